@@ -1,0 +1,47 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "platform/Enums.h"
+
+typedef struct _GtkWidget GtkWidget;
+
+namespace platform {
+
+// A non-owning handle on one widget of a page's element tree. The tree owns the
+// widget; a default-constructed handle stands for a missing element.
+class Element {
+ public:
+  Element() = default;
+  explicit Element(GtkWidget* widget) : widget_(widget) {}
+
+  explicit operator bool() const { return widget_ != nullptr; }
+  bool operator==(const Element& other) const { return widget_ == other.widget_; }
+  GtkWidget* widget() const { return widget_; }
+
+  Visibility visibility() const;
+  void setVisibility(Visibility value);
+  double opacity() const;
+  void setOpacity(double value);
+  bool isEnabled() const;
+  void setIsEnabled(bool value);
+  FlowDirection flowDirection() const;
+  void setFlowDirection(FlowDirection value);
+  int actualWidth() const;
+  int actualHeight() const;
+  bool hasFocus() const;
+
+  // Free-form tag, as the layout or code gives it; empty when none.
+  std::string tag() const;
+  void setTag(const std::string& value);
+
+  // Raised each time the element enters the visible element tree.
+  void onLoaded(std::function<void(Element sender)> handler);
+  // Raised on a double click or double tap on the element.
+  void onDoubleTapped(std::function<void(Element sender)> handler);
+
+ protected:
+  GtkWidget* widget_ = nullptr;
+};
+
+}  // namespace platform
