@@ -1,0 +1,91 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/Element.h"
+#include "platform/WebErrorStatus.h"
+
+namespace platform {
+
+struct HttpRequestMessage {
+  std::string Method = "GET";
+  std::string RequestUri;
+  std::vector<std::pair<std::string, std::string>> Headers;
+};
+
+struct HttpCookie {
+  std::string Name;
+  std::string Domain;
+  std::string Path;
+  std::string Value;
+};
+
+// A permission the page asks for. Whatever the handler leaves unanswered is
+// denied by the web view once the handler returns, so no request hangs.
+class PermissionRequest {
+ public:
+  PermissionRequest(std::string uri, std::uint32_t id, std::function<void(bool allowed)> answer)
+      : uri_(std::move(uri)), id_(id), answer_(std::move(answer)) {}
+  const std::string& Uri() const { return uri_; }
+  std::uint32_t Id() const { return id_; }
+  void Allow() { answerOnce(true); }
+  void Deny() { answerOnce(false); }
+  bool isAnswered() const { return !answer_; }
+
+ private:
+  void answerOnce(bool allowed) {
+    if (auto answer = std::exchange(answer_, nullptr)) answer(allowed);
+  }
+  std::string uri_;
+  std::uint32_t id_;
+  std::function<void(bool)> answer_;
+};
+
+// The hosted web view. All events arrive on the UI thread, through the
+// unhandled-error guard.
+class WebView : public Element {
+ public:
+  WebView() = default;
+  explicit WebView(GtkWidget* widget) : Element(widget) {}
+  // Layouts name the engine's widget type; it must exist before they load.
+  static void registerType();
+
+  void setIsJavaScriptEnabled(bool value);
+  void setIsIndexedDBEnabled(bool value);
+  void Navigate(const std::string& uri);
+  void NavigateWithHttpRequestMessage(const HttpRequestMessage& request);
+  void Refresh();
+  bool ContainsFullScreenElement() const;
+  std::string Source() const;
+  // Runs a script in the page and answers its result as text (JSON for
+  // objects); for tests and diagnostics, never fed to the page's own logic.
+  void evaluateJavaScript(const std::string& script, std::function<void(bool ok, std::string result)> done);
+
+  // Clears every kind of website data of the application's web views.
+  static void ClearTemporaryWebDataAsync(std::function<void()> done);
+  // Trusts exactly this certificate for this host (tests against a local HTTPS service).
+  static void allowCertificateForHost(const std::string& certificatePem, const std::string& host);
+
+  void onNavigationStarting(std::function<void(WebView sender)> handler);
+  void onContentLoading(std::function<void(WebView sender)> handler);
+  void onNavigationCompleted(std::function<void(WebView sender)> handler);
+  void onNavigationFailed(std::function<void(WebView sender, WebErrorStatus status)> handler);
+  void onPermissionRequested(std::function<void(WebView sender, PermissionRequest& request)> handler);
+  void onScriptNotify(std::function<void(WebView sender)> handler);
+  void onLongRunningScriptDetected(std::function<void(WebView sender)> handler);
+  void onUnviewableContentIdentified(std::function<void(WebView sender)> handler);
+  void onUnsupportedUriSchemeIdentified(std::function<void(WebView sender)> handler);
+  void onContainsFullScreenElementChanged(std::function<void(WebView sender)> handler);
+};
+
+// Stands in for the HTTP filter's cookie manager: cookies land in the store the
+// web views use, and a navigation started afterwards waits until they are there.
+class CookieManager {
+ public:
+  static void SetCookie(const HttpCookie& cookie, bool thirdParty);
+};
+
+}  // namespace platform
