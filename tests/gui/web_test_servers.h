@@ -29,7 +29,8 @@ struct SeenRequest {
 
 // Pages: /page, /echo (same page, records headers), /status/<code>, /hang
 // (never answers), /loop (endless redirects), /files/<name> (a type no view
-// can show), /html?body=... (serves the given markup).
+// can show), /missing.bin (the same type, as a 404), /html?body=... (serves the
+// given markup), /strict (a page whose content policy forbids eval).
 class HttpServer {
  public:
   explicit HttpServer(std::unique_ptr<httplib::Server> server = std::make_unique<httplib::Server>())
@@ -54,6 +55,14 @@ class HttpServer {
     server_->Get("/loop", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/loop"); });
     server_->Get(R"(/files/(.+))", [](const httplib::Request&, httplib::Response& res) {
       res.set_content("payload", "application/x-velunar-unknown");
+    });
+    server_->Get("/missing.bin", [](const httplib::Request&, httplib::Response& res) {
+      res.status = 404;
+      res.set_content("no such file", "application/x-velunar-unknown");
+    });
+    server_->Get("/strict", [page](const httplib::Request&, httplib::Response& res) {
+      res.set_header("Content-Security-Policy", "default-src 'self'");
+      res.set_content(page("strict"), "text/html");
     });
     server_->Get("/html", [page](const httplib::Request& req, httplib::Response& res) {
       res.set_content(page("html", req.get_param_value("body")), "text/html");

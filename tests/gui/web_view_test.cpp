@@ -171,6 +171,8 @@ INSTANTIATE_TEST_SUITE_P(
                        {"Starting", "Content", "Failed:ServiceUnavailable", "Completed"}},
         NavigationCase{"UnnamedClientError", NavigationCase::Path, "/status/418",
                        {"Starting", "Content", "Failed:UnexpectedClientError", "Completed"}},
+        NavigationCase{"ErrorInATypeNoViewShows", NavigationCase::Path, "/missing.bin",
+                       {"Starting", "Failed:NotFound", "Completed"}},
         NavigationCase{"RedirectLoop", NavigationCase::Path, "/loop",
                        {"Starting", "Failed:RedirectFailed", "Completed"}},
         NavigationCase{"Refused", NavigationCase::Refused, "", {"Starting", "Failed:CannotConnect", "Completed"}},
@@ -334,6 +336,12 @@ INSTANTIATE_TEST_SUITE_P(Table, ScriptResult,
                                          ScriptCase{"Promise.resolve(5)", "5"},
                                          ScriptCase{"(async () => document.title)()", "page"},
                                          ScriptCase{"document.getElementById('p').textContent", "hello"}));
+
+TEST_F(WebViewTest, PageThatForbidsEvalStillRunsScripts) {
+  ASSERT_TRUE(load(url("/strict")));
+  EXPECT_EQ(js("eval('1')").rfind("error: ", 0), 0u);  // the page's own scripts may not eval
+  EXPECT_EQ(js("document.title + (1 + 1)"), "strict2");
+}
 
 TEST_F(WebViewTest, ScriptErrorIsReportedNotThrown) {
   ASSERT_TRUE(load(url("/page")));
