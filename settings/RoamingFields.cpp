@@ -1,0 +1,13 @@
+#include "settings/RoamingFields.h"
+
+namespace Velunar {
+
+const std::string RoamingFields::SAVED_USERNAME = "LoginSavedUserName";
+const std::string RoamingFields::SAVED_PASSWORD = "LoginSavedPassword";
+const std::string RoamingFields::SAVED_PERMISSIONS = "WebAllowedPermissionsIDs";
+const std::string RoamingFields::LOCK_TYPE = "LockType";
+const std::string RoamingFields::SAVED_THEME = "SavedTheme";
+const std::string RoamingFields::MANUAL_LOCK_LAST_STATUS = "ManualLockLastStaus";
+const std::string RoamingFields::MEDIA_FULL_SCREEN_TYPE = "MediaFullscreenType";
+
+}  // namespace Velunar

@@ -1,0 +1,18 @@
+#pragma once
+#include <string>
+
+namespace Velunar {
+
+// Keys of the stored settings. The texts are the stored format: never correct their spelling.
+class RoamingFields {
+ public:
+  static const std::string SAVED_USERNAME;
+  static const std::string SAVED_PASSWORD;
+  static const std::string SAVED_PERMISSIONS;
+  static const std::string LOCK_TYPE;
+  static const std::string SAVED_THEME;
+  static const std::string MANUAL_LOCK_LAST_STATUS;
+  static const std::string MEDIA_FULL_SCREEN_TYPE;
+};
+
+}  // namespace Velunar
