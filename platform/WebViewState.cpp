@@ -231,8 +231,10 @@ void WebViewState::loadFailed(const char* domain, int code, unsigned tlsFlags) {
 }
 
 void WebViewState::webProcessTerminated() {
-  // The engine may drop the load without finishing it: end it here so that
-  // every started navigation is completed.
+  // The page and its full-screen element are gone, and the engine may drop
+  // the load without finishing it: end it here so that every started
+  // navigation is completed.
+  fullScreenChanged(false);
   if (!navigating_) return;
   failure_ = WebErrorStatus::WebProcessTerminated;
   finishNavigation();

@@ -435,7 +435,7 @@ TEST_F(WebViewTest, NotifyMessageRaisesScriptNotify) {
 TEST_F(WebViewTest, BusyPageRaisesLongRunningScriptDetected) {
   ASSERT_TRUE(load(url("/page")));
   js("setTimeout(() => { for (;;) {} }, 0); 0");
-  view.Navigate(url("/echo"));  // a request the busy page cannot answer
+  view.Refresh();  // a request the busy page cannot answer
   EXPECT_TRUE(waitFor([&] { return count("LongRunningScript") == 1; }, 60));
 }
 
