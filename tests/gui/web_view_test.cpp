@@ -272,25 +272,45 @@ INSTANTIATE_TEST_SUITE_P(
                     MalformedCase{"HeaderValueWithNewLine", {"GET", "http://127.0.0.1/", {{"X-A", "a\r\nX-B: b"}}}}),
     [](const auto& info) { return std::string(info.param.label); });
 
-class CookieBeforeNavigation : public WebViewTest, public testing::WithParamInterface<bool> {};
+struct CookieCase {
+  const char* label;
+  bool withMessage;
+  const char* host;  // host names without dots, as the service's test setups use
+  const char* name;
+};
+
+void PrintTo(const CookieCase& c, std::ostream* out) { *out << c.label; }
+
+class CookieBeforeNavigation : public WebViewTest, public testing::WithParamInterface<CookieCase> {};
 
 TEST_P(CookieBeforeNavigation, TheVeryNextRequestCarriesTheCookie) {
-  const bool withMessage = GetParam();
-  const std::string name = withMessage ? "barName" : "fooName";
-  platform::CookieManager::SetCookie({name, "127.0.0.1", "/", "ngvZghal"}, false);
+  const auto& c = GetParam();
+  platform::CookieManager::SetCookie({c.name, c.host, "/", "ngvZghal"}, false);
+  const std::string address = "http://" + std::string(c.host) + ":" + std::to_string(http.port()) + "/echo";
   ASSERT_TRUE(completes([&] {
-    if (withMessage)
-      view.NavigateWithHttpRequestMessage({"GET", url("/echo"), {}});
+    if (c.withMessage)
+      view.NavigateWithHttpRequestMessage({"GET", address, {}});
     else
-      view.Navigate(url("/echo"));
+      view.Navigate(address);
   }));
   const auto sent = http.lastFor("/echo");
   ASSERT_TRUE(sent.headers.count("cookie"));
-  EXPECT_NE(sent.headers.at("cookie").find(name + "=ngvZghal"), std::string::npos) << sent.headers.at("cookie");
+  EXPECT_NE(sent.headers.at("cookie").find(std::string(c.name) + "=ngvZghal"), std::string::npos)
+      << sent.headers.at("cookie");
 }
 
-INSTANTIATE_TEST_SUITE_P(BothRoads, CookieBeforeNavigation, testing::Bool(),
-                         [](const auto& info) { return info.param ? "RequestMessage" : "Navigate"; });
+INSTANTIATE_TEST_SUITE_P(Table, CookieBeforeNavigation,
+                         testing::Values(CookieCase{"Navigate", false, "127.0.0.1", "fooName"},
+                                         CookieCase{"RequestMessage", true, "127.0.0.1", "barName"},
+                                         CookieCase{"Localhost", false, "localhost", "bazName"}),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(WebViewTest, MalformedCookieIsRefused) {
+  const platform::HttpCookie cookies[] = {
+      {"", "127.0.0.1", "/", "v"}, {"a b", "127.0.0.1", "/", "v"}, {"a", "127.0.0.1", "/", "v;w"}, {"a", "", "/", "v"}};
+  for (const auto& cookie : cookies)
+    EXPECT_THROW(platform::CookieManager::SetCookie(cookie, false), std::invalid_argument) << cookie.Name;
+}
 
 TEST_F(WebViewTest, ClearingRemovesCookiesStorageAndDatabases) {
   const std::string check =
