@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
+#include <gtkmm/init.h>
 
 #include <optional>
 #include <stdexcept>
@@ -21,6 +22,17 @@ using platform::ContentDialog;
 using platform::ContentDialogButtonClickEventArgs;
 using platform::MessageDialog;
 using platform::UICommand;
+
+// GTK, and gtkmm's wrappers of it, need initialising before any widget exists
+// (the application does it through Gtk::Application). Both calls are idempotent.
+class ToolkitEnvironment : public testing::Environment {
+ public:
+  void SetUp() override {
+    gtk_init();
+    Gtk::init_gtkmm_internals();
+  }
+};
+testing::Environment* const toolkit = testing::AddGlobalTestEnvironment(new ToolkitEnvironment);
 
 std::vector<GtkWindow*> visibleWindows() {
   std::vector<GtkWindow*> windows;
