@@ -1,5 +1,7 @@
 #include "platform/DialogWindow.h"
 
+#include "platform/Element.h"
+
 #include <gtk/gtk.h>
 
 #include <algorithm>
@@ -23,9 +25,7 @@ GtkWindow* activeApplicationWindow() {
 }  // namespace
 
 void setTreeDirection(GtkWidget* root, FlowDirection direction) {
-  gtk_widget_set_direction(root, direction == FlowDirection::RightToLeft ? GTK_TEXT_DIR_RTL : GTK_TEXT_DIR_LTR);
-  for (GtkWidget* child = gtk_widget_get_first_child(root); child; child = gtk_widget_get_next_sibling(child))
-    setTreeDirection(child, direction);
+  Element(root).setFlowDirection(direction);
 }
 
 void presentDialogWindow(GtkWindow* dialog) {
