@@ -74,17 +74,21 @@ void onScriptMessage(WebKitUserContentManager*, JSCValue*, gpointer view) {
   state.raise(state.scriptNotify);
 }
 
-gboolean onTimeout(gpointer view) {
-  // The load never got an answer; stopping it ends it with "cancelled",
-  // reported as a time-out.
-  webkit_web_view_stop_loading(WEBKIT_WEB_VIEW(view));
+// The user is asked for a password: the load waits for them, not for the server.
+gboolean onAuthenticate(WebKitWebView*, WebKitAuthenticationRequest*, gpointer self) {
+  stateOf(self).stopTimeout();
+  return FALSE;
+}
+
+gboolean onNoAnswer(gpointer self) {
+  stateOf(self).timedOut();
   return G_SOURCE_REMOVE;
 }
 
-bool engineLoadsScheme(std::string_view scheme) {
-  constexpr std::array<std::string_view, 6> kLoaded{"http", "https", "about", "data", "blob", "file"};
-  for (auto known : kLoaded)
-    if (g_ascii_strcasecmp(std::string(known).c_str(), std::string(scheme).c_str()) == 0) return true;
+bool engineLoadsScheme(const std::string& scheme) {
+  constexpr std::array kLoaded{"http", "https", "about", "data", "blob", "file"};
+  for (const char* known : kLoaded)
+    if (g_ascii_strcasecmp(known, scheme.c_str()) == 0) return true;
   return false;
 }
 
@@ -123,6 +127,7 @@ WebViewState::WebViewState(WebKitWebView* view) : view_(view) {
   g_signal_connect(view, "decide-policy", G_CALLBACK(onDecidePolicy), this);
   g_signal_connect(view, "permission-request", G_CALLBACK(onPermissionRequest), this);
   g_signal_connect(view, "create", G_CALLBACK(onCreate), this);
+  g_signal_connect(view, "authenticate", G_CALLBACK(onAuthenticate), this);
   g_signal_connect(view, "enter-fullscreen", G_CALLBACK(onEnterFullScreen), this);
   g_signal_connect(view, "leave-fullscreen", G_CALLBACK(onLeaveFullScreen), this);
   g_signal_connect(view, "notify::is-web-process-responsive", G_CALLBACK(onResponsiveChanged), this);
@@ -162,14 +167,14 @@ void WebViewState::restoreUserAgent() {
 
 void WebViewState::startTimeout() {
   stopTimeout();
-  timeoutSource_ = g_timeout_add(navigationTimeoutMilliseconds,
-                                 [](gpointer self) {
-                                   auto& state = stateOf(self);
-                                   state.timeoutSource_ = 0;
-                                   state.timedOut_ = true;
-                                   return onTimeout(state.view_);
-                                 },
-                                 this);
+  timeoutSource_ = g_timeout_add(navigationTimeoutMilliseconds, onNoAnswer, this);
+}
+
+void WebViewState::timedOut() {
+  // Stopping ends the load as cancelled; it is reported as a time-out.
+  timeoutSource_ = 0;
+  timedOut_ = true;
+  webkit_web_view_stop_loading(view_);
 }
 
 void WebViewState::stopTimeout() {
@@ -286,7 +291,8 @@ bool WebViewState::decideResponse(WebKitPolicyDecision* decision) {
   auto* response = WEBKIT_RESPONSE_POLICY_DECISION(decision);
   if (!webkit_response_policy_decision_is_main_frame_main_resource(response)) return false;
   httpStatus_ = webkit_uri_response_get_status_code(webkit_response_policy_decision_get_response(response));
-  if (webkit_response_policy_decision_is_mime_type_supported(response)) return false;
+  // An error answer is reported as such, never saved as a file.
+  if (httpStatus_ >= 400 || webkit_response_policy_decision_is_mime_type_supported(response)) return false;
   raise(unviewableContentIdentified);
   webkit_policy_decision_download(decision);
   return true;

@@ -58,6 +58,8 @@ class WebViewState {
   void newWindowRequested(WebKitNavigationAction* action);
   void fullScreenChanged(bool contains);
   void responsivenessChanged();
+  void timedOut();
+  void stopTimeout();
   void webProcessTerminated();
 
   // Calls every handler, each under the unhandled-error guard. A handler may
@@ -70,7 +72,6 @@ class WebViewState {
 
  private:
   void startTimeout();
-  void stopTimeout();
   void restoreUserAgent();
   void finishNavigation();
   bool decideNavigation(WebKitPolicyDecision* decision, bool newWindow);
