@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -62,6 +63,13 @@ enum class WebErrorStatus {
 };
 
 std::string toString(WebErrorStatus status);
+// 3xx/4xx/5xx codes without a name of their own give UnexpectedRedirection,
+// UnexpectedClientError and UnexpectedServerError; anything else UnexpectedStatusCode.
 WebErrorStatus statusForHttpCode(unsigned code);
+// A failed load as the engine reports it: the error's domain name (the GQuark
+// string, e.g. "g-io-error-quark"), its code, for certificate failures the
+// GTlsCertificateFlags found (0 otherwise), and whether the load had been
+// redirected (the engine's own redirect checks fail without a domain).
+WebErrorStatus statusForNetworkError(std::string_view domain, int code, unsigned tlsFlags, bool redirected);
 
 }  // namespace platform

@@ -51,10 +51,17 @@ class WebView : public Element {
   WebView() = default;
   explicit WebView(GtkWidget* widget) : Element(widget) {}
   // Layouts name the engine's widget type; it must exist before they load.
+  // Call it before any web view is created: from then on every web view, from
+  // a layout or from code, uses the application's network session.
   static void registerType();
 
   void setIsJavaScriptEnabled(bool value);
+  bool IsJavaScriptEnabled() const;
   void setIsIndexedDBEnabled(bool value);
+  bool IsIndexedDBEnabled() const;
+  // Both throw std::invalid_argument for a request that cannot be sent (no
+  // absolute address, a method other than GET, a malformed header). A
+  // navigation started right after CookieManager::SetCookie carries the cookie.
   void Navigate(const std::string& uri);
   void NavigateWithHttpRequestMessage(const HttpRequestMessage& request);
   void Refresh();
@@ -69,6 +76,17 @@ class WebView : public Element {
   // Trusts exactly this certificate for this host (tests against a local HTTPS service).
   static void allowCertificateForHost(const std::string& certificatePem, const std::string& host);
 
+  // A load without an answer for this long ends with WebErrorStatus::Timeout
+  // (30 s unless changed; tests shorten it).
+  static void setNavigationTimeout(unsigned milliseconds);
+  // Fake camera and microphone, for tests of media permission requests; takes
+  // effect for web views created afterwards.
+  static void setUseMockCaptureDevices(bool value);
+  // Replaces the hand-over of addresses the view does not open itself (mail
+  // links, new windows) to the desktop's default programs; for tests.
+  static void setExternalUriLauncher(std::function<void(const std::string& uri)> launcher);
+
+  // Each call adds a handler; handlers run in the order they were added.
   void onNavigationStarting(std::function<void(WebView sender)> handler);
   void onContentLoading(std::function<void(WebView sender)> handler);
   void onNavigationCompleted(std::function<void(WebView sender)> handler);

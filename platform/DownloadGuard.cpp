@@ -1,0 +1,71 @@
+#include "platform/DownloadGuard.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+#include <webkit/webkit.h>
+
+#include <cerrno>
+#include <filesystem>
+
+namespace platform {
+namespace {
+
+std::string safeName(const std::string& suggested) {
+  std::string name = std::filesystem::path(suggested).filename().string();
+  if (name.empty() || name == "." || name == "..") name = "download";
+  return name;
+}
+
+std::string downloadFolder() {
+  const char* special = g_get_user_special_dir(G_USER_DIRECTORY_DOWNLOAD);
+  if (special && *special) return special;
+  return std::string(g_get_home_dir()) + "/Downloads";
+}
+
+gboolean decideDestination(WebKitDownload* download, gchar* suggestedName, gpointer) {
+  const std::string folder = downloadFolder();
+  std::error_code ignored;
+  std::filesystem::create_directories(folder, ignored);
+  const std::string path = DownloadGuard::reserveUniqueFile(folder, suggestedName ? suggestedName : "");
+  if (path.empty()) {
+    webkit_download_cancel(download);
+    return TRUE;
+  }
+  // The empty file is ours, just created: the download may replace it, and
+  // nothing else can ever be overwritten.
+  webkit_download_set_allow_overwrite(download, TRUE);
+  webkit_download_set_destination(download, path.c_str());
+  return TRUE;
+}
+
+void downloadStarted(WebKitNetworkSession*, WebKitDownload* download, gpointer) {
+  g_signal_connect(download, "decide-destination", G_CALLBACK(decideDestination), nullptr);
+}
+
+}  // namespace
+
+void DownloadGuard::watch(WebKitNetworkSession* session) {
+  g_signal_connect(session, "download-started", G_CALLBACK(downloadStarted), nullptr);
+}
+
+std::string DownloadGuard::reserveUniqueFile(const std::string& folder, const std::string& suggestedName) {
+  const std::filesystem::path name(safeName(suggestedName));
+  const std::string stem = name.stem().string();
+  const std::string extension = name.extension().string();
+  for (unsigned n = 0; n < 10000; ++n) {
+    const std::string candidate =
+        (std::filesystem::path(folder) / (n == 0 ? name.string() : stem + " (" + std::to_string(n) + ")" + extension))
+            .string();
+    // O_EXCL makes the choice and the claim one step, so two downloads of the
+    // same name (or another program) can never end up on one file.
+    const int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd >= 0) {
+      ::close(fd);
+      return candidate;
+    }
+    if (errno != EEXIST) return "";
+  }
+  return "";
+}
+
+}  // namespace platform

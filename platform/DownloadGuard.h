@@ -1,0 +1,20 @@
+#pragma once
+#include <string>
+
+typedef struct _WebKitNetworkSession WebKitNetworkSession;
+
+namespace platform {
+
+// Chooses where downloads go. The engine, left to itself, fails on an existing
+// file name and deletes that file, so every download gets a fresh name.
+class DownloadGuard {
+ public:
+  static void watch(WebKitNetworkSession* session);
+
+  // Creates an empty file under a name not yet used in `folder` ("a.txt",
+  // "a (1).txt", ...) and answers its path; "" when nothing could be created.
+  // `suggestedName` comes from the server: only its last path part is used.
+  static std::string reserveUniqueFile(const std::string& folder, const std::string& suggestedName);
+};
+
+}  // namespace platform

@@ -1,0 +1,165 @@
+#include "platform/WebErrorStatus.h"
+
+#include <array>
+#include <string_view>
+#include <utility>
+
+namespace platform {
+namespace {
+
+using Named = std::pair<WebErrorStatus, const char*>;
+#define VELUNAR_NAMED(name) Named{WebErrorStatus::name, #name}
+
+// Spelled by the preprocessor so a name can never drift from its enumerator.
+constexpr std::array kNames{
+    VELUNAR_NAMED(Unknown),
+    VELUNAR_NAMED(CertificateCommonNameIsIncorrect),
+    VELUNAR_NAMED(CertificateExpired),
+    VELUNAR_NAMED(CertificateContainsErrors),
+    VELUNAR_NAMED(CertificateRevoked),
+    VELUNAR_NAMED(CertificateIsInvalid),
+    VELUNAR_NAMED(ServerUnreachable),
+    VELUNAR_NAMED(Timeout),
+    VELUNAR_NAMED(ErrorHttpInvalidServerResponse),
+    VELUNAR_NAMED(ConnectionAborted),
+    VELUNAR_NAMED(ConnectionReset),
+    VELUNAR_NAMED(Disconnected),
+    VELUNAR_NAMED(HttpToHttpsOnRedirection),
+    VELUNAR_NAMED(HttpsToHttpOnRedirection),
+    VELUNAR_NAMED(CannotConnect),
+    VELUNAR_NAMED(HostNameNotResolved),
+    VELUNAR_NAMED(OperationCanceled),
+    VELUNAR_NAMED(RedirectFailed),
+    VELUNAR_NAMED(UnexpectedStatusCode),
+    VELUNAR_NAMED(UnexpectedRedirection),
+    VELUNAR_NAMED(UnexpectedClientError),
+    VELUNAR_NAMED(UnexpectedServerError),
+    VELUNAR_NAMED(MultipleChoices),
+    VELUNAR_NAMED(MovedPermanently),
+    VELUNAR_NAMED(Found),
+    VELUNAR_NAMED(SeeOther),
+    VELUNAR_NAMED(NotModified),
+    VELUNAR_NAMED(UseProxy),
+    VELUNAR_NAMED(TemporaryRedirect),
+    VELUNAR_NAMED(BadRequest),
+    VELUNAR_NAMED(Unauthorized),
+    VELUNAR_NAMED(PaymentRequired),
+    VELUNAR_NAMED(Forbidden),
+    VELUNAR_NAMED(NotFound),
+    VELUNAR_NAMED(MethodNotAllowed),
+    VELUNAR_NAMED(NotAcceptable),
+    VELUNAR_NAMED(ProxyAuthenticationRequired),
+    VELUNAR_NAMED(RequestTimeout),
+    VELUNAR_NAMED(Conflict),
+    VELUNAR_NAMED(Gone),
+    VELUNAR_NAMED(LengthRequired),
+    VELUNAR_NAMED(PreconditionFailed),
+    VELUNAR_NAMED(RequestEntityTooLarge),
+    VELUNAR_NAMED(RequestUriTooLong),
+    VELUNAR_NAMED(UnsupportedMediaType),
+    VELUNAR_NAMED(RequestedRangeNotSatisfiable),
+    VELUNAR_NAMED(ExpectationFailed),
+    VELUNAR_NAMED(InternalServerError),
+    VELUNAR_NAMED(NotImplemented),
+    VELUNAR_NAMED(BadGateway),
+    VELUNAR_NAMED(ServiceUnavailable),
+    VELUNAR_NAMED(GatewayTimeout),
+    VELUNAR_NAMED(HttpVersionNotSupported),
+    VELUNAR_NAMED(WebProcessTerminated),
+};
+#undef VELUNAR_NAMED
+
+constexpr std::array<std::pair<unsigned, WebErrorStatus>, 31> kHttpCodes{{
+    {300, WebErrorStatus::MultipleChoices},
+    {301, WebErrorStatus::MovedPermanently},
+    {302, WebErrorStatus::Found},
+    {303, WebErrorStatus::SeeOther},
+    {304, WebErrorStatus::NotModified},
+    {305, WebErrorStatus::UseProxy},
+    {307, WebErrorStatus::TemporaryRedirect},
+    {400, WebErrorStatus::BadRequest},
+    {401, WebErrorStatus::Unauthorized},
+    {402, WebErrorStatus::PaymentRequired},
+    {403, WebErrorStatus::Forbidden},
+    {404, WebErrorStatus::NotFound},
+    {405, WebErrorStatus::MethodNotAllowed},
+    {406, WebErrorStatus::NotAcceptable},
+    {407, WebErrorStatus::ProxyAuthenticationRequired},
+    {408, WebErrorStatus::RequestTimeout},
+    {409, WebErrorStatus::Conflict},
+    {410, WebErrorStatus::Gone},
+    {411, WebErrorStatus::LengthRequired},
+    {412, WebErrorStatus::PreconditionFailed},
+    {413, WebErrorStatus::RequestEntityTooLarge},
+    {414, WebErrorStatus::RequestUriTooLong},
+    {415, WebErrorStatus::UnsupportedMediaType},
+    {416, WebErrorStatus::RequestedRangeNotSatisfiable},
+    {417, WebErrorStatus::ExpectationFailed},
+    {500, WebErrorStatus::InternalServerError},
+    {501, WebErrorStatus::NotImplemented},
+    {502, WebErrorStatus::BadGateway},
+    {503, WebErrorStatus::ServiceUnavailable},
+    {504, WebErrorStatus::GatewayTimeout},
+    {505, WebErrorStatus::HttpVersionNotSupported},
+}};
+
+struct ErrorCode {
+  std::string_view domain;
+  int code;
+  WebErrorStatus status;
+};
+
+// Error domains and codes as the engine reports them (GLib, libsoup, WebKit).
+constexpr std::array<ErrorCode, 12> kErrorCodes{{
+    {"g-io-error-quark", 39, WebErrorStatus::CannotConnect},         // CONNECTION_REFUSED
+    {"g-io-error-quark", 44, WebErrorStatus::ConnectionReset},       // CONNECTION_CLOSED
+    {"g-io-error-quark", 34, WebErrorStatus::ConnectionAborted},     // PARTIAL_INPUT
+    {"g-io-error-quark", 24, WebErrorStatus::Timeout},               // TIMED_OUT
+    {"g-io-error-quark", 37, WebErrorStatus::ServerUnreachable},     // HOST_UNREACHABLE
+    {"g-io-error-quark", 38, WebErrorStatus::Disconnected},          // NETWORK_UNREACHABLE
+    {"g-resolver-error-quark", 0, WebErrorStatus::HostNameNotResolved},  // NOT_FOUND
+    {"soup-session-error-quark", 0, WebErrorStatus::ErrorHttpInvalidServerResponse},  // PARSING
+    {"soup-session-error-quark", 2, WebErrorStatus::RedirectFailed},  // TOO_MANY_REDIRECTS
+    {"WebKitPolicyError", 103, WebErrorStatus::RedirectFailed},       // CANNOT_SHOW_URI after a redirect
+    {"WebKitNetworkError", 302, WebErrorStatus::OperationCanceled},   // CANCELLED
+    {"g-tls-error-quark", 2, WebErrorStatus::CertificateIsInvalid},   // BAD_CERTIFICATE without flags
+}};
+
+// GTlsCertificateFlags bits.
+constexpr unsigned kTlsUnknownCa = 1, kTlsBadIdentity = 2, kTlsNotActivated = 4, kTlsExpired = 8,
+                   kTlsRevoked = 16;
+
+}  // namespace
+
+std::string toString(WebErrorStatus status) {
+  for (const auto& [value, name] : kNames)
+    if (value == status) return name;
+  return "Unknown";
+}
+
+WebErrorStatus statusForHttpCode(unsigned code) {
+  for (const auto& [known, status] : kHttpCodes)
+    if (known == code) return status;
+  if (code >= 300 && code < 400) return WebErrorStatus::UnexpectedRedirection;
+  if (code >= 400 && code < 500) return WebErrorStatus::UnexpectedClientError;
+  if (code >= 500 && code < 600) return WebErrorStatus::UnexpectedServerError;
+  return WebErrorStatus::UnexpectedStatusCode;
+}
+
+WebErrorStatus statusForNetworkError(std::string_view domain, int code, unsigned tlsFlags, bool redirected) {
+  // Flags combine (an expired self-signed certificate is UNKNOWN_CA | EXPIRED):
+  // the specific findings say more than "not trusted".
+  if (tlsFlags != 0) {
+    if (tlsFlags & kTlsBadIdentity) return WebErrorStatus::CertificateCommonNameIsIncorrect;
+    if (tlsFlags & (kTlsExpired | kTlsNotActivated)) return WebErrorStatus::CertificateExpired;
+    if (tlsFlags & kTlsRevoked) return WebErrorStatus::CertificateRevoked;
+    return WebErrorStatus::CertificateIsInvalid;
+  }
+  for (const auto& entry : kErrorCodes)
+    if (entry.domain == domain && entry.code == code) return entry.status;
+  // Too many redirections, or a redirection to a refused address.
+  if (domain.empty() && redirected) return WebErrorStatus::RedirectFailed;
+  return WebErrorStatus::Unknown;
+}
+
+}  // namespace platform

@@ -1,0 +1,286 @@
+#include "platform/WebView.h"
+
+#include <libsoup/soup.h>
+#include <webkit/webkit.h>
+
+#include <memory>
+#include <optional>
+#include <stdexcept>
+
+#include "platform/Dispatch.h"
+#include "platform/WebSession.h"
+#include "platform/WebViewState.h"
+
+namespace platform {
+namespace {
+
+using Constructor = GObject* (*)(GType, guint, GObjectConstructParam*);
+using Constructed = void (*)(GObject*);
+Constructor engineConstructor = nullptr;
+Constructed engineConstructed = nullptr;
+
+// Every web view of the application, whether a layout or code creates it,
+// shares the application's session instead of the engine's default one.
+GObject* constructWithApplicationSession(GType type, guint count, GObjectConstructParam* params) {
+  for (guint i = 0; i < count; ++i)
+    if (g_str_equal(params[i].pspec->name, "network-session") && !g_value_get_object(params[i].value))
+      g_value_set_object(params[i].value, WebSession::get());
+  return engineConstructor(type, count, params);
+}
+
+void constructedWithState(GObject* object) {
+  engineConstructed(object);
+  WebViewState::of(WEBKIT_WEB_VIEW(object));
+}
+
+WebKitWebView* engine(GtkWidget* widget) { return widget ? WEBKIT_WEB_VIEW(widget) : nullptr; }
+
+void requireAbsolute(const std::string& uri) {
+  if (uri.empty() || !g_uri_is_valid(uri.c_str(), G_URI_FLAGS_NONE, nullptr))
+    throw std::invalid_argument("\"" + uri + "\" is not an absolute address.");
+}
+
+bool isHeaderName(const std::string& name) {
+  if (name.empty()) return false;
+  for (unsigned char c : name)
+    if (c <= 0x20 || c >= 0x7f || std::string_view("()<>@,;:\\\"/[]?={}").find(c) != std::string_view::npos)
+      return false;
+  return true;
+}
+
+bool isHeaderValue(const std::string& value) {
+  for (unsigned char c : value)
+    if ((c < 0x20 && c != '\t') || c == 0x7f) return false;
+  return true;
+}
+
+// Loads once pending cookie writes are done, if the view still exists then.
+void loadWhenReady(WebKitWebView* view, WebKitURIRequest* request, std::optional<std::string> userAgent) {
+  auto weak = std::shared_ptr<GWeakRef>(new GWeakRef, [](GWeakRef* ref) {
+    g_weak_ref_clear(ref);
+    delete ref;
+  });
+  g_weak_ref_init(weak.get(), view);
+  std::shared_ptr<WebKitURIRequest> held(request, g_object_unref);
+  WebSession::whenCookiesStored([weak, held, userAgent] {
+    auto* alive = static_cast<WebKitWebView*>(g_weak_ref_get(weak.get()));
+    if (!alive) return;
+    WebViewState::of(alive).load(held.get(), userAgent);
+    g_object_unref(alive);
+  });
+}
+
+std::string textOf(JSCValue* value) {
+  if (jsc_value_is_undefined(value)) return "";
+  char* text = jsc_value_is_string(value) ? nullptr : jsc_value_to_json(value, 0);
+  if (!text) text = jsc_value_to_string(value);
+  std::string result = text ? text : "";
+  g_free(text);
+  return result;
+}
+
+using ScriptDone = std::function<void(bool ok, std::string result)>;
+
+struct ScriptCall {
+  std::string script;
+  ScriptDone done;
+};
+
+void finishScript(ScriptDone& done, JSCValue* value, GError* error) {
+  const bool ok = value != nullptr;
+  const std::string text = ok ? textOf(value) : std::string(error ? error->message : "");
+  if (value) g_object_unref(value);
+  if (error) g_error_free(error);
+  guarded([&] { done(ok, text); });
+}
+
+void plainScriptFinished(GObject* view, GAsyncResult* result, gpointer data) {
+  std::unique_ptr<ScriptCall> call(static_cast<ScriptCall*>(data));
+  GError* error = nullptr;
+  JSCValue* value = webkit_web_view_evaluate_javascript_finish(WEBKIT_WEB_VIEW(view), result, &error);
+  finishScript(call->done, value, error);
+}
+
+void awaitedScriptFinished(GObject* view, GAsyncResult* result, gpointer data) {
+  std::unique_ptr<ScriptCall> call(static_cast<ScriptCall*>(data));
+  GError* error = nullptr;
+  JSCValue* value = webkit_web_view_call_async_javascript_function_finish(WEBKIT_WEB_VIEW(view), result, &error);
+  // A page whose content policy forbids eval refused before running anything:
+  // run the script directly, without awaiting a promise it may answer.
+  if (!value && error && g_strstr_len(error->message, -1, "EvalError")) {
+    g_error_free(error);
+    const std::string script = call->script;
+    webkit_web_view_evaluate_javascript(WEBKIT_WEB_VIEW(view), script.c_str(), -1, nullptr, nullptr, nullptr,
+                                        plainScriptFinished, call.release());
+    return;
+  }
+  finishScript(call->done, value, error);
+}
+
+void dataCleared(GObject* manager, GAsyncResult* result, gpointer data) {
+  std::unique_ptr<std::function<void()>> done(static_cast<std::function<void()>*>(data));
+  // Whatever could not be removed stays; the caller goes on either way.
+  webkit_website_data_manager_clear_finish(WEBKIT_WEBSITE_DATA_MANAGER(manager), result, nullptr);
+  if (*done) guarded(*done);
+}
+
+template <typename List, typename Handler>
+void addHandler(GtkWidget* widget, List WebViewState::*list, Handler handler) {
+  if (auto* view = engine(widget)) (WebViewState::of(view).*list).push_back(std::move(handler));
+}
+
+}  // namespace
+
+void WebView::registerType() {
+  if (engineConstructor) return;
+  auto* objectClass = G_OBJECT_CLASS(g_type_class_ref(webkit_web_view_get_type()));
+  engineConstructor = objectClass->constructor;
+  engineConstructed = objectClass->constructed;
+  objectClass->constructor = constructWithApplicationSession;
+  objectClass->constructed = constructedWithState;
+}
+
+void WebView::setNavigationTimeout(unsigned milliseconds) { WebViewState::navigationTimeoutMilliseconds = milliseconds; }
+
+void WebView::setUseMockCaptureDevices(bool value) { WebViewState::mockCaptureDevices = value; }
+
+void WebView::setExternalUriLauncher(std::function<void(const std::string& uri)> launcher) {
+  WebViewState::externalUriLauncher = std::move(launcher);
+}
+
+void WebView::setIsJavaScriptEnabled(bool value) {
+  if (auto* view = engine(widget_)) webkit_settings_set_enable_javascript(webkit_web_view_get_settings(view), value);
+}
+
+bool WebView::IsJavaScriptEnabled() const {
+  auto* view = engine(widget_);
+  return view && webkit_settings_get_enable_javascript(webkit_web_view_get_settings(view));
+}
+
+// The engine always offers IndexedDB; the flag is kept for those who read it.
+void WebView::setIsIndexedDBEnabled(bool value) {
+  if (auto* view = engine(widget_)) WebViewState::of(view).indexedDBEnabled = value;
+}
+
+bool WebView::IsIndexedDBEnabled() const {
+  auto* view = engine(widget_);
+  return view && WebViewState::of(view).indexedDBEnabled;
+}
+
+void WebView::Navigate(const std::string& uri) {
+  requireAbsolute(uri);
+  if (auto* view = engine(widget_)) loadWhenReady(view, webkit_uri_request_new(uri.c_str()), std::nullopt);
+}
+
+void WebView::NavigateWithHttpRequestMessage(const HttpRequestMessage& request) {
+  requireAbsolute(request.RequestUri);
+  // The engine has no way to send another method or a body with a page load.
+  if (g_ascii_strcasecmp(request.Method.c_str(), "GET") != 0)
+    throw std::invalid_argument("The request method \"" + request.Method + "\" is not supported for a page.");
+  std::optional<std::string> userAgent;
+  for (const auto& [name, value] : request.Headers) {
+    if (!isHeaderName(name)) throw std::invalid_argument("\"" + name + "\" is not a valid header name.");
+    if (!isHeaderValue(value)) throw std::invalid_argument("The value of header " + name + " is not valid.");
+    if (g_ascii_strcasecmp(name.c_str(), "User-Agent") == 0) userAgent = value;
+  }
+  auto* view = engine(widget_);
+  if (!view) return;
+  WebKitURIRequest* uriRequest = webkit_uri_request_new(request.RequestUri.c_str());
+  SoupMessageHeaders* headers = webkit_uri_request_get_http_headers(uriRequest);
+  for (const auto& [name, value] : request.Headers)
+    if (g_ascii_strcasecmp(name.c_str(), "User-Agent") != 0)
+      soup_message_headers_append(headers, name.c_str(), value.c_str());
+  loadWhenReady(view, uriRequest, userAgent);
+}
+
+void WebView::Refresh() {
+  if (auto* view = engine(widget_)) webkit_web_view_reload(view);
+}
+
+bool WebView::ContainsFullScreenElement() const {
+  auto* view = engine(widget_);
+  return view && WebViewState::of(view).containsFullScreenElement;
+}
+
+std::string WebView::Source() const {
+  auto* view = engine(widget_);
+  const char* uri = view ? webkit_web_view_get_uri(view) : nullptr;
+  return uri ? uri : "";
+}
+
+void WebView::evaluateJavaScript(const std::string& script, std::function<void(bool ok, std::string result)> done) {
+  auto* view = engine(widget_);
+  if (!view) {
+    guarded([&] { done(false, "There is no web view."); });
+    return;
+  }
+  // Evaluated as a whole script (its last statement's value), and a promise
+  // is awaited, so async page functions answer their settled value.
+  GVariantDict arguments;
+  g_variant_dict_init(&arguments, nullptr);
+  g_variant_dict_insert(&arguments, "script", "s", script.c_str());
+  webkit_web_view_call_async_javascript_function(view, "return await (0, eval)(script);", -1,
+                                                 g_variant_dict_end(&arguments), nullptr, nullptr, nullptr,
+                                                 awaitedScriptFinished, new ScriptCall{script, std::move(done)});
+}
+
+void WebView::ClearTemporaryWebDataAsync(std::function<void()> done) {
+  WebKitWebsiteDataManager* manager = webkit_network_session_get_website_data_manager(WebSession::get());
+  webkit_website_data_manager_clear(manager, WEBKIT_WEBSITE_DATA_ALL, 0, nullptr, dataCleared,
+                                    new std::function<void()>(std::move(done)));
+}
+
+void WebView::allowCertificateForHost(const std::string& certificatePem, const std::string& host) {
+  if (host.empty()) throw std::invalid_argument("A certificate can only be trusted for a named host.");
+  GError* error = nullptr;
+  GTlsCertificate* certificate = g_tls_certificate_new_from_pem(certificatePem.c_str(), -1, &error);
+  if (!certificate) {
+    std::string message = error->message;
+    g_error_free(error);
+    throw std::invalid_argument("The certificate cannot be read: " + message);
+  }
+  webkit_network_session_allow_tls_certificate_for_host(WebSession::get(), certificate, host.c_str());
+  g_object_unref(certificate);
+}
+
+void WebView::onNavigationStarting(std::function<void(WebView sender)> handler) {
+  addHandler(widget_, &WebViewState::navigationStarting, std::move(handler));
+}
+
+void WebView::onContentLoading(std::function<void(WebView sender)> handler) {
+  addHandler(widget_, &WebViewState::contentLoading, std::move(handler));
+}
+
+void WebView::onNavigationCompleted(std::function<void(WebView sender)> handler) {
+  addHandler(widget_, &WebViewState::navigationCompleted, std::move(handler));
+}
+
+void WebView::onNavigationFailed(std::function<void(WebView sender, WebErrorStatus status)> handler) {
+  addHandler(widget_, &WebViewState::navigationFailed, std::move(handler));
+}
+
+void WebView::onPermissionRequested(std::function<void(WebView sender, PermissionRequest& request)> handler) {
+  addHandler(widget_, &WebViewState::permissionRequested, std::move(handler));
+}
+
+void WebView::onScriptNotify(std::function<void(WebView sender)> handler) {
+  addHandler(widget_, &WebViewState::scriptNotify, std::move(handler));
+}
+
+void WebView::onLongRunningScriptDetected(std::function<void(WebView sender)> handler) {
+  addHandler(widget_, &WebViewState::longRunningScriptDetected, std::move(handler));
+}
+
+void WebView::onUnviewableContentIdentified(std::function<void(WebView sender)> handler) {
+  addHandler(widget_, &WebViewState::unviewableContentIdentified, std::move(handler));
+}
+
+void WebView::onUnsupportedUriSchemeIdentified(std::function<void(WebView sender)> handler) {
+  addHandler(widget_, &WebViewState::unsupportedUriSchemeIdentified, std::move(handler));
+}
+
+void WebView::onContainsFullScreenElementChanged(std::function<void(WebView sender)> handler) {
+  addHandler(widget_, &WebViewState::containsFullScreenElementChanged, std::move(handler));
+}
+
+}  // namespace platform

@@ -1,0 +1,318 @@
+#include "platform/WebViewState.h"
+
+#include <gio/gio.h>
+#include <webkit/webkit.h>
+
+#include <array>
+#include <memory>
+#include <string_view>
+
+#include "platform/Dispatch.h"
+
+namespace platform {
+
+unsigned WebViewState::navigationTimeoutMilliseconds = 30000;
+bool WebViewState::mockCaptureDevices = false;
+std::function<void(const std::string&)> WebViewState::externalUriLauncher;
+
+namespace {
+
+constexpr char kStateKey[] = "velunar-web-view-state";
+
+WebViewState& stateOf(gpointer self) { return *static_cast<WebViewState*>(self); }
+
+void onLoadChanged(WebKitWebView*, WebKitLoadEvent event, gpointer self) { stateOf(self).loadChanged(event); }
+
+gboolean onLoadFailed(WebKitWebView*, WebKitLoadEvent, gchar*, GError* error, gpointer self) {
+  const char* domain = g_quark_to_string(error->domain);
+  stateOf(self).loadFailed(domain ? domain : "", error->code, 0);
+  return TRUE;  // no engine error page: the application shows its own
+}
+
+gboolean onLoadFailedWithTlsErrors(WebKitWebView*, gchar*, GTlsCertificate*, GTlsCertificateFlags flags,
+                                   gpointer self) {
+  stateOf(self).loadFailed(g_quark_to_string(G_TLS_ERROR), G_TLS_ERROR_BAD_CERTIFICATE, flags);
+  return TRUE;
+}
+
+gboolean onDecidePolicy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type,
+                        gpointer self) {
+  return stateOf(self).decidePolicy(decision, type);
+}
+
+gboolean onPermissionRequest(WebKitWebView*, WebKitPermissionRequest* request, gpointer self) {
+  stateOf(self).permissionRequest(request);
+  return TRUE;
+}
+
+// TRUE keeps the engine from making the whole window full screen: the
+// application decides that itself.
+gboolean onEnterFullScreen(WebKitWebView*, gpointer self) {
+  stateOf(self).fullScreenChanged(true);
+  return TRUE;
+}
+
+gboolean onLeaveFullScreen(WebKitWebView*, gpointer self) {
+  stateOf(self).fullScreenChanged(false);
+  return TRUE;
+}
+
+// window.open asks for a new view without a policy decision first.
+GtkWidget* onCreate(WebKitWebView*, WebKitNavigationAction* action, gpointer self) {
+  stateOf(self).newWindowRequested(action);
+  return nullptr;
+}
+
+void onResponsiveChanged(WebKitWebView*, GParamSpec*, gpointer self) { stateOf(self).responsivenessChanged(); }
+
+void onWebProcessTerminated(WebKitWebView*, WebKitWebProcessTerminationReason, gpointer self) {
+  stateOf(self).webProcessTerminated();
+}
+
+void onScriptMessage(WebKitUserContentManager*, JSCValue*, gpointer view) {
+  auto& state = WebViewState::of(WEBKIT_WEB_VIEW(view));
+  state.raise(state.scriptNotify);
+}
+
+gboolean onTimeout(gpointer view) {
+  // The load never got an answer; stopping it ends it with "cancelled",
+  // reported as a time-out.
+  webkit_web_view_stop_loading(WEBKIT_WEB_VIEW(view));
+  return G_SOURCE_REMOVE;
+}
+
+bool engineLoadsScheme(std::string_view scheme) {
+  constexpr std::array<std::string_view, 6> kLoaded{"http", "https", "about", "data", "blob", "file"};
+  for (auto known : kLoaded)
+    if (g_ascii_strcasecmp(std::string(known).c_str(), std::string(scheme).c_str()) == 0) return true;
+  return false;
+}
+
+std::string schemeOf(const char* uri) {
+  const char* scheme = uri ? g_uri_peek_scheme(uri) : nullptr;
+  return scheme ? scheme : "";
+}
+
+void launchDefault(const std::string& uri) {
+  if (WebViewState::externalUriLauncher) {
+    WebViewState::externalUriLauncher(uri);
+    return;
+  }
+  // No handler on this desktop is nothing the page can do anything about.
+  g_app_info_launch_default_for_uri(uri.c_str(), nullptr, nullptr);
+}
+
+}  // namespace
+
+WebViewState& WebViewState::of(WebKitWebView* view) {
+  auto* state = static_cast<WebViewState*>(g_object_get_data(G_OBJECT(view), kStateKey));
+  if (state) return *state;
+  state = new WebViewState(view);
+  g_object_set_data_full(G_OBJECT(view), kStateKey, state, [](gpointer p) { delete static_cast<WebViewState*>(p); });
+  return *state;
+}
+
+WebViewState::WebViewState(WebKitWebView* view) : view_(view) {
+  WebKitSettings* settings = webkit_web_view_get_settings(view);
+  webkit_settings_set_enable_media_stream(settings, TRUE);
+  if (mockCaptureDevices) webkit_settings_set_enable_mock_capture_devices(settings, TRUE);
+
+  g_signal_connect(view, "load-changed", G_CALLBACK(onLoadChanged), this);
+  g_signal_connect(view, "load-failed", G_CALLBACK(onLoadFailed), this);
+  g_signal_connect(view, "load-failed-with-tls-errors", G_CALLBACK(onLoadFailedWithTlsErrors), this);
+  g_signal_connect(view, "decide-policy", G_CALLBACK(onDecidePolicy), this);
+  g_signal_connect(view, "permission-request", G_CALLBACK(onPermissionRequest), this);
+  g_signal_connect(view, "create", G_CALLBACK(onCreate), this);
+  g_signal_connect(view, "enter-fullscreen", G_CALLBACK(onEnterFullScreen), this);
+  g_signal_connect(view, "leave-fullscreen", G_CALLBACK(onLeaveFullScreen), this);
+  g_signal_connect(view, "notify::is-web-process-responsive", G_CALLBACK(onResponsiveChanged), this);
+  g_signal_connect(view, "web-process-terminated", G_CALLBACK(onWebProcessTerminated), this);
+
+  WebKitUserContentManager* scripts = webkit_web_view_get_user_content_manager(view);
+  webkit_user_content_manager_register_script_message_handler(scripts, "notify", nullptr);
+  g_signal_connect_object(scripts, "script-message-received::notify", G_CALLBACK(onScriptMessage), view,
+                          GConnectFlags(0));
+}
+
+WebViewState::~WebViewState() { stopTimeout(); }
+
+GtkWidget* WebViewState::widget() const { return GTK_WIDGET(view_); }
+
+void WebViewState::load(WebKitURIRequest* request, const std::optional<std::string>& userAgent) {
+  WebKitSettings* settings = webkit_web_view_get_settings(view_);
+  if (userAgent) {
+    // A User-Agent header on the request is overwritten by the engine; the
+    // view's own setting is what goes out, until the page is committed.
+    if (!savedUserAgent_) savedUserAgent_ = webkit_settings_get_user_agent(settings);
+    webkit_settings_set_user_agent(settings, userAgent->c_str());
+    userAgentLoadStarted_ = false;
+  } else if (savedUserAgent_) {
+    // This load replaces one that was to go out with another user agent.
+    webkit_settings_set_user_agent(settings, savedUserAgent_->c_str());
+    savedUserAgent_.reset();
+  }
+  webkit_web_view_load_request(view_, request);
+}
+
+void WebViewState::restoreUserAgent() {
+  if (!savedUserAgent_ || !userAgentLoadStarted_) return;
+  webkit_settings_set_user_agent(webkit_web_view_get_settings(view_), savedUserAgent_->c_str());
+  savedUserAgent_.reset();
+}
+
+void WebViewState::startTimeout() {
+  stopTimeout();
+  timeoutSource_ = g_timeout_add(navigationTimeoutMilliseconds,
+                                 [](gpointer self) {
+                                   auto& state = stateOf(self);
+                                   state.timeoutSource_ = 0;
+                                   state.timedOut_ = true;
+                                   return onTimeout(state.view_);
+                                 },
+                                 this);
+}
+
+void WebViewState::stopTimeout() {
+  if (timeoutSource_) g_source_remove(timeoutSource_);
+  timeoutSource_ = 0;
+}
+
+void WebViewState::loadChanged(int event) {
+  switch (event) {
+    case WEBKIT_LOAD_STARTED:
+      if (navigating_) finishNavigation();
+      navigating_ = true;
+      timedOut_ = redirected_ = false;
+      failure_.reset();
+      httpStatus_ = 0;
+      if (savedUserAgent_) userAgentLoadStarted_ = true;
+      startTimeout();
+      raise(navigationStarting);
+      break;
+    case WEBKIT_LOAD_REDIRECTED:
+      redirected_ = true;
+      break;
+    case WEBKIT_LOAD_COMMITTED:
+      stopTimeout();
+      restoreUserAgent();
+      raise(contentLoading);
+      break;
+    case WEBKIT_LOAD_FINISHED:
+      if (navigating_) finishNavigation();
+      break;
+    default:
+      break;
+  }
+}
+
+void WebViewState::finishNavigation() {
+  stopTimeout();
+  restoreUserAgent();
+  navigating_ = false;
+  std::optional<WebErrorStatus> status = failure_;
+  if (!status && httpStatus_ >= 400) status = statusForHttpCode(httpStatus_);
+  failure_.reset();
+  httpStatus_ = 0;
+  if (status) raise(navigationFailed, *status);
+  raise(navigationCompleted);
+}
+
+void WebViewState::loadFailed(const char* domain, int code, unsigned tlsFlags) {
+  // A page turned into a download is not a failed navigation.
+  if (std::string_view(domain) == g_quark_to_string(WEBKIT_POLICY_ERROR) &&
+      code == WEBKIT_POLICY_ERROR_FRAME_LOAD_INTERRUPTED_BY_POLICY_CHANGE)
+    return;
+  failure_ = timedOut_ ? WebErrorStatus::Timeout : statusForNetworkError(domain, code, tlsFlags, redirected_);
+}
+
+void WebViewState::webProcessTerminated() {
+  // The engine may drop the load without finishing it: end it here so that
+  // every started navigation is completed.
+  if (!navigating_) return;
+  failure_ = WebErrorStatus::WebProcessTerminated;
+  finishNavigation();
+}
+
+bool WebViewState::decidePolicy(WebKitPolicyDecision* decision, int type) {
+  switch (type) {
+    case WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION:
+      return decideNavigation(decision, false);
+    case WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION:
+      return decideNavigation(decision, true);
+    case WEBKIT_POLICY_DECISION_TYPE_RESPONSE:
+      return decideResponse(decision);
+    default:
+      return false;
+  }
+}
+
+bool WebViewState::decideNavigation(WebKitPolicyDecision* decision, bool newWindow) {
+  WebKitNavigationAction* action =
+      webkit_navigation_policy_decision_get_navigation_action(WEBKIT_NAVIGATION_POLICY_DECISION(decision));
+  if (newWindow) {
+    webkit_policy_decision_ignore(decision);
+    newWindowRequested(action);
+    return true;
+  }
+  if (!handledElsewhere(action)) return false;
+  webkit_policy_decision_ignore(decision);
+  return true;
+}
+
+void WebViewState::newWindowRequested(WebKitNavigationAction* action) {
+  // This window holds one page; other pages open in the user's browser.
+  if (handledElsewhere(action)) return;
+  const std::string scheme = schemeOf(webkit_uri_request_get_uri(webkit_navigation_action_get_request(action)));
+  if (g_ascii_strcasecmp(scheme.c_str(), "http") == 0 || g_ascii_strcasecmp(scheme.c_str(), "https") == 0)
+    handOver(action);
+}
+
+bool WebViewState::handledElsewhere(WebKitNavigationAction* action) {
+  const std::string scheme = schemeOf(webkit_uri_request_get_uri(webkit_navigation_action_get_request(action)));
+  if (scheme.empty() || engineLoadsScheme(scheme)) return false;
+  raise(unsupportedUriSchemeIdentified);
+  handOver(action);
+  return true;
+}
+
+// Only what the user asked for leaves the application: a page cannot start
+// other programs on its own.
+void WebViewState::handOver(WebKitNavigationAction* action) {
+  if (webkit_navigation_action_is_user_gesture(action))
+    launchDefault(webkit_uri_request_get_uri(webkit_navigation_action_get_request(action)));
+}
+
+bool WebViewState::decideResponse(WebKitPolicyDecision* decision) {
+  auto* response = WEBKIT_RESPONSE_POLICY_DECISION(decision);
+  if (!webkit_response_policy_decision_is_main_frame_main_resource(response)) return false;
+  httpStatus_ = webkit_uri_response_get_status_code(webkit_response_policy_decision_get_response(response));
+  if (webkit_response_policy_decision_is_mime_type_supported(response)) return false;
+  raise(unviewableContentIdentified);
+  webkit_policy_decision_download(decision);
+  return true;
+}
+
+void WebViewState::permissionRequest(WebKitPermissionRequest* request) {
+  const char* uri = webkit_web_view_get_uri(view_);
+  std::shared_ptr<WebKitPermissionRequest> held(WEBKIT_PERMISSION_REQUEST(g_object_ref(request)), g_object_unref);
+  PermissionRequest permission(uri ? uri : "", ++lastPermissionId_, [held](bool allowed) {
+    if (allowed)
+      webkit_permission_request_allow(held.get());
+    else
+      webkit_permission_request_deny(held.get());
+  });
+  raise(permissionRequested, permission);
+  if (!permission.isAnswered()) permission.Deny();
+}
+
+void WebViewState::fullScreenChanged(bool contains) {
+  if (containsFullScreenElement == contains) return;
+  containsFullScreenElement = contains;
+  raise(containsFullScreenElementChanged);
+}
+
+void WebViewState::responsivenessChanged() {
+  if (!webkit_web_view_get_is_web_process_responsive(view_)) raise(longRunningScriptDetected);
+}
+
+}  // namespace platform

@@ -1,0 +1,97 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "platform/Dispatch.h"
+
+#include "platform/WebView.h"
+
+typedef struct _WebKitWebView WebKitWebView;
+typedef struct _WebKitURIRequest WebKitURIRequest;
+typedef struct _WebKitPolicyDecision WebKitPolicyDecision;
+typedef struct _WebKitPermissionRequest WebKitPermissionRequest;
+typedef struct _WebKitNavigationAction WebKitNavigationAction;
+
+namespace platform {
+
+// What one web view widget carries for its handles: the application's event
+// handlers and the bookkeeping that turns the engine's signals into them.
+// Lives on the widget and dies with it.
+class WebViewState {
+ public:
+  // The state of `view`, created and connected to the engine on first use.
+  static WebViewState& of(WebKitWebView* view);
+
+  // Loads `request`; with a `userAgent`, that request goes out with it.
+  void load(WebKitURIRequest* request, const std::optional<std::string>& userAgent);
+
+  template <typename... Args>
+  using Handlers = std::vector<std::function<void(WebView, Args...)>>;
+
+  Handlers<> navigationStarting, contentLoading, navigationCompleted, scriptNotify, longRunningScriptDetected,
+      unviewableContentIdentified, unsupportedUriSchemeIdentified, containsFullScreenElementChanged;
+  Handlers<WebErrorStatus> navigationFailed;
+  Handlers<PermissionRequest&> permissionRequested;
+
+  bool containsFullScreenElement = false;
+  bool indexedDBEnabled = true;
+
+  // Test switches, read when a view is set up or a load starts.
+  static unsigned navigationTimeoutMilliseconds;
+  static bool mockCaptureDevices;
+  static std::function<void(const std::string&)> externalUriLauncher;
+
+  explicit WebViewState(WebKitWebView* view);
+  ~WebViewState();
+  WebViewState(const WebViewState&) = delete;
+  WebViewState& operator=(const WebViewState&) = delete;
+
+  // Engine signal handlers (C callbacks forward here).
+  void loadChanged(int event);
+  void loadFailed(const char* domain, int code, unsigned tlsFlags);
+  bool decidePolicy(WebKitPolicyDecision* decision, int type);
+  void permissionRequest(WebKitPermissionRequest* request);
+  void newWindowRequested(WebKitNavigationAction* action);
+  void fullScreenChanged(bool contains);
+  void responsivenessChanged();
+  void webProcessTerminated();
+
+  // Calls every handler, each under the unhandled-error guard. A handler may
+  // add handlers while it runs; those are called from the next event on.
+  template <typename... Args>
+  void raise(const Handlers<Args...>& handlers, std::type_identity_t<Args>... args) {
+    const auto current = handlers;
+    for (const auto& handler : current) guarded([&] { handler(WebView(widget()), args...); });
+  }
+
+ private:
+  void startTimeout();
+  void stopTimeout();
+  void restoreUserAgent();
+  void finishNavigation();
+  bool decideNavigation(WebKitPolicyDecision* decision, bool newWindow);
+  bool decideResponse(WebKitPolicyDecision* decision);
+  // Raises UnsupportedUriSchemeIdentified and hands the address to the desktop
+  // when the engine cannot load its scheme; answers whether it did.
+  bool handledElsewhere(WebKitNavigationAction* action);
+  void handOver(WebKitNavigationAction* action);
+
+  GtkWidget* widget() const;
+
+  WebKitWebView* view_;
+  bool navigating_ = false;
+  bool timedOut_ = false;
+  bool redirected_ = false;
+  std::optional<WebErrorStatus> failure_;
+  unsigned httpStatus_ = 0;
+  unsigned timeoutSource_ = 0;
+  std::optional<std::string> savedUserAgent_;
+  bool userAgentLoadStarted_ = false;
+  std::uint32_t lastPermissionId_ = 0;
+};
+
+}  // namespace platform
