@@ -1,1 +1,16 @@
-int main() { return 0; }
+#include <iostream>
+
+#include "BuildConfig.h"
+#include "app/App.h"
+#include "app/Configuration.h"
+
+int main(int argc, char** argv) {
+  const Velunar::CommandLineResult parsed = Velunar::parseCommandLine(argc, argv);
+  if (!parsed.configuration) {
+    (parsed.exitStatus == 0 ? std::cout : std::cerr) << parsed.output;
+    return parsed.exitStatus;
+  }
+  Velunar::Configuration::current() = *parsed.configuration;
+  return platform::Application::Start(Velunar::BuildConfig::applicationId,
+                                      [] { return std::make_unique<Velunar::App>(); });
+}

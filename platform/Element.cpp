@@ -1,1 +1,94 @@
 #include "platform/Element.h"
+
+#include <gtk/gtk.h>
+
+#include <vector>
+
+#include "platform/Dispatch.h"
+
+namespace platform {
+namespace {
+constexpr const char* tagKey = "velunar-tag";
+constexpr const char* loadedKey = "velunar-loaded-handlers";
+
+using LoadedHandlers = std::vector<std::function<void(Element)>>;
+
+LoadedHandlers& loadedHandlersOf(GtkWidget* widget) {
+  auto* handlers = static_cast<LoadedHandlers*>(g_object_get_data(G_OBJECT(widget), loadedKey));
+  if (!handlers) {
+    handlers = new LoadedHandlers;
+    g_object_set_data_full(G_OBJECT(widget), loadedKey, handlers,
+                           [](gpointer data) { delete static_cast<LoadedHandlers*>(data); });
+  }
+  return *handlers;
+}
+
+void onDoublePress(GtkGestureClick* gesture, int pressCount, double, double, gpointer data) {
+  if (pressCount != 2) return;
+  auto* handler = static_cast<std::function<void(Element)>*>(data);
+  Element sender(gtk_event_controller_get_widget(GTK_EVENT_CONTROLLER(gesture)));
+  guarded([&] { (*handler)(sender); });
+}
+}  // namespace
+
+Visibility Element::visibility() const {
+  return gtk_widget_get_visible(widget_) ? Visibility::Visible : Visibility::Collapsed;
+}
+void Element::setVisibility(Visibility value) { gtk_widget_set_visible(widget_, value == Visibility::Visible); }
+double Element::opacity() const { return gtk_widget_get_opacity(widget_); }
+void Element::setOpacity(double value) { gtk_widget_set_opacity(widget_, value); }
+bool Element::isEnabled() const { return gtk_widget_get_sensitive(widget_); }
+void Element::setIsEnabled(bool value) { gtk_widget_set_sensitive(widget_, value); }
+
+FlowDirection Element::flowDirection() const {
+  return gtk_widget_get_direction(widget_) == GTK_TEXT_DIR_RTL ? FlowDirection::RightToLeft : FlowDirection::LeftToRight;
+}
+void Element::setFlowDirection(FlowDirection value) {
+  // A GTK widget does not take its parent's direction: set it on the whole tree.
+  gtk_widget_set_direction(widget_, value == FlowDirection::RightToLeft ? GTK_TEXT_DIR_RTL : GTK_TEXT_DIR_LTR);
+  for (GtkWidget* child = gtk_widget_get_first_child(widget_); child; child = gtk_widget_get_next_sibling(child))
+    Element(child).setFlowDirection(value);
+}
+
+int Element::actualWidth() const { return gtk_widget_get_width(widget_); }
+int Element::actualHeight() const { return gtk_widget_get_height(widget_); }
+bool Element::hasFocus() const { return gtk_widget_has_focus(widget_); }
+
+std::vector<Element> Element::children() const {
+  std::vector<Element> result;
+  for (GtkWidget* child = gtk_widget_get_first_child(widget_); child; child = gtk_widget_get_next_sibling(child))
+    result.emplace_back(child);
+  return result;
+}
+
+std::string Element::tag() const {
+  auto* tag = static_cast<const char*>(g_object_get_data(G_OBJECT(widget_), tagKey));
+  return tag ? tag : "";
+}
+void Element::setTag(const std::string& value) {
+  g_object_set_data_full(G_OBJECT(widget_), tagKey, g_strdup(value.c_str()), g_free);
+}
+
+void Element::onLoaded(std::function<void(Element)> handler) { loadedHandlersOf(widget_).push_back(std::move(handler)); }
+
+void Element::onDoubleTapped(std::function<void(Element)> handler) {
+  GtkGesture* gesture = gtk_gesture_click_new();
+  // Capture phase: double taps over the web content count too.
+  gtk_event_controller_set_propagation_phase(GTK_EVENT_CONTROLLER(gesture), GTK_PHASE_CAPTURE);
+  g_signal_connect_data(gesture, "pressed", G_CALLBACK(onDoublePress), new std::function<void(Element)>(std::move(handler)),
+                        [](gpointer data, GClosure*) { delete static_cast<std::function<void(Element)>*>(data); },
+                        GConnectFlags(0));
+  gtk_widget_add_controller(widget_, GTK_EVENT_CONTROLLER(gesture));
+}
+
+void raiseLoaded(GtkWidget* root) {
+  if (auto* handlers = static_cast<LoadedHandlers*>(g_object_get_data(G_OBJECT(root), loadedKey))) {
+    // Copy: a handler may subscribe further handlers.
+    const LoadedHandlers current = *handlers;
+    for (const auto& handler : current) guarded([&] { handler(Element(root)); });
+  }
+  for (GtkWidget* child = gtk_widget_get_first_child(root); child; child = gtk_widget_get_next_sibling(child))
+    raiseLoaded(child);
+}
+
+}  // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/Enums.h"
 
@@ -30,6 +31,8 @@ class Element {
   int actualWidth() const;
   int actualHeight() const;
   bool hasFocus() const;
+  // The elements directly below this one, in order.
+  std::vector<Element> children() const;
 
   // Free-form tag, as the layout or code gives it; empty when none.
   std::string tag() const;
@@ -43,5 +46,9 @@ class Element {
  protected:
   GtkWidget* widget_ = nullptr;
 };
+
+// Raises Loaded on `root` and every element below it; the frame calls it when
+// a page enters the window.
+void raiseLoaded(GtkWidget* root);
 
 }  // namespace platform

@@ -1,0 +1,87 @@
+#include "app/App.h"
+
+#include <algorithm>
+#include <cctype>
+#include <stdexcept>
+
+#include "app/Dialogs.h"
+#include "app/ThemeNames.h"
+#include "lock/ConnectPage.h"
+#include "lock/LockTypeEnum.h"
+#include "platform/Culture.h"
+#include "platform/Window.h"
+#include "settings/MyRoaming.h"
+#include "settings/RoamingFields.h"
+
+namespace Velunar {
+
+platform::FlowDirection App::currentDirection = platform::FlowDirection::LeftToRight;
+
+App::App() {
+  InitializeComponent();
+  onSuspending([this] { OnSuspending(); });
+  onUnhandledException([this](platform::UnhandledExceptionEventArgs& args) { App_UnhandledException(args); });
+  applyStoredTheme();
+  registerEngagmentNotificationChannel();
+}
+
+platform::ElementTheme App::themeAtStart(const std::string& storedTheme) {
+  const auto theme = parseThemeName(storedTheme);
+  if (!theme) return platform::ElementTheme::Light;
+  std::string name = themeName(*theme);
+  std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+  return name.find("light") != std::string::npos ? platform::ElementTheme::Light : platform::ElementTheme::Dark;
+}
+
+void App::applyStoredTheme() {
+  try {
+    setRequestedTheme(themeAtStart(MyRoaming::getRoamingField(RoamingFields::SAVED_THEME, "Light")));
+  } catch (...) {
+    setRequestedTheme(platform::ElementTheme::Light);
+  }
+}
+
+void App::registerEngagmentNotificationChannel() {
+  // No store engagement service exists on this platform.
+}
+
+void App::OnLaunched(const platform::LaunchActivatedEventArgs& args) {
+  platform::Window& window = platform::Window::Current();
+  platform::Frame* rootFrame = window.Content();
+
+  currentDirection = platform::Culture::current().isRightToLeft() ? platform::FlowDirection::RightToLeft
+                                                                  : platform::FlowDirection::LeftToRight;
+  platform::applyDefaultDirection(currentDirection);
+
+  if (!rootFrame) {
+    rootFrame = &window.setContentFrame();
+    rootFrame->onNavigationFailed([this](const platform::NavigationFailedEventArgs& failed) { OnNavigationFailed(failed); });
+  }
+
+  if (MyRoaming::getRoamingField(RoamingFields::LOCK_TYPE, "").empty())
+    MyRoaming::setRoamingField(RoamingFields::LOCK_TYPE, lockTypeName(LockTypeEnum::MANUALL));
+
+  if (!args.PrelaunchActivated) {
+    if (!rootFrame->Content()) rootFrame->Navigate(ConnectPage::Type(), args.Arguments);
+    window.Activate();
+    tellAboutDamagedSettings();
+  }
+}
+
+void App::OnNavigationFailed(const platform::NavigationFailedEventArgs& args) {
+  throw std::runtime_error("Failed to load Page " + args.SourcePageType.FullName);
+}
+
+void App::OnSuspending() {
+  // Nothing is saved on suspension: every setting is written when it changes.
+}
+
+void App::App_UnhandledException(platform::UnhandledExceptionEventArgs& args) { args.Handled = true; }
+
+void App::tellAboutDamagedSettings() {
+  if (auto keptAs = MyRoaming::takeDamageNotice())
+    showPlainMessage("Your settings could not be read, so Velunar started with its default settings. "
+                     "The unreadable file was kept as " + *keptAs + ".");
+}
+
+}  // namespace Velunar

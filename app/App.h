@@ -1,0 +1,31 @@
+#pragma once
+#include "platform/Application.h"
+#include "platform/Enums.h"
+#include "platform/Frame.h"
+
+namespace Velunar {
+
+class App : public platform::Application {
+ public:
+  App();
+
+  // Text direction of this launch; pages copy it when they are built.
+  static platform::FlowDirection currentDirection;
+  // The theme the application starts with for a stored "SavedTheme" text.
+  static platform::ElementTheme themeAtStart(const std::string& storedTheme);
+
+  void OnLaunched(const platform::LaunchActivatedEventArgs& args) override;
+  void OnNavigationFailed(const platform::NavigationFailedEventArgs& args);
+  void OnSuspending();
+  void App_UnhandledException(platform::UnhandledExceptionEventArgs& args);
+
+ private:
+  void InitializeComponent() { _contentLoaded = true; }
+  void registerEngagmentNotificationChannel();
+  void applyStoredTheme();
+  void tellAboutDamagedSettings();
+
+  bool _contentLoaded = false;
+};
+
+}  // namespace Velunar

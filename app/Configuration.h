@@ -1,0 +1,28 @@
+#pragma once
+#include <optional>
+#include <string>
+
+namespace Velunar {
+
+enum class DeviceFamilyOverride { Detect, Phone, Desktop };
+
+// What the command line configures; defaults come from the build.
+struct Configuration {
+  std::string serviceHost;   // host name, optionally with ":port"
+  std::string contactEmail;
+  DeviceFamilyOverride deviceFamily = DeviceFamilyOverride::Detect;
+
+  static Configuration& current();
+  // The host name alone, without a port, lower-cased.
+  std::string serviceHostName() const;
+};
+
+struct CommandLineResult {
+  std::optional<Configuration> configuration;  // set when the application should start
+  std::string output;                           // text for stdout (help, version) or stderr (error)
+  int exitStatus = 0;
+};
+
+CommandLineResult parseCommandLine(int argc, const char* const* argv);
+
+}  // namespace Velunar

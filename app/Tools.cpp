@@ -1,0 +1,26 @@
+#include "app/Tools.h"
+
+#include "app/Configuration.h"
+#include "platform/AnalyticsInfo.h"
+
+namespace Velunar {
+
+bool Tools::IsMobileDevice() {
+  switch (Configuration::current().deviceFamily) {
+    case DeviceFamilyOverride::Phone: return true;
+    case DeviceFamilyOverride::Desktop: return false;
+    case DeviceFamilyOverride::Detect: break;
+  }
+  return platform::AnalyticsInfo::DeviceFamily() == platform::AnalyticsInfo::MobileFamily;
+}
+
+std::vector<platform::Element> Tools::GetChildren(platform::Element parent) {
+  std::vector<platform::Element> all;
+  for (const platform::Element& child : parent.children()) {
+    all.push_back(child);
+    for (const platform::Element& below : GetChildren(child)) all.push_back(below);
+  }
+  return all;
+}
+
+}  // namespace Velunar

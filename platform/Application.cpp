@@ -1,0 +1,62 @@
+#include "platform/Application.h"
+
+#include <gtk/gtk.h>
+
+#include "platform/Theme.h"
+
+namespace platform {
+namespace {
+Application* currentApplication = nullptr;
+}
+
+struct ApplicationCallbacks {
+  std::function<std::unique_ptr<Application>()> create;
+  std::unique_ptr<Application> application;
+
+  static void startup(GApplication*, gpointer data) {
+    auto* self = static_cast<ApplicationCallbacks*>(data);
+    guarded([&] { self->application = self->create(); });
+  }
+  static void activate(GApplication*, gpointer data) {
+    auto* self = static_cast<ApplicationCallbacks*>(data);
+    if (self->application) guarded([&] { self->application->OnLaunched(LaunchActivatedEventArgs{}); });
+  }
+  static void shutdown(GApplication*, gpointer data) {
+    auto* self = static_cast<ApplicationCallbacks*>(data);
+    if (self->application && self->application->suspending_) guarded(self->application->suspending_);
+  }
+};
+
+Application::Application() { currentApplication = this; }
+Application::~Application() {
+  if (currentApplication == this) currentApplication = nullptr;
+}
+
+Application* Application::Current() { return currentApplication; }
+
+int Application::Start(const std::string& applicationId, std::function<std::unique_ptr<Application>()> create) {
+  // Without a session bus there is no running instance to find; run alone.
+  const bool haveBus = g_getenv("DBUS_SESSION_BUS_ADDRESS") != nullptr;
+  GtkApplication* app =
+      gtk_application_new(applicationId.c_str(), haveBus ? G_APPLICATION_DEFAULT_FLAGS : G_APPLICATION_NON_UNIQUE);
+  ApplicationCallbacks callbacks{std::move(create), nullptr};
+  g_signal_connect(app, "startup", G_CALLBACK(ApplicationCallbacks::startup), &callbacks);
+  g_signal_connect(app, "activate", G_CALLBACK(ApplicationCallbacks::activate), &callbacks);
+  g_signal_connect(app, "shutdown", G_CALLBACK(ApplicationCallbacks::shutdown), &callbacks);
+  char* argv[] = {const_cast<char*>("velunar"), nullptr};
+  const int status = g_application_run(G_APPLICATION(app), 1, argv);
+  callbacks.application.reset();
+  g_object_unref(app);
+  return status;
+}
+
+void Application::setRequestedTheme(ElementTheme theme) { setApplicationTheme(theme); }
+ElementTheme Application::RequestedTheme() const { return applicationTheme(); }
+
+void Application::onUnhandledException(UnhandledExceptionHandler handler) { setUnhandledExceptionHandler(std::move(handler)); }
+
+void Application::Exit() {
+  if (GApplication* app = g_application_get_default()) g_application_quit(app);
+}
+
+}  // namespace platform

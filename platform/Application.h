@@ -1,0 +1,45 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/Dispatch.h"
+#include "platform/Enums.h"
+
+namespace platform {
+
+struct LaunchActivatedEventArgs {
+  std::string Arguments;
+  bool PrelaunchActivated = false;
+};
+
+// The application object; one per process. A launch of the program while it
+// already runs activates the running instance again (OnLaunched once more).
+class Application {
+ public:
+  Application();
+  Application(const Application&) = delete;
+  Application& operator=(const Application&) = delete;
+  virtual ~Application();
+
+  static Application* Current();
+  // Runs the main loop; `create` builds the application object at start-up.
+  static int Start(const std::string& applicationId, std::function<std::unique_ptr<Application>()> create);
+
+  virtual void OnLaunched(const LaunchActivatedEventArgs& args) = 0;
+
+  // Light or dark, for the whole application.
+  void setRequestedTheme(ElementTheme theme);
+  ElementTheme RequestedTheme() const;
+  // Raised when the application is about to end; nothing waits on it.
+  void onSuspending(std::function<void()> handler) { suspending_ = std::move(handler); }
+  void onUnhandledException(UnhandledExceptionHandler handler);
+  // Quits the main loop (the last window closing does the same).
+  static void Exit();
+
+ private:
+  friend struct ApplicationCallbacks;
+  std::function<void()> suspending_;
+};
+
+}  // namespace platform

@@ -1,0 +1,75 @@
+#include "platform/Culture.h"
+
+#include <gtk/gtk.h>
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <clocale>
+#include <cstdlib>
+#include <string_view>
+
+namespace platform {
+namespace {
+
+std::string environmentValue(const char* name) {
+  const char* value = std::getenv(name);
+  return value ? value : "";
+}
+
+// gettext ignores LANGUAGE while the messages locale is plain C.
+bool isPlainCLocale(const std::string& locale) { return locale.empty() || locale == "C" || locale == "POSIX"; }
+
+// "he_IL.UTF-8@euro" -> "he"; "he-IL" -> "he"; C, C.UTF-8 and POSIX -> "".
+std::string languageOf(std::string_view locale) {
+  std::string language(locale.substr(0, locale.find_first_of("_-.@")));
+  if (language == "C" || language == "POSIX") return "";
+  std::transform(language.begin(), language.end(), language.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  // Codes withdrawn from ISO 639 that older systems still send.
+  if (language == "iw") return "he";
+  if (language == "ji") return "yi";
+  return language;
+}
+
+}  // namespace
+
+Culture Culture::current() {
+  return fromEnvironment({environmentValue("LANGUAGE"), environmentValue("LC_ALL"), environmentValue("LC_MESSAGES"),
+                          environmentValue("LANG")});
+}
+
+Culture Culture::fromEnvironment(const Environment& environment) {
+  const std::string& locale = !environment.lcAll.empty()        ? environment.lcAll
+                              : !environment.lcMessages.empty() ? environment.lcMessages
+                                                                : environment.lang;
+  if (isPlainCLocale(locale)) return Culture("");
+  std::string_view preferences = environment.language;
+  while (!preferences.empty()) {
+    const auto end = preferences.find(':');
+    std::string language = languageOf(preferences.substr(0, end));
+    if (!language.empty()) return Culture(std::move(language));
+    preferences = end == std::string_view::npos ? std::string_view() : preferences.substr(end + 1);
+  }
+  return Culture(languageOf(locale));
+}
+
+bool Culture::isRightToLeft() const {
+  static constexpr std::array<std::string_view, 13> rightToLeft = {"ar",  "arc", "ckb", "dv", "fa", "he", "ks",
+                                                                   "ps",  "sd",  "syr", "ug", "ur", "yi"};
+  return std::find(rightToLeft.begin(), rightToLeft.end(), language_) != rightToLeft.end();
+}
+
+FlowDirection Culture::flowDirection() const {
+  return isRightToLeft() ? FlowDirection::RightToLeft : FlowDirection::LeftToRight;
+}
+
+void initLocale() {
+  if (!std::setlocale(LC_ALL, "")) std::setlocale(LC_ALL, "C.UTF-8");
+}
+
+void applyDefaultDirection(FlowDirection direction) {
+  gtk_widget_set_default_direction(direction == FlowDirection::RightToLeft ? GTK_TEXT_DIR_RTL : GTK_TEXT_DIR_LTR);
+}
+
+}  // namespace platform

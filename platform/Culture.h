@@ -1,0 +1,42 @@
+#pragma once
+#include <string>
+
+#include "platform/Enums.h"
+
+namespace platform {
+
+// The user's interface language, read from the variables gettext reads, so that
+// the text direction always matches the language the texts are shown in.
+class Culture {
+ public:
+  // Values of LANGUAGE, LC_ALL, LC_MESSAGES and LANG; empty when unset.
+  struct Environment {
+    std::string language;
+    std::string lcAll;
+    std::string lcMessages;
+    std::string lang;
+  };
+
+  static Culture current();
+  static Culture fromEnvironment(const Environment& environment);
+
+  // ISO 639 code in lower case ("he", "en"); empty for the C and POSIX locales.
+  const std::string& language() const { return language_; }
+  // Whether the language is written from right to left.
+  bool isRightToLeft() const;
+  FlowDirection flowDirection() const;
+
+ private:
+  explicit Culture(std::string language) : language_(std::move(language)) {}
+
+  std::string language_;
+};
+
+// Takes the user's locale from the environment (setlocale(LC_ALL, "")); when that
+// locale is not installed, falls back to C.UTF-8 so that LANGUAGE still applies.
+void initLocale();
+
+// The direction of every widget that has none of its own.
+void applyDefaultDirection(FlowDirection direction);
+
+}  // namespace platform

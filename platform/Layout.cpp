@@ -1,0 +1,47 @@
+#include "platform/Layout.h"
+
+#include <gtk/gtk.h>
+
+#include <stdexcept>
+
+#include "platform/Resources.h"
+#include "platform/WebView.h"
+
+namespace platform {
+namespace {
+// Types that layouts name but GTK does not register by itself.
+void registerLayoutTypes() {
+  static const bool done = [] {
+    WebView::registerType();
+    g_type_ensure(GTK_TYPE_COMBO_BOX);
+    return true;
+  }();
+  (void)done;
+}
+}  // namespace
+
+Layout::Layout(const std::string& resource) : builder_(gtk_builder_new()) {
+  registerLayoutTypes();
+  ensureResourcesRegistered();
+  GError* error = nullptr;
+  const std::string path = resourcePath(resource);
+  if (!gtk_builder_add_from_resource(builder_, path.c_str(), &error)) {
+    std::string message = error ? error->message : "unknown error";
+    g_clear_error(&error);
+    g_object_unref(builder_);
+    throw std::runtime_error("Cannot load layout " + resource + ": " + message);
+  }
+  // The root of a page layout is named after the resource: "MainPage.ui" -> "MainPage".
+  rootName_ = resource.substr(0, resource.rfind('.'));
+}
+
+Layout::~Layout() { g_object_unref(builder_); }
+
+Element Layout::root() const { return find(rootName_); }
+
+Element Layout::find(const std::string& name) const {
+  GObject* object = gtk_builder_get_object(builder_, name.c_str());
+  return object && GTK_IS_WIDGET(object) ? Element(GTK_WIDGET(object)) : Element();
+}
+
+}  // namespace platform

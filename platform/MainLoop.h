@@ -1,0 +1,18 @@
+#pragma once
+#include <chrono>
+#include <functional>
+
+namespace platform {
+
+// Starts the toolkit without an application object (tests and benchmarks).
+void initToolkit();
+
+// Runs the main loop until `condition` holds or `deadline` passes; answers
+// whether the condition held. For tests and benchmarks that drive the
+// application from outside; the application itself never nests the loop.
+bool iterateUntil(const std::function<bool()>& condition, std::chrono::milliseconds deadline);
+
+// Runs the main loop for a while, whatever happens.
+void iterateFor(std::chrono::milliseconds duration);
+
+}  // namespace platform

@@ -1,0 +1,12 @@
+#include "platform/Package.h"
+
+#include "BuildConfig.h"
+
+namespace platform {
+
+PackageVersion Package::Version() {
+  using namespace Velunar::BuildConfig;
+  return PackageVersion{versionMajor, versionMinor, versionBuild, versionRevision};
+}
+
+}  // namespace platform

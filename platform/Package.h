@@ -1,0 +1,19 @@
+#pragma once
+#include <cstdint>
+
+namespace platform {
+
+struct PackageVersion {
+  std::uint16_t Major = 0;
+  std::uint16_t Minor = 0;
+  std::uint16_t Build = 0;
+  std::uint16_t Revision = 0;
+};
+
+// The installed application's version, fixed when it was built.
+class Package {
+ public:
+  static PackageVersion Version();
+};
+
+}  // namespace platform

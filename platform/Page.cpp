@@ -1,0 +1,38 @@
+#include "platform/Page.h"
+
+#include <gtk/gtk.h>
+
+#include "platform/Dispatch.h"
+#include "platform/Theme.h"
+
+namespace platform {
+
+Page::~Page() {
+  if (root_) g_object_unref(root_.widget());
+}
+
+void Page::setRoot(Element root) {
+  if (root_) g_object_unref(root_.widget());
+  root_ = root;
+  if (root_) g_object_ref_sink(root_.widget());
+}
+
+void Page::setRequestedTheme(ElementTheme theme) {
+  theme_ = theme;
+  if (isShown()) applyWindowTheme(theme_);
+}
+
+int Page::ActualWidth() const { return root_ ? root_.actualWidth() : 0; }
+
+bool Page::isShown() const { return root_ && gtk_widget_get_root(root_.widget()) != nullptr; }
+
+void Page::raiseLoading() {
+  for (const auto& handler : loading_) guarded(handler);
+}
+
+void Page::raiseLoaded() {
+  for (const auto& handler : loaded_) guarded(handler);
+  if (root_) platform::raiseLoaded(root_.widget());
+}
+
+}  // namespace platform

@@ -1,0 +1,23 @@
+#include "platform/PasswordBox.h"
+
+#include <gtk/gtk.h>
+
+namespace platform {
+
+PasswordBox PasswordBox::create() {
+  GtkWidget* entry = gtk_password_entry_new();
+  gtk_password_entry_set_show_peek_icon(GTK_PASSWORD_ENTRY(entry), TRUE);
+  return PasswordBox(entry);
+}
+
+void PasswordBox::setPlaceholderText(const std::string& value) {
+  if (widget_) g_object_set(widget_, "placeholder-text", value.c_str(), nullptr);
+}
+
+std::string PasswordBox::password() const { return widget_ ? gtk_editable_get_text(GTK_EDITABLE(widget_)) : ""; }
+
+void PasswordBox::setPassword(const std::string& value) {
+  if (widget_) gtk_editable_set_text(GTK_EDITABLE(widget_), value.c_str());
+}
+
+}  // namespace platform

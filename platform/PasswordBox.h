@@ -1,0 +1,21 @@
+#pragma once
+#include <string>
+
+#include "platform/FrameworkElement.h"
+
+namespace platform {
+
+// A one-line entry that hides what is typed, with a button to peek at it.
+// Its parent owns it.
+class PasswordBox : public FrameworkElement {
+ public:
+  using FrameworkElement::FrameworkElement;
+
+  static PasswordBox create();
+
+  void setPlaceholderText(const std::string& value);
+  std::string password() const;
+  void setPassword(const std::string& value);
+};
+
+}  // namespace platform

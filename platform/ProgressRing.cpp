@@ -1,0 +1,18 @@
+#include "platform/ProgressRing.h"
+
+#include <gtk/gtk.h>
+
+namespace platform {
+
+bool ProgressRing::IsActive() const {
+  gboolean spinning = FALSE;
+  g_object_get(widget_, "spinning", &spinning, nullptr);
+  return spinning;
+}
+
+void ProgressRing::setIsActive(bool value) {
+  gtk_spinner_set_spinning(GTK_SPINNER(widget_), value);
+  gtk_widget_set_visible(widget_, value);
+}
+
+}  // namespace platform

@@ -1,0 +1,15 @@
+#pragma once
+#include "platform/Element.h"
+
+namespace platform {
+
+// A busy indicator; shown only while active.
+class ProgressRing : public Element {
+ public:
+  ProgressRing() = default;
+  explicit ProgressRing(GtkWidget* widget) : Element(widget) {}
+  bool IsActive() const;
+  void setIsActive(bool value);
+};
+
+}  // namespace platform

@@ -1,0 +1,20 @@
+#pragma once
+#include <string>
+
+#include "platform/FrameworkElement.h"
+
+namespace platform {
+
+// A one-line text entry. Its parent owns it.
+class TextBox : public FrameworkElement {
+ public:
+  using FrameworkElement::FrameworkElement;
+
+  static TextBox create();
+
+  void setPlaceholderText(const std::string& value);
+  std::string text() const;
+  void setText(const std::string& value);
+};
+
+}  // namespace platform

@@ -1,0 +1,19 @@
+#pragma once
+#include <functional>
+
+#include "platform/Element.h"
+
+namespace platform {
+
+class ToggleSwitch : public Element {
+ public:
+  ToggleSwitch() = default;
+  explicit ToggleSwitch(GtkWidget* widget) : Element(widget) {}
+  static ToggleSwitch cast(Element element);
+
+  bool IsOn() const;
+  void setIsOn(bool value);
+  void onToggled(std::function<void(Element sender)> handler);
+};
+
+}  // namespace platform

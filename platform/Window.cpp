@@ -1,0 +1,37 @@
+#include "platform/Window.h"
+
+#include <gtk/gtk.h>
+
+#include "platform/Resources.h"
+
+namespace platform {
+
+Window& Window::Current() {
+  static Window window;
+  return window;
+}
+
+Window::Window() {
+  GApplication* application = g_application_get_default();
+  window_ = GTK_WINDOW(application ? gtk_application_window_new(GTK_APPLICATION(application)) : gtk_window_new());
+  gtk_window_set_default_size(window_, 1000, 720);
+  ensureResourcesRegistered();
+  GtkCssProvider* css = gtk_css_provider_new();
+  gtk_css_provider_load_from_resource(css, resourcePath("style.css").c_str());
+  gtk_style_context_add_provider_for_display(gtk_widget_get_display(GTK_WIDGET(window_)), GTK_STYLE_PROVIDER(css),
+                                             GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
+  g_object_unref(css);
+  // The window lives as long as the process.
+  g_object_ref(window_);
+}
+
+Frame& Window::setContentFrame() {
+  frame_ = std::make_unique<Frame>(window_);
+  return *frame_;
+}
+
+void Window::Activate() { gtk_window_present(window_); }
+
+void Window::setTitle(const std::string& title) { gtk_window_set_title(window_, title.c_str()); }
+
+}  // namespace platform
