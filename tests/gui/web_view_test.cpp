@@ -6,16 +6,18 @@
 #include <webkit/webkit.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 
 #include "platform/Dispatch.h"
 #include "platform/WebSession.h"
 #include "platform/WebView.h"
+#include "TestHome.h"
 #include "web_test_servers.h"
 
 using platform::WebErrorStatus;
@@ -25,7 +27,6 @@ using webtest::RawServer;
 
 namespace {
 
-std::string testRoot;
 std::vector<std::string> launchedUris;
 
 constexpr char kLayout[] = R"(<interface>
@@ -55,6 +56,27 @@ std::string readFile(const std::string& path) {
 // the view written to `events`.
 class WebViewTest : public testing::Test {
  protected:
+  // Everything the engine writes goes below a fresh home, set before the
+  // toolkit starts; mail links and new windows are recorded, not launched.
+  static void SetUpTestSuite() {
+    home = std::make_unique<TestHome>();
+    gtk_init();
+    WebView::registerType();
+    WebView::setUseMockCaptureDevices(true);
+    WebView::setExternalUriLauncher([](const std::string& uri) { launchedUris.push_back(uri); });
+    platform::setUnhandledExceptionHandler([](platform::UnhandledExceptionEventArgs& args) {
+      ADD_FAILURE() << "a handler threw";
+      args.Handled = true;
+    });
+  }
+
+  static void TearDownTestSuite() {
+    platform::setUnhandledExceptionHandler(nullptr);
+    WebView::setExternalUriLauncher(nullptr);
+    WebView::setUseMockCaptureDevices(false);
+    home.reset();
+  }
+
   void SetUp() override {
     launchedUris.clear();
     builder = gtk_builder_new_from_string(kLayout, -1);
@@ -102,6 +124,7 @@ class WebViewTest : public testing::Test {
     return answer.value_or("no answer");
   }
 
+  static inline std::unique_ptr<TestHome> home;
   HttpServer http;
   GtkBuilder* builder = nullptr;
   GtkWindow* window = nullptr;
@@ -116,8 +139,10 @@ TEST_F(WebViewTest, LayoutViewUsesTheApplicationSessionUnderTheDataFolder) {
   EXPECT_EQ(session, platform::WebSession::get());
   EXPECT_NE(session, webkit_network_session_get_default());
   WebKitWebsiteDataManager* data = webkit_network_session_get_website_data_manager(session);
-  EXPECT_EQ(std::string(webkit_website_data_manager_get_base_data_directory(data)), testRoot + "/data/velunar/web");
-  EXPECT_EQ(std::string(webkit_website_data_manager_get_base_cache_directory(data)), testRoot + "/cache/velunar/web");
+  EXPECT_EQ(std::string(webkit_website_data_manager_get_base_data_directory(data)),
+            std::string(g_get_user_data_dir()) + "/velunar/web");
+  EXPECT_EQ(std::string(webkit_website_data_manager_get_base_cache_directory(data)),
+            std::string(g_get_user_cache_dir()) + "/velunar/web");
 
   GtkWidget* fromCode = webkit_web_view_new();
   g_object_ref_sink(fromCode);
@@ -215,6 +240,27 @@ TEST_F(WebViewTest, CrashedPageEndsItsNavigationAndRefreshRecovers) {
   EXPECT_EQ(events, (std::vector<std::string>{"Starting", "Failed:WebProcessTerminated", "Completed"}));
   ASSERT_TRUE(completes([&] { view.Refresh(); }));
   EXPECT_EQ(count("Starting"), count("Completed"));
+}
+
+TEST_F(WebViewTest, RefreshAfterAFailureTriesTheFailedRequestAgain) {
+  const std::string phone = "Mozilla/5.0 (Windows NT 10.0; Win64; x64; rv:70.0) Gecko/20100101 Firefox/70.0";
+  WebView::setNavigationTimeout(1500);
+  ASSERT_TRUE(completes([&] { view.NavigateWithHttpRequestMessage({"GET", url("/hang-once"), {{"User-Agent", phone}}}); }));
+  WebView::setNavigationTimeout(30000);
+  ASSERT_TRUE(completes([&] { view.Refresh(); }));
+  EXPECT_EQ(events, (std::vector<std::string>{"Starting", "Failed:Timeout", "Completed", "Starting", "Content",
+                                              "Completed"}));
+  EXPECT_EQ(view.Source(), url("/hang-once"));
+  const auto retry = http.lastFor("/hang-once");
+  EXPECT_EQ(retry.headers.count("user-agent") ? retry.headers.at("user-agent") : "", phone);
+}
+
+TEST_F(WebViewTest, RefreshOfAnAddressNothingAnswersFailsAgain) {
+  const std::string address = "http://127.0.0.1:" + std::to_string(webtest::closedPort()) + "/";
+  ASSERT_TRUE(load(address));
+  ASSERT_TRUE(completes([&] { view.Refresh(); }));
+  EXPECT_EQ(events, (std::vector<std::string>{"Starting", "Failed:CannotConnect", "Completed", "Starting",
+                                              "Failed:CannotConnect", "Completed"}));
 }
 
 TEST_F(WebViewTest, RefreshRaisesTheNavigationEventsAgain) {
@@ -373,7 +419,7 @@ TEST_F(WebViewTest, ScriptErrorIsReportedNotThrown) {
 // --- Certificates ----------------------------------------------------------------------------------
 
 TEST_F(WebViewTest, CertificateIsTrustedForItsHostOnly) {
-  webtest::SelfSignedCertificate certificate(testRoot);
+  webtest::SelfSignedCertificate certificate(home->path());
   HttpServer https(std::make_unique<httplib::SSLServer>(certificate.certificatePath.c_str(), certificate.keyPath.c_str()));
   const std::string port = std::to_string(https.port());
 
@@ -460,7 +506,7 @@ TEST_F(WebViewTest, BusyPageRaisesLongRunningScriptDetected) {
 }
 
 TEST_F(WebViewTest, UnviewableContentIsDownloadedUnderAFreshName) {
-  const std::string downloads = testRoot + "/home/Downloads";
+  const std::string downloads = std::string(g_get_home_dir()) + "/Downloads";
   std::filesystem::create_directories(downloads);
   std::ofstream(downloads + "/report.bin") << "keep me";
 
@@ -501,27 +547,3 @@ TEST_F(WebViewTest, NewWindowOpensInTheBrowserOnlyForWebAddresses) {
 }
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  // Everything the engine writes goes below one fresh folder.
-  char folder[] = "/tmp/velunar-web-test-XXXXXX";
-  testRoot = mkdtemp(folder);
-  for (const auto& [variable, sub] : {std::pair{"HOME", "/home"}, {"XDG_CONFIG_HOME", "/config"},
-                                      {"XDG_DATA_HOME", "/data"}, {"XDG_CACHE_HOME", "/cache"}}) {
-    std::filesystem::create_directories(testRoot + sub);
-    setenv(variable, (testRoot + sub).c_str(), 1);
-  }
-  gtk_init();
-  WebView::registerType();
-  WebView::setUseMockCaptureDevices(true);
-  WebView::setExternalUriLauncher([](const std::string& uri) { launchedUris.push_back(uri); });
-  platform::setUnhandledExceptionHandler([](platform::UnhandledExceptionEventArgs& args) {
-    ADD_FAILURE() << "a handler threw";
-    args.Handled = true;
-  });
-  testing::InitGoogleTest(&argc, argv);
-  const int result = RUN_ALL_TESTS();
-  std::error_code ignored;
-  std::filesystem::remove_all(testRoot, ignored);
-  return result;
-}
