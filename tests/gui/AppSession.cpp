@@ -1,5 +1,6 @@
 #include "AppSession.h"
 
+#include <iostream>
 #include <stdexcept>
 
 #include "platform/MainLoop.h"
@@ -28,10 +29,16 @@ Velunar::MainPage* AppSession::waitForLoadedMainPage() {
   Velunar::MainPage* main = nullptr;
   waitUntil([&] { return (main = page<Velunar::MainPage>()) != nullptr; });
   if (!main) return nullptr;
+  std::string state;
   const bool loaded = waitUntil([&] {
-    return !main->WebLoadingRing.IsActive() && !main->TandemoWebView.Source().empty() &&
-           evaluate(main->TandemoWebView, "document.readyState") == "\"complete\"";
+    // The document the address names, not the blank one a web view starts with.
+    state = evaluate(main->TandemoWebView, "document.readyState + ' ' + document.URL");
+    const std::string address = main->TandemoWebView.Source();
+    return !main->WebLoadingRing.IsActive() && !address.empty() && state == "complete " + address;
   });
+  if (!loaded)
+    std::cerr << "The main page did not finish loading: ring " << main->WebLoadingRing.IsActive() << ", address '"
+              << main->TandemoWebView.Source() << "', document " << state << "\n";
   return loaded ? main : nullptr;
 }
 

@@ -33,7 +33,7 @@ class AppSession {
 
   static bool waitUntil(const std::function<bool()>& condition,
                         std::chrono::milliseconds deadline = std::chrono::seconds(30));
-  // Evaluates a script in the web view and waits for its value as JSON (promises are awaited).
+  // Evaluates a script in the web view and waits for its value as text (promises are awaited).
   static std::string evaluate(platform::WebView view, const std::string& script);
 
  private:

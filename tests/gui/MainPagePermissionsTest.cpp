@@ -58,6 +58,6 @@ TEST(MainPagePermissions, DemoPageRequestFromTheServiceIsGranted) {
   AppSession session(demo.hostAndPort());
   Velunar::MainPage* page = session.waitForLoadedMainPage();
   ASSERT_TRUE(page);
-  EXPECT_EQ(AppSession::evaluate(page->TandemoWebView, "demoRequestNotifications()"), "\"granted\"");
+  EXPECT_EQ(AppSession::evaluate(page->TandemoWebView, "demoRequestNotifications()"), "granted");
   EXPECT_NE(storedIds(), "<absent>");
 }
