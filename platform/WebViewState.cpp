@@ -24,15 +24,15 @@ WebViewState& stateOf(gpointer self) { return *static_cast<WebViewState*>(self);
 
 void onLoadChanged(WebKitWebView*, WebKitLoadEvent event, gpointer self) { stateOf(self).loadChanged(event); }
 
-gboolean onLoadFailed(WebKitWebView*, WebKitLoadEvent, gchar*, GError* error, gpointer self) {
+gboolean onLoadFailed(WebKitWebView*, WebKitLoadEvent, gchar* failingUri, GError* error, gpointer self) {
   const char* domain = g_quark_to_string(error->domain);
-  stateOf(self).loadFailed(domain ? domain : "", error->code, 0);
+  stateOf(self).loadFailed(failingUri, domain ? domain : "", error->code, 0);
   return TRUE;  // no engine error page: the application shows its own
 }
 
-gboolean onLoadFailedWithTlsErrors(WebKitWebView*, gchar*, GTlsCertificate*, GTlsCertificateFlags flags,
+gboolean onLoadFailedWithTlsErrors(WebKitWebView*, gchar* failingUri, GTlsCertificate*, GTlsCertificateFlags flags,
                                    gpointer self) {
-  stateOf(self).loadFailed(g_quark_to_string(G_TLS_ERROR), G_TLS_ERROR_BAD_CERTIFICATE, flags);
+  stateOf(self).loadFailed(failingUri, g_quark_to_string(G_TLS_ERROR), G_TLS_ERROR_BAD_CERTIFICATE, flags);
   return TRUE;
 }
 
@@ -146,6 +146,8 @@ WebViewState::~WebViewState() { stopTimeout(); }
 GtkWidget* WebViewState::widget() const { return GTK_WIDGET(view_); }
 
 void WebViewState::load(WebKitURIRequest* request, const std::optional<std::string>& userAgent) {
+  lastLoad_ = {webkit_uri_request_get_uri(request), userAgent,
+               std::shared_ptr<WebKitURIRequest>(WEBKIT_URI_REQUEST(g_object_ref(request)), g_object_unref)};
   WebKitSettings* settings = webkit_web_view_get_settings(view_);
   if (userAgent) {
     // A User-Agent header on the request is overwritten by the engine; the
@@ -159,6 +161,23 @@ void WebViewState::load(WebKitURIRequest* request, const std::optional<std::stri
     savedUserAgent_.reset();
   }
   webkit_web_view_load_request(view_, request);
+}
+
+void WebViewState::refresh() {
+  if (failedUri_.empty()) {
+    webkit_web_view_reload(view_);
+    return;
+  }
+  // After a failure the view still holds the page before it: try the failed
+  // address again, as it was asked for when the application asked for it.
+  if (lastLoad_ && lastLoad_->uri == failedUri_) {
+    const LastLoad again = *lastLoad_;
+    load(again.request.get(), again.userAgent);
+    return;
+  }
+  WebKitURIRequest* request = webkit_uri_request_new(failedUri_.c_str());
+  load(request, std::nullopt);
+  g_object_unref(request);
 }
 
 void WebViewState::restoreUserAgent() {
@@ -200,6 +219,7 @@ void WebViewState::loadChanged(int event) {
       redirected_ = true;
       break;
     case WEBKIT_LOAD_COMMITTED:
+      failedUri_.clear();
       stopTimeout();
       restoreUserAgent();
       raise(contentLoading);
@@ -224,17 +244,20 @@ void WebViewState::finishNavigation() {
   raise(navigationCompleted);
 }
 
-void WebViewState::loadFailed(const char* domain, int code, unsigned tlsFlags) {
+void WebViewState::loadFailed(const char* failingUri, const char* domain, int code, unsigned tlsFlags) {
   // A page turned into a download is not a failed navigation.
   if (std::string_view(domain) == g_quark_to_string(WEBKIT_POLICY_ERROR) &&
       code == WEBKIT_POLICY_ERROR_FRAME_LOAD_INTERRUPTED_BY_POLICY_CHANGE)
     return;
+  failedUri_ = failingUri ? failingUri : "";
   failure_ = timedOut_ ? WebErrorStatus::Timeout : statusForNetworkError(domain, code, tlsFlags, redirected_);
 }
 
 void WebViewState::webProcessTerminated() {
-  // The engine may drop the load without finishing it: end it here so that
-  // every started navigation is completed.
+  // The page and its full-screen element are gone, and the engine may drop
+  // the load without finishing it: end it here so that every started
+  // navigation is completed.
+  fullScreenChanged(false);
   if (!navigating_) return;
   failure_ = WebErrorStatus::WebProcessTerminated;
   finishNavigation();

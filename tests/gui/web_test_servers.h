@@ -30,7 +30,8 @@ struct SeenRequest {
 // Pages: /page, /echo (same page, records headers), /status/<code>, /hang
 // (never answers), /loop (endless redirects), /files/<name> (a type no view
 // can show), /missing.bin (the same type, as a 404), /html?body=... (serves the
-// given markup), /strict (a page whose content policy forbids eval).
+// given markup), /strict (a page whose content policy forbids eval),
+// /hang-once (never answers the first request, answers the others).
 class HttpServer {
  public:
   explicit HttpServer(std::unique_ptr<httplib::Server> server = std::make_unique<httplib::Server>())
@@ -66,6 +67,15 @@ class HttpServer {
     });
     server_->Get("/html", [page](const httplib::Request& req, httplib::Response& res) {
       res.set_content(page("html", req.get_param_value("body")), "text/html");
+    });
+    server_->Get("/hang-once", [this, page](const httplib::Request&, httplib::Response& res) {
+      std::unique_lock lock(mutex_);
+      if (hungOnce_) {
+        res.set_content(page("second try"), "text/html");
+        return;
+      }
+      hungOnce_ = true;
+      released_.wait(lock, [this] { return stopping_; });
     });
     server_->Get("/hang", [this](const httplib::Request&, httplib::Response& res) {
       std::unique_lock lock(mutex_);
@@ -120,6 +130,7 @@ class HttpServer {
   std::mutex mutex_;
   std::condition_variable released_;
   bool stopping_ = false;
+  bool hungOnce_ = false;
   std::vector<SeenRequest> seen_;
 };
 
