@@ -77,6 +77,10 @@ class WebView : public Element {
 
   // Clears every kind of website data of the application's web views.
   static void ClearTemporaryWebDataAsync(std::function<void()> done);
+  // Takes every web view of the application, shown or not, to a blank page, so
+  // that no page is left alive to write its data again; `done` runs on the UI
+  // thread once each has got there. The pages' unload handlers run first.
+  static void UnloadAllAsync(std::function<void()> done);
   // Trusts exactly this certificate for this host (tests against a local HTTPS service).
   static void allowCertificateForHost(const std::string& certificatePem, const std::string& host);
 

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "platform/Dispatch.h"
+#include "platform/WebViewRegistry.h"
 
 namespace platform {
 
@@ -117,6 +118,7 @@ WebViewState& WebViewState::of(WebKitWebView* view) {
 }
 
 WebViewState::WebViewState(WebKitWebView* view) : view_(view) {
+  WebViewRegistry::add(view);
   WebKitSettings* settings = webkit_web_view_get_settings(view);
   webkit_settings_set_enable_media_stream(settings, TRUE);
   if (mockCaptureDevices) webkit_settings_set_enable_mock_capture_devices(settings, TRUE);
