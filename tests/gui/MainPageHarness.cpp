@@ -86,9 +86,10 @@ bool MainPageHarness::start() {
     ADD_FAILURE() << "the main page did not show";
     return false;
   }
+  // The demo page's own functions are there once its scripts have run.
   const bool loaded = runMainLoopUntil([&] {
     return page_->TandemoWebView.Source().find(":" + port) != std::string::npos &&
-           evaluate("document.readyState") == "complete";
+           evaluate("document.readyState + ' ' + typeof demoState") == "complete function";
   });
   if (!loaded) ADD_FAILURE() << "the web client did not load";
   return loaded;
