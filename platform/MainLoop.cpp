@@ -1,10 +1,15 @@
 #include "platform/MainLoop.h"
 
 #include <gtk/gtk.h>
+#include <gtkmm/init.h>
 
 namespace platform {
 
-void initToolkit() { gtk_init(); }
+void initToolkit() {
+  gtk_init();
+  // As Application::Start does: the dialogs are built on gtkmm.
+  Gtk::init_gtkmm_internals();
+}
 
 bool iterateUntil(const std::function<bool()>& condition, std::chrono::milliseconds deadline) {
   const auto end = std::chrono::steady_clock::now() + deadline;
