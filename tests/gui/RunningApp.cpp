@@ -16,7 +16,7 @@ bool waitUntil(const std::function<bool()>& condition) {
 
 RunningApp::RunningApp(int width, int height) {
   platform::initToolkit();
-  Velunar::Configuration::current().serviceHost = demo_.host();
+  Velunar::Configuration::current().serviceHost = demo_.hostAndPort();
   gtk_window_set_default_size(platform::Window::Current().native(), width, height);
   app_ = std::make_unique<Velunar::App>();
   app_->OnLaunched({});

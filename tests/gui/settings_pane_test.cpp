@@ -190,7 +190,7 @@ TEST(SettingsPane, KeyboardReachesEveryControlAndEscapeCloses) {
   } controls[] = {
       {"ClosePanel", page.ClosePanel},
       {"PrivacyButton", page.PrivacyButton},
-      {"LockTypeCombo", platform::Element(page.LockTypeCombo->box().widget())},
+      {"LockTypeCombo", *page.LockTypeCombo},
       {"ForgotPassword", page.ForgotPassword},
       {"MediaFullScreenSwitch", page.MediaFullScreenSwitch},
       {"ContactUsEmail", page.ContactUsEmail},
