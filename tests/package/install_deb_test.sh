@@ -50,14 +50,19 @@ FIELDS
 
 # Every library the binary loads must come from a package named in Depends.
 check_depends_cover_libraries() {
-  local depends soname owner
+  local depends soname owners owner covered
   depends=$(dpkg-deb -f "$deb" Depends)
   echo "Depends: $depends"
   dpkg-deb -x "$deb" "$work/root"
   while read -r soname; do
-    owner=$(dpkg -S "*/$soname" 2>/dev/null | head -n1 | cut -d: -f1) || true
-    [ -n "$owner" ] || fail "no installed package provides $soname"
-    [[ ", $depends," == *", $owner "* || ", $depends," == *", $owner,"* ]] || fail "Depends lacks $owner, which provides $soname"
+    # Several packages may hold a library of that name (libc6 and libc6-i386 both have libm.so.6): one is enough.
+    owners=$(dpkg -S "*/$soname" 2>/dev/null | cut -d: -f1 | sort -u) || true
+    [ -n "$owners" ] || fail "no installed package provides $soname"
+    covered=false
+    for owner in $owners; do
+      [[ ", $depends," == *", $owner "* || ", $depends," == *", $owner,"* ]] && covered=true
+    done
+    $covered || fail "Depends names none of $(echo $owners), which provide $soname"
   done < <(readelf -d "$work/root$prefix/bin/velunar" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
 }
 
