@@ -7,6 +7,9 @@
 #include <cerrno>
 #include <filesystem>
 
+#include "platform/Dispatch.h"
+#include "platform/Notifications.h"
+
 namespace platform {
 namespace {
 
@@ -38,8 +41,36 @@ gboolean decideDestination(WebKitDownload* download, gchar* suggestedName, gpoin
   return TRUE;
 }
 
+std::string fileNameOf(WebKitDownload* download) {
+  const char* destination = webkit_download_get_destination(download);
+  if (destination) return std::filesystem::path(destination).filename().string();
+  WebKitURIResponse* response = webkit_download_get_response(download);
+  const char* suggested = response ? webkit_uri_response_get_suggested_filename(response) : nullptr;
+  return safeName(suggested ? suggested : "");
+}
+
+std::string folderNameOf(WebKitDownload* download) {
+  const char* destination = webkit_download_get_destination(download);
+  return destination ? std::filesystem::path(destination).parent_path().filename().string() : "";
+}
+
+// A failed download ends with "failed" and then "finished": only one notice.
+constexpr char kFailedKey[] = "velunar-download-failed";
+
+void downloadFailed(WebKitDownload* download, GError*, gpointer) {
+  g_object_set_data(G_OBJECT(download), kFailedKey, GINT_TO_POINTER(1));
+  guarded([&] { Notifications::send("Download failed", "Could not save " + fileNameOf(download)); });
+}
+
+void downloadFinished(WebKitDownload* download, gpointer) {
+  if (g_object_get_data(G_OBJECT(download), kFailedKey)) return;
+  guarded([&] { Notifications::send("Download complete", "Saved " + fileNameOf(download) + " to " + folderNameOf(download)); });
+}
+
 void downloadStarted(WebKitNetworkSession*, WebKitDownload* download, gpointer) {
   g_signal_connect(download, "decide-destination", G_CALLBACK(decideDestination), nullptr);
+  g_signal_connect(download, "failed", G_CALLBACK(downloadFailed), nullptr);
+  g_signal_connect(download, "finished", G_CALLBACK(downloadFinished), nullptr);
 }
 
 }  // namespace

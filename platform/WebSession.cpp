@@ -7,6 +7,7 @@
 
 #include "platform/Dispatch.h"
 #include "platform/DownloadGuard.h"
+#include "platform/SpellCheckLanguages.h"
 
 namespace platform {
 namespace {
@@ -21,6 +22,18 @@ CookieWrites& cookieWrites() {
   return writes;
 }
 
+// Spelling is checked in the languages the user runs the desktop in.
+void checkSpellingInUserLanguages() {
+  std::vector<std::string> languages = spellCheckLanguages(g_get_language_names());
+  if (languages.empty()) return;
+  std::vector<const char*> list;
+  for (const auto& language : languages) list.push_back(language.c_str());
+  list.push_back(nullptr);
+  WebKitWebContext* context = webkit_web_context_get_default();
+  webkit_web_context_set_spell_checking_enabled(context, TRUE);
+  webkit_web_context_set_spell_checking_languages(context, list.data());
+}
+
 }  // namespace
 
 WebKitNetworkSession* WebSession::get() {
@@ -29,6 +42,7 @@ WebKitNetworkSession* WebSession::get() {
     const std::string cache = std::string(g_get_user_cache_dir()) + "/velunar/web";
     WebKitNetworkSession* created = webkit_network_session_new(data.c_str(), cache.c_str());
     DownloadGuard::watch(created);
+    checkSpellingInUserLanguages();
     return created;
   }();
   return session;

@@ -202,6 +202,15 @@ bool WebView::ContainsFullScreenElement() const {
   return view && WebViewState::of(view).containsFullScreenElement;
 }
 
+void WebView::setZoomLevel(double level) {
+  if (auto* view = engine(widget_)) webkit_web_view_set_zoom_level(view, level);
+}
+
+double WebView::ZoomLevel() const {
+  auto* view = engine(widget_);
+  return view ? webkit_web_view_get_zoom_level(view) : 1.0;
+}
+
 std::string WebView::Source() const {
   auto* view = engine(widget_);
   const char* uri = view ? webkit_web_view_get_uri(view) : nullptr;

@@ -66,6 +66,9 @@ class WebView : public Element {
   void NavigateWithHttpRequestMessage(const HttpRequestMessage& request);
   void Refresh();
   bool ContainsFullScreenElement() const;
+  // Scale of the page's content; 1 is its own size.
+  void setZoomLevel(double level);
+  double ZoomLevel() const;
   std::string Source() const;
   // Runs a script in the page and answers its result as text: a string as it
   // is, undefined as "", anything else as JSON. The value of the last
@@ -98,6 +101,8 @@ class WebView : public Element {
   // Every navigation that starts raises NavigationStarting, ContentLoading once
   // the answer arrives, NavigationFailed if it failed (also for an HTTP error
   // status, while the server's page shows) and always NavigationCompleted last.
+  // When the page's engine process dies with no navigation running,
+  // NavigationFailed(WebProcessTerminated) comes alone.
   void onNavigationStarting(std::function<void(WebView sender)> handler);
   void onContentLoading(std::function<void(WebView sender)> handler);
   void onNavigationCompleted(std::function<void(WebView sender)> handler);

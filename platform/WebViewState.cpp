@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "platform/Dispatch.h"
+#include "platform/Notifications.h"
 #include "platform/WebViewRegistry.h"
 
 namespace platform {
@@ -68,6 +69,14 @@ void onResponsiveChanged(WebKitWebView*, GParamSpec*, gpointer self) { stateOf(s
 
 void onWebProcessTerminated(WebKitWebView*, WebKitWebProcessTerminationReason, gpointer self) {
   stateOf(self).webProcessTerminated();
+}
+
+// The page's notifications go through the application, which knows about the lock.
+gboolean onShowNotification(WebKitWebView*, WebKitNotification* notification, gpointer) {
+  const char* title = webkit_notification_get_title(notification);
+  const char* body = webkit_notification_get_body(notification);
+  guarded([&] { Notifications::send(title ? title : "", body ? body : ""); });
+  return TRUE;
 }
 
 void onScriptMessage(WebKitUserContentManager*, JSCValue*, gpointer view) {
@@ -134,6 +143,7 @@ WebViewState::WebViewState(WebKitWebView* view) : view_(view) {
   g_signal_connect(view, "leave-fullscreen", G_CALLBACK(onLeaveFullScreen), this);
   g_signal_connect(view, "notify::is-web-process-responsive", G_CALLBACK(onResponsiveChanged), this);
   g_signal_connect(view, "web-process-terminated", G_CALLBACK(onWebProcessTerminated), this);
+  g_signal_connect(view, "show-notification", G_CALLBACK(onShowNotification), this);
 
   WebKitUserContentManager* scripts = webkit_web_view_get_user_content_manager(view);
   webkit_user_content_manager_register_script_message_handler(scripts, "notify", nullptr);
@@ -258,7 +268,12 @@ void WebViewState::webProcessTerminated() {
   // the load without finishing it: end it here so that every started
   // navigation is completed.
   fullScreenChanged(false);
-  if (!navigating_) return;
+  if (!navigating_) {
+    // A shown page died: the view is blank now. Say so as a failed load does;
+    // Refresh loads the page again.
+    raise(navigationFailed, WebErrorStatus::WebProcessTerminated);
+    return;
+  }
   failure_ = WebErrorStatus::WebProcessTerminated;
   finishNavigation();
 }

@@ -9,5 +9,6 @@ const std::string RoamingFields::LOCK_TYPE = "LockType";
 const std::string RoamingFields::SAVED_THEME = "SavedTheme";
 const std::string RoamingFields::MANUAL_LOCK_LAST_STATUS = "ManualLockLastStaus";
 const std::string RoamingFields::MEDIA_FULL_SCREEN_TYPE = "MediaFullscreenType";
+const std::string RoamingFields::WEB_ZOOM_LEVEL = "WebZoomLevel";
 
 }  // namespace Velunar

@@ -13,6 +13,7 @@ class RoamingFields {
   static const std::string SAVED_THEME;
   static const std::string MANUAL_LOCK_LAST_STATUS;
   static const std::string MEDIA_FULL_SCREEN_TYPE;
+  static const std::string WEB_ZOOM_LEVEL;
 };
 
 }  // namespace Velunar

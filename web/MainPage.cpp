@@ -117,6 +117,7 @@ void MainPage::InitializeComponent() {
       [this](platform::WebView s, platform::PermissionRequest& request) { TandemoWebView_PermissionRequested(s, request); });
   TandemoWebView.onContainsFullScreenElementChanged(
       [this](platform::WebView s) { TandemoWebView_ContainsFullScreenElementChanged(s); });
+  setUpDesktopIntegration();
 }
 
 // The quick-action bar's item template: a glyph button tagged with its action.

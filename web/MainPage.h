@@ -71,6 +71,7 @@ class MainPage : public platform::Page {
   platform::TextBlock ErrorTextInfo;
 
   void InitializeComponent();
+  void setUpDesktopIntegration();  // web/MainPage.Shortcuts.cpp
 
   // Loading the web client.
   void TandemoWebView_Loaded(platform::Element sender);

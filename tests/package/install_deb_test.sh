@@ -20,7 +20,10 @@ esac
 
 work=$(mktemp -d)
 installed=false
+started_groups=()
 cleanup() {
+  local group
+  for group in "${started_groups[@]}"; do kill -- "-$group" 2>/dev/null || true; done
   if $installed; then dpkg -r "$package" >/dev/null || echo "could not remove $package" >&2; fi
   rm -rf "$work"
 }
@@ -47,14 +50,19 @@ FIELDS
 
 # Every library the binary loads must come from a package named in Depends.
 check_depends_cover_libraries() {
-  local depends soname owner
+  local depends soname owners owner covered
   depends=$(dpkg-deb -f "$deb" Depends)
   echo "Depends: $depends"
   dpkg-deb -x "$deb" "$work/root"
   while read -r soname; do
-    owner=$(dpkg -S "*/$soname" 2>/dev/null | head -n1 | cut -d: -f1) || true
-    [ -n "$owner" ] || fail "no installed package provides $soname"
-    [[ ", $depends," == *", $owner "* || ", $depends," == *", $owner,"* ]] || fail "Depends lacks $owner, which provides $soname"
+    # Several packages may hold a library of that name (libc6 and libc6-i386 both have libm.so.6): one is enough.
+    owners=$(dpkg -S "*/$soname" 2>/dev/null | cut -d: -f1 | sort -u) || true
+    [ -n "$owners" ] || fail "no installed package provides $soname"
+    covered=false
+    for owner in $owners; do
+      [[ ", $depends," == *", $owner "* || ", $depends," == *", $owner,"* ]] && covered=true
+    done
+    $covered || fail "Depends names none of $(echo $owners), which provide $soname"
   done < <(readelf -d "$work/root$prefix/bin/velunar" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
 }
 
@@ -92,13 +100,65 @@ check_files_landed() {
   [ -x "$prefix/bin/velunar" ] || fail "$prefix/bin/velunar is not executable"
 }
 
-# Runs the installed application. Starting it under Xvfb against velunar-demo belongs here too.
+# Starts a process in its own process group (setsid), so that it and its children can be stopped together.
+start_group() {
+  setsid "$@" &
+  started_groups+=("$!")
+}
+
+stop_group() {
+  kill -- "-$1" 2>/dev/null || true
+  wait "$1" 2>/dev/null || true
+}
+
+# Polls `check` once a second for up to `seconds`; true as soon as it succeeds.
+wait_for() {
+  local seconds=$1
+  shift
+  local i
+  for ((i = 0; i < seconds; i++)); do
+    "$@" && return 0
+    sleep 1
+  done
+  return 1
+}
+
+demo_got_page_request() { curl -sf "$demo_address/__demo/requests" | grep -q '"path":"/"'; }
+
+# Runs the installed application: its version, then its window under Xvfb against velunar-demo, which must
+# receive the page request of the web client.
 start_installed_app() {
   local output status=0
   output=$("$prefix/bin/velunar" --version) || status=$?
   [ "$status" -eq 0 ] || fail "velunar --version exited with $status"
   [ "$output" = "velunar $version" ] || fail "velunar --version printed '$output', expected 'velunar $version'"
   echo "started: $output"
+
+  local demo=$build_dir/demo/velunar-demo
+  [ -x "$demo" ] || fail "$demo is missing: build it first"
+  command -v xvfb-run >/dev/null || fail "xvfb-run is needed to start the window"
+  command -v curl >/dev/null || fail "curl is needed to ask the demo service"
+  start_group "$demo" --port=0 --ready-file="$work/demo.ready" >"$work/demo.log" 2>&1
+  local demo_group=$!
+  wait_for 20 test -s "$work/demo.ready" || { cat "$work/demo.log"; fail "velunar-demo did not start"; }
+  demo_address=$(sed -n 's/^READY //p' "$work/demo.ready")
+  [ -n "$demo_address" ] || fail "velunar-demo wrote no address"
+
+  local home=$work/home
+  mkdir -p "$home/config" "$home/data" "$home/cache"
+  HOME=$home XDG_CONFIG_HOME=$home/config XDG_DATA_HOME=$home/data XDG_CACHE_HOME=$home/cache \
+    start_group timeout 120 xvfb-run -a "$prefix/bin/velunar" --service-host="${demo_address#http://}" \
+    >"$work/app.log" 2>&1
+  local app_group=$!
+  if ! wait_for 60 demo_got_page_request; then
+    stop_group "$app_group"
+    cat "$work/app.log"
+    fail "the installed application did not load the web client from $demo_address"
+  fi
+  kill -0 "$app_group" 2>/dev/null || fail "the installed application ended on its own"
+  stop_group "$app_group"
+  stop_group "$demo_group"
+  echo "started under Xvfb: the demo service got the page request"
 }
 
 build_package
@@ -108,4 +168,4 @@ refuse_to_overwrite
 install_package
 check_files_landed
 start_installed_app
-echo "PASS: $package installs, lands its files and starts"
+echo "PASS: $package installs, lands its files, starts and loads the web client"

@@ -1,0 +1,155 @@
+// Notifications, downloads, a dying web process and the remembered zoom, against the demo service.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <utility>
+#include <vector>
+
+#include "AppSession.h"
+#include "DemoService.h"
+#include "KeyPress.h"
+#include "LoginStandIn.h"
+#include "platform/Notifications.h"
+#include "settings/MyRoaming.h"
+#include "settings/RoamingFields.h"
+
+namespace {
+
+using Shown = std::vector<std::pair<std::string, std::string>>;
+
+// Collects what the desktop would show, for the life of one test.
+struct NotificationSink {
+  Shown shown;
+  NotificationSink() {
+    platform::Notifications::setSinkForTesting(
+        [this](const std::string& title, const std::string& body) { shown.emplace_back(title, body); });
+  }
+  ~NotificationSink() { platform::Notifications::setSinkForTesting(nullptr); }
+};
+
+std::string fileText(const std::filesystem::path& path) {
+  std::ifstream in(path);
+  return std::string((std::istreambuf_iterator<char>(in)), {});
+}
+
+// Parent process id from /proc/PID/stat (the name in parentheses may hold spaces).
+int parentOf(int pid) {
+  const std::string stat = fileText("/proc/" + std::to_string(pid) + "/stat");
+  const auto close = stat.rfind(')');
+  if (close == std::string::npos) return 0;
+  std::istringstream rest(stat.substr(close + 2));
+  std::string state;
+  int parent = 0;
+  rest >> state >> parent;
+  return parent;
+}
+
+// The engine's web processes started by this test process (directly or through its sandbox).
+std::vector<int> ourWebProcesses() {
+  std::vector<int> found;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+    const std::string name = entry.path().filename();
+    if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+    const int pid = std::stoi(name);
+    if (fileText(entry.path() / "comm").rfind("WebKitWebProces", 0) != 0) continue;
+    for (int up = parentOf(pid), steps = 0; up > 1 && steps < 8; up = parentOf(up), ++steps)
+      if (up == getpid()) {
+        found.push_back(pid);
+        break;
+      }
+  }
+  return found;
+}
+
+}  // namespace
+
+TEST(DesktopNotifications, ShowTheirTextUnlockedAndOnlyANeutralLineLocked) {
+  NotificationSink sink;
+  DemoService demo;
+  AppSession session(demo.hostAndPort());
+  Velunar::MainPage* page = session.waitForLoadedMainPage();
+  ASSERT_TRUE(page);
+  ASSERT_EQ(session.evaluate(page->TandemoWebView, "demoRequestNotifications()"), "granted");
+
+  ASSERT_EQ(session.evaluate(page->TandemoWebView, "demoShowNotification()"), "shown");
+  ASSERT_TRUE(session.waitUntil([&] { return sink.shown.size() == 1; }));
+  EXPECT_EQ(sink.shown[0], Shown::value_type("Ada Lovelace", "See you at noon"));
+
+  page->setNavigationCacheMode(platform::NavigationCacheMode::Required);
+  session.frame().Navigate(LoginStandIn::Type());
+  ASSERT_TRUE(session.waitUntil([&] { return session.page<LoginStandIn>() && !page->isShown(); }));
+  ASSERT_EQ(session.evaluate(page->TandemoWebView, "demoShowNotification()"), "shown");
+  ASSERT_TRUE(session.waitUntil([&] { return sink.shown.size() == 2; }));
+  EXPECT_EQ(sink.shown[1], Shown::value_type("Velunar", "New activity"));
+}
+
+TEST(DesktopDownloads, LandInDownloadsUnderAFreshNameBesideAnExistingFileAndSaySo) {
+  NotificationSink sink;
+  DemoService demo;
+  std::filesystem::path downloads;
+  AppSession session(demo.hostAndPort(), Velunar::DeviceFamilyOverride::Desktop, [&] {
+    downloads = std::filesystem::path(getenv("HOME")) / "Downloads";
+    std::filesystem::create_directories(downloads);
+    std::ofstream(downloads / "notes.txt") << "mine";
+  });
+  Velunar::MainPage* page = session.waitForLoadedMainPage();
+  ASSERT_TRUE(page);
+
+  session.evaluate(page->TandemoWebView, "document.getElementById('download').click()");
+  ASSERT_TRUE(session.waitUntil([&] { return !sink.shown.empty(); }));
+  EXPECT_EQ(sink.shown[0].second, "Saved notes (1).txt to Downloads");
+  EXPECT_EQ(fileText(downloads / "notes.txt"), "mine");
+  EXPECT_FALSE(fileText(downloads / "notes (1).txt").empty());
+}
+
+TEST(DesktopWebProcess, ItsDeathShowsTheErrorPanelAndRefreshRecovers) {
+  DemoService demo;
+  AppSession session(demo.hostAndPort());
+  Velunar::MainPage* page = session.waitForLoadedMainPage();
+  ASSERT_TRUE(page);
+  const std::vector<int> processes = ourWebProcesses();
+  ASSERT_FALSE(processes.empty());
+  for (int pid : processes) kill(pid, SIGKILL);
+
+  ASSERT_TRUE(session.waitUntil(
+      [&] { return page->NavigationErrorContainer.visibility() == platform::Visibility::Visible; }));
+  EXPECT_EQ(page->ErrorTextInfo.text(), "Error: WebProcessTerminated");
+
+  // What the refresh quick action and F5 do.
+  ASSERT_TRUE(pressKeys("F5"));
+  ASSERT_EQ(session.waitForLoadedMainPage(), page);
+  EXPECT_EQ(page->NavigationErrorContainer.visibility(), platform::Visibility::Collapsed);
+  EXPECT_EQ(session.evaluate(page->TandemoWebView, "typeof demoState"), "function");
+}
+
+TEST(DesktopZoom, IsReadWhenThePageIsBuiltAndKeptByTheShortcuts) {
+  DemoService demo;
+  AppSession session(demo.hostAndPort(), Velunar::DeviceFamilyOverride::Desktop,
+                     [] { Velunar::MyRoaming::setRoamingField(Velunar::RoamingFields::WEB_ZOOM_LEVEL, "1.7"); });
+  Velunar::MainPage* page = session.waitForLoadedMainPage();
+  ASSERT_TRUE(page);
+  EXPECT_DOUBLE_EQ(page->TandemoWebView.ZoomLevel(), 1.7);
+
+  ASSERT_TRUE(pressKeys("ctrl+minus ctrl+minus"));
+  ASSERT_TRUE(session.waitUntil([&] { return page->TandemoWebView.ZoomLevel() < 1.55; }));
+  EXPECT_EQ(Velunar::MyRoaming::getRoamingField(Velunar::RoamingFields::WEB_ZOOM_LEVEL, ""), "1.5");
+
+  // A page built afresh, as after a restart, starts at the kept level.
+  session.frame().Navigate(Velunar::MainPage::Type());
+  Velunar::MainPage* rebuilt = session.waitForLoadedMainPage();
+  ASSERT_TRUE(rebuilt);
+  EXPECT_DOUBLE_EQ(rebuilt->TandemoWebView.ZoomLevel(), 1.5);
+
+  // Odd stored text starts at the normal size and is left alone until a zoom shortcut.
+  Velunar::MyRoaming::setRoamingField(Velunar::RoamingFields::WEB_ZOOM_LEVEL, "huge");
+  session.frame().Navigate(LoginStandIn::Type());
+  session.frame().Navigate(Velunar::MainPage::Type());
+  rebuilt = session.waitForLoadedMainPage();
+  ASSERT_TRUE(rebuilt);
+  EXPECT_DOUBLE_EQ(rebuilt->TandemoWebView.ZoomLevel(), 1.0);
+  EXPECT_EQ(Velunar::MyRoaming::getRoamingField(Velunar::RoamingFields::WEB_ZOOM_LEVEL, ""), "huge");
+}
