@@ -1,8 +1,123 @@
 // Screenshots of the conversation.
+#include <memory>
+#include <optional>
+
+#include "app/Dialogs.h"
+#include "chrome/LocalClock.h"
+#include "chrome/SnapshotName.h"
+#include "platform/DisplayInformation.h"
+#include "platform/FileSavePicker.h"
+#include "platform/KnownFolders.h"
+#include "platform/PngEncoder.h"
+#include "platform/RenderTargetBitmap.h"
 #include "web/MainPage.h"
 
 namespace Velunar {
+namespace {
 
-void MainPage::takeScreenshot() {}
+const std::string failedToShare = "Failed to share";
+const std::string sharesFolder = "Orvalis shares";
+
+using Pixels = std::shared_ptr<const platform::BitmapPixels>;
+
+// The watermark and the cover of a page that may be gone by the time a run
+// ends; every way a run ends collapses them.
+class Marks {
+ public:
+  explicit Marks(std::weak_ptr<MainPage*> page) : page_(std::move(page)) {}
+
+  void show() const {
+    MainPage* page = alive();
+    if (!page) return;
+    if (page->SimpleCover) page->SimpleCover.setVisibility(platform::Visibility::Visible);
+    page->WaterMark.setVisibility(platform::Visibility::Visible);
+  }
+  void collapse() const {
+    MainPage* page = alive();
+    if (!page) return;
+    page->WaterMark.setVisibility(platform::Visibility::Collapsed);
+    if (page->SimpleCover) page->SimpleCover.setVisibility(platform::Visibility::Collapsed);
+  }
+
+ private:
+  MainPage* alive() const {
+    const auto page = page_.lock();
+    return page ? *page : nullptr;
+  }
+  std::weak_ptr<MainPage*> page_;
+};
+
+// The run ends with the message; the marks are already down while it shows.
+void fail(const Marks& marks) {
+  marks.collapse();
+  showPlainMessage(failedToShare, [marks] { marks.collapse(); });
+}
+
+void write(const Pixels& pixels, platform::StorageFile file, const Marks& marks) {
+  const platform::DisplayInformation display = platform::DisplayInformation::GetForCurrentView();
+  platform::PngEncoder::encodeToFileAsync(pixels, display.LogicalDpi(), display.LogicalDpi(), std::move(file),
+                                          [marks](platform::AsyncResult<void> written) {
+                                            try {
+                                              written.get();
+                                              marks.collapse();
+                                            } catch (...) {
+                                              fail(marks);
+                                            }
+                                          });
+}
+
+void askWhereToSave(const Pixels& pixels, const Marks& marks) {
+  platform::FileSavePicker picker;
+  picker.setSuggestedStartLocation(platform::KnownFolders::DocumentsLibrary());
+  picker.addFileTypeChoice("PNG File", {".png"});
+  picker.setSuggestedFileName(snapshotName(LocalClock::now()));
+  picker.PickSaveFileAsync([pixels, marks](platform::AsyncResult<std::optional<platform::StorageFile>> picked) {
+    try {
+      std::optional<platform::StorageFile> file = picked.get();
+      if (file)
+        write(pixels, std::move(*file), marks);
+      else
+        marks.collapse();  // cancelled: nothing written, nothing said
+    } catch (...) {
+      fail(marks);
+    }
+  });
+}
+
+// The folder is made ready before the dialog, so a pictures folder that
+// cannot be reached ends the run without one.
+void prepareSharesFolder(const Pixels& pixels, const Marks& marks) {
+  platform::KnownFolders::PicturesLibrary().CreateFolderAsync(
+      sharesFolder, [pixels, marks](platform::AsyncResult<platform::StorageFolder> folder) {
+        try {
+          folder.get();
+          askWhereToSave(pixels, marks);
+        } catch (...) {
+          fail(marks);
+        }
+      });
+}
+
+}  // namespace
+
+void MainPage::takeScreenshot() {
+  if (!WebAndWaterMArkContainer || !WaterMark) return;
+  const Marks marks(lifetime_);
+  try {
+    marks.show();
+    platform::RenderTargetBitmap::RenderAsync(
+        WebAndWaterMArkContainer, [marks](platform::AsyncResult<platform::BitmapPixels> rendered) {
+          // The picture is taken (or not): the live page looks as before.
+          marks.collapse();
+          try {
+            prepareSharesFolder(std::make_shared<const platform::BitmapPixels>(std::move(rendered.get())), marks);
+          } catch (...) {
+            fail(marks);
+          }
+        });
+  } catch (...) {
+    fail(marks);
+  }
+}
 
 }  // namespace Velunar

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -128,6 +129,10 @@ class MainPage : public platform::Page {
 
  private:
   bool _contentLoaded = false;
+  // Held while the page listens to the window's visible-bounds changes.
+  std::shared_ptr<std::function<void()>> visibleBoundsSubscription_;
+  // Lets work that outlives a handler (a screenshot) tell whether the page still exists.
+  std::shared_ptr<MainPage*> lifetime_ = std::make_shared<MainPage*>(this);
 };
 
 }  // namespace Velunar

@@ -83,7 +83,11 @@ TEST(MainPageWebClient, ClosedPortShowsTheErrorPanelUntilTheNextNavigationStarts
   EXPECT_EQ(page->ErrorTextInfo.text(), "Error: CannotConnect");
   EXPECT_TRUE(session.waitUntil([&] { return !page->WebLoadingRing.IsActive(); }));
 
+  // The retry fails again at once: look at the panel when the retry starts.
+  bool panelShownAtStart = true;
+  page->TandemoWebView.onNavigationStarting([&](platform::WebView) {
+    panelShownAtStart = page->NavigationErrorContainer.visibility() == platform::Visibility::Visible;
+  });
   page->TandemoWebView.Refresh();
-  EXPECT_TRUE(session.waitUntil(
-      [&] { return page->NavigationErrorContainer.visibility() == platform::Visibility::Collapsed; }));
+  EXPECT_TRUE(session.waitUntil([&] { return !panelShownAtStart; }));
 }

@@ -1,0 +1,31 @@
+#include "chrome/MediaFullScreenSetting.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "settings/MyRoaming.h"
+#include "settings/RoamingFields.h"
+
+namespace Velunar {
+
+bool MediaFullScreenSetting::read() {
+  try {
+    return parse(MyRoaming::getRoamingField(RoamingFields::MEDIA_FULL_SCREEN_TYPE, "True")).value_or(true);
+  } catch (...) {
+    return true;
+  }
+}
+
+void MediaFullScreenSetting::write(bool value) {
+  MyRoaming::setRoamingField(RoamingFields::MEDIA_FULL_SCREEN_TYPE, value ? "True" : "False");
+}
+
+std::optional<bool> MediaFullScreenSetting::parse(const std::string& text) {
+  std::string lower = text;
+  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+  if (lower == "true") return true;
+  if (lower == "false") return false;
+  return std::nullopt;
+}
+
+}  // namespace Velunar

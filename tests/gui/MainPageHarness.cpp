@@ -1,0 +1,126 @@
+#include "MainPageHarness.h"
+
+#include <gtest/gtest.h>
+#include <gtk/gtk.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <optional>
+
+#include "../unit/TempFolder.h"
+#include "MainLoop.h"
+#include "PreparedProcess.h"
+#include "app/App.h"
+#include "app/Configuration.h"
+#include "platform/Window.h"
+#include "web/MainPage.h"
+
+extern char** environ;
+
+namespace {
+
+pid_t spawn(std::vector<std::string> arguments) {
+  std::vector<char*> argv;
+  for (auto& argument : arguments) argv.push_back(argument.data());
+  argv.push_back(nullptr);
+  pid_t pid = -1;
+  if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return -1;
+  return pid;
+}
+
+void stop(pid_t pid) {
+  if (pid <= 0) return;
+  kill(pid, SIGTERM);
+  waitpid(pid, nullptr, 0);
+}
+
+bool waitForFile(const std::string& path) {
+  return runMainLoopUntil([&] { return std::filesystem::exists(path); });
+}
+
+}  // namespace
+
+MainPageHarness::MainPageHarness(Options options) : options_(options) {}
+
+MainPageHarness::~MainPageHarness() {
+  stop(windowManager_);
+  stop(demo_);
+}
+
+bool MainPageHarness::start() {
+  const std::string home = preparedHome();
+  if (options_.windowManager) {
+    const std::string ready = home + "/window-manager-ready";
+    windowManager_ = spawn({"openbox", "--sm-disable", "--startup", "touch '" + ready + "'"});
+    if (windowManager_ < 0 || !waitForFile(ready)) {
+      ADD_FAILURE() << "the window manager did not start";
+      return false;
+    }
+  }
+
+  const std::string readyFile = home + "/demo-ready";
+  demo_ = spawn({VELUNAR_DEMO_BINARY, "--port=0", "--ready-file=" + readyFile});
+  if (demo_ < 0 || !waitForFile(readyFile)) {
+    ADD_FAILURE() << "velunar-demo did not start";
+    return false;
+  }
+  const std::string ready = readBytes(readyFile);
+  const std::string prefix = "READY http://127.0.0.1:";
+  if (!ready.starts_with(prefix)) {
+    ADD_FAILURE() << "velunar-demo said " << ready;
+    return false;
+  }
+  const std::string port = std::to_string(std::stoi(ready.substr(prefix.size())));
+
+  Velunar::Configuration::current().serviceHost = "127.0.0.1:" + port;
+  app_ = std::make_unique<Velunar::App>();
+  app_->OnLaunched({});
+  const bool shown = runMainLoopUntil([&] {
+    platform::Frame* frame = platform::Window::Current().Content();
+    page_ = frame ? dynamic_cast<Velunar::MainPage*>(frame->Content()) : nullptr;
+    return page_ && page_->isShown();
+  });
+  if (!shown) {
+    ADD_FAILURE() << "the main page did not show";
+    return false;
+  }
+  // The demo page's own functions are there once its scripts have run.
+  const bool loaded = runMainLoopUntil([&] {
+    return page_->TandemoWebView.Source().find(":" + port) != std::string::npos &&
+           evaluate("document.readyState + ' ' + typeof demoState") == "complete function";
+  });
+  if (!loaded) ADD_FAILURE() << "the web client did not load";
+  return loaded;
+}
+
+Velunar::MainPage& MainPageHarness::page() const { return *page_; }
+
+std::string MainPageHarness::evaluate(const std::string& script) {
+  std::optional<std::string> answer;
+  page_->TandemoWebView.evaluateJavaScript(script, [&](bool ok, std::string result) {
+    answer = ok ? result : "error: " + result;
+  });
+  if (!runMainLoopUntil([&] { return answer.has_value(); })) return "no answer";
+  return *answer;
+}
+
+void MainPageHarness::doubleClick(platform::Element element) {
+  // Clicks closer together than the double-click time would count as a triple click.
+  runMainLoopUntil([] { return false; }, std::chrono::milliseconds(600));
+  GtkWidget* window = GTK_WIDGET(platform::Window::Current().native());
+  graphene_rect_t bounds;
+  ASSERT_TRUE(gtk_widget_compute_bounds(element.widget(), window, &bounds));
+  double surfaceX = 0, surfaceY = 0;
+  gtk_native_get_surface_transform(GTK_NATIVE(window), &surfaceX, &surfaceY);
+  const int x = int(surfaceX + bounds.origin.x + bounds.size.width / 2);
+  const int y = int(surfaceY + bounds.origin.y + bounds.size.height / 2);
+  const std::string pid = std::to_string(getpid());
+  const std::string command = "xdotool search --sync --onlyvisible --pid " + pid +
+                              " | head -n 1 | xargs -I{} xdotool mousemove --window {} " + std::to_string(x) +
+                              " " + std::to_string(y) + " click --repeat 2 --delay 60 1";
+  ASSERT_EQ(std::system(command.c_str()), 0) << command;
+}
+
+void MainPageHarness::click(platform::Element button) { g_signal_emit_by_name(button.widget(), "clicked"); }

@@ -1,0 +1,46 @@
+#pragma once
+#include <sys/types.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Element.h"
+
+namespace Velunar {
+class App;
+class MainPage;
+}  // namespace Velunar
+
+// The application running in this process against its own velunar-demo
+// service, optionally under a window manager. Use it in a prepared process
+// (PreparedProcess.h): it starts the toolkit's window in the process's home.
+class MainPageHarness {
+ public:
+  struct Options {
+    bool windowManager = false;
+  };
+  explicit MainPageHarness(Options options);
+  MainPageHarness() : MainPageHarness(Options{}) {}
+  ~MainPageHarness();
+
+  // Starts the demo service (and the window manager), launches the
+  // application and waits until the main page shows the web client. Reports
+  // what went wrong and answers false otherwise.
+  bool start();
+
+  Velunar::MainPage& page() const;
+  // Runs a script in the web client and answers its result as text.
+  std::string evaluate(const std::string& script);
+  // A real double click of the mouse at the middle of the element.
+  void doubleClick(platform::Element element);
+  // A real click on a button through the toolkit, as a tap would do it.
+  static void click(platform::Element button);
+
+ private:
+  Options options_;
+  pid_t demo_ = -1;
+  pid_t windowManager_ = -1;
+  std::unique_ptr<Velunar::App> app_;
+  Velunar::MainPage* page_ = nullptr;
+};

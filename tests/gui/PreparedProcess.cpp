@@ -1,0 +1,84 @@
+#include "PreparedProcess.h"
+
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <csignal>
+
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+
+#include "../unit/TempFolder.h"
+
+extern char** environ;
+
+namespace {
+constexpr const char* childMarker = "VELUNAR_PREPARED_TEST";
+
+std::string currentTestName() {
+  const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+  return std::string(test->test_suite_name()) + "." + test->name();
+}
+}  // namespace
+
+std::string preparedHome() {
+  const char* home = std::getenv("HOME");
+  return home ? home : "";
+}
+
+bool inPreparedProcess(const ProcessSetup& setup) {
+  const std::string name = currentTestName();
+  if (const char* marker = std::getenv(childMarker); marker && name == marker) {
+    writeBytes(preparedHome() + "/.test-ran", name);
+    return true;
+  }
+
+  TempFolder home;
+  for (const char* folder : {"/.config", "/.local/share", "/.cache"})
+    std::filesystem::create_directories(home.path() + folder);
+  if (setup.prepareHome) setup.prepareHome(home.path());
+
+  std::map<std::string, std::string> variables;
+  for (char** entry = environ; *entry; ++entry) {
+    const std::string text = *entry;
+    const auto equals = text.find('=');
+    if (equals != std::string::npos) variables[text.substr(0, equals)] = text.substr(equals + 1);
+  }
+  variables["HOME"] = home.path();
+  variables["XDG_CONFIG_HOME"] = home.path() + "/.config";
+  variables["XDG_DATA_HOME"] = home.path() + "/.local/share";
+  variables["XDG_CACHE_HOME"] = home.path() + "/.cache";
+  variables[childMarker] = name;
+  for (const auto& [key, value] : setup.environment) variables[key] = value;
+
+  std::vector<std::string> texts;
+  for (const auto& [key, value] : variables) texts.push_back(key + "=" + value);
+  std::vector<char*> environment;
+  for (auto& text : texts) environment.push_back(text.data());
+  environment.push_back(nullptr);
+  std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+  std::string filter = "--gtest_filter=" + name;
+  char* arguments[] = {self.data(), filter.data(), nullptr};
+
+  // A group of its own, so that the helper processes it leaves behind (the
+  // web engine's) go with it before its home is removed.
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+  posix_spawnattr_setpgroup(&attributes, 0);
+  pid_t child = 0;
+  const int started = posix_spawn(&child, self.c_str(), nullptr, &attributes, arguments, environment.data());
+  posix_spawnattr_destroy(&attributes);
+  if (started != 0) {
+    ADD_FAILURE() << "cannot start the test's own process";
+    return false;
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  kill(-child, SIGKILL);
+  EXPECT_TRUE(std::filesystem::exists(home.path() + "/.test-ran")) << "the test did not run in its own process";
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the test failed in its own process (output above)";
+  return false;
+}

@@ -1,0 +1,151 @@
+// Full screen of the running application under a window manager.
+#include <gtest/gtest.h>
+
+#include "MainLoop.h"
+#include "MainPageHarness.h"
+#include "PreparedProcess.h"
+#include "platform/ApplicationView.h"
+#include "platform/SettingsFile.h"
+#include "web/MainPage.h"
+
+namespace {
+
+using platform::ApplicationView;
+
+const std::string enterGlyph = "\uE740";
+const std::string backToWindowGlyph = "\uE73F";
+
+bool fullScreen() { return ApplicationView::GetForCurrentView().IsFullScreenMode(); }
+bool windowed() { return !fullScreen(); }
+
+platform::Button fullScreenItem(Velunar::MainPage& page) {
+  for (const platform::Element& element : page.QuickActionsContainer.Items())
+    if (element.tag() == "FullScreen") return platform::Button::cast(element);
+  return {};
+}
+
+ProcessSetup withMediaSetting(const char* stored) {
+  ProcessSetup setup;
+  if (stored)
+    setup.prepareHome = [stored](const std::string& home) {
+      platform::SettingsFile(home + "/.config/velunar/settings.ini").write("Tandemo", "MediaFullscreenType", stored);
+    };
+  return setup;
+}
+
+struct VideoCase {
+  const char* stored;  // nullptr: absent
+  bool takesWindow;
+};
+
+class VideoFullScreenTest : public testing::TestWithParam<VideoCase> {};
+
+TEST_P(VideoFullScreenTest, FollowsTheSettingAndLeavesWithTheVideo) {
+  if (!inPreparedProcess(withMediaSetting(GetParam().stored))) return;
+  MainPageHarness app({.windowManager = true});
+  ASSERT_TRUE(app.start());
+  Velunar::MainPage& page = app.page();
+  const int width = page.WebAndWaterMArkContainer.actualWidth();
+  const int height = page.WebAndWaterMArkContainer.actualHeight();
+  EXPECT_EQ(page.MediaFullScreenSwitch.IsOn(), GetParam().takesWindow);
+
+  EXPECT_EQ(app.evaluate("demoEnterFullscreen()"), "entered");
+  ASSERT_TRUE(runMainLoopUntil([&] { return page.TandemoWebView.ContainsFullScreenElement(); }));
+  if (GetParam().takesWindow) {
+    EXPECT_TRUE(runMainLoopUntil(fullScreen));
+  } else {
+    runMainLoopUntil(fullScreen, std::chrono::seconds(2));
+    EXPECT_TRUE(windowed()) << "the video stays inside the web view";
+  }
+
+  EXPECT_EQ(app.evaluate("demoExitFullscreen()"), "left");
+  EXPECT_TRUE(runMainLoopUntil(windowed));
+  EXPECT_TRUE(runMainLoopUntil([&] {
+    return page.WebAndWaterMArkContainer.actualWidth() == width &&
+           page.WebAndWaterMArkContainer.actualHeight() == height;
+  })) << "the window has its former size again";
+}
+
+INSTANTIATE_TEST_SUITE_P(MediaSetting, VideoFullScreenTest,
+                         testing::Values(VideoCase{nullptr, true}, VideoCase{"True", true},
+                                         VideoCase{"False", false}, VideoCase{"false", false},
+                                         VideoCase{"maybe", true}));
+
+TEST(MediaFullScreenSwitchTest, TurningItOffKeepsTheNextVideoInTheView) {
+  if (!inPreparedProcess()) return;
+  MainPageHarness app({.windowManager = true});
+  ASSERT_TRUE(app.start());
+  Velunar::MainPage& page = app.page();
+  ASSERT_TRUE(page.MediaFullScreenSwitch.IsOn());
+  page.MediaFullScreenSwitch.setIsOn(false);
+  EXPECT_EQ(platform::SettingsFile().read("Tandemo", "MediaFullscreenType"), "False");
+
+  EXPECT_EQ(app.evaluate("demoEnterFullscreen()"), "entered");
+  ASSERT_TRUE(runMainLoopUntil([&] { return page.TandemoWebView.ContainsFullScreenElement(); }));
+  runMainLoopUntil(fullScreen, std::chrono::seconds(2));
+  EXPECT_TRUE(windowed());
+  EXPECT_EQ(app.evaluate("demoExitFullscreen()"), "left");
+
+  page.MediaFullScreenSwitch.setIsOn(true);
+  EXPECT_EQ(platform::SettingsFile().read("Tandemo", "MediaFullscreenType"), "True");
+  EXPECT_EQ(app.evaluate("demoEnterFullscreen()"), "entered");
+  EXPECT_TRUE(runMainLoopUntil(fullScreen));
+}
+
+TEST(FullScreenActionTest, TwoTapsEnterAndLeaveWithTheGlyphFollowing) {
+  if (!inPreparedProcess()) return;
+  MainPageHarness app({.windowManager = true});
+  ASSERT_TRUE(app.start());
+  const platform::Button button = fullScreenItem(app.page());
+  ASSERT_TRUE(button);
+  ASSERT_EQ(button.content(), enterGlyph);
+
+  MainPageHarness::click(button);
+  ASSERT_TRUE(runMainLoopUntil(fullScreen));
+  EXPECT_TRUE(runMainLoopUntil([&] { return button.content() == backToWindowGlyph; }));
+
+  MainPageHarness::click(button);
+  ASSERT_TRUE(runMainLoopUntil(windowed));
+  EXPECT_TRUE(runMainLoopUntil([&] { return button.content() == enterGlyph; }));
+}
+
+TEST(FullScreenActionTest, LeavingByOtherMeansPutsTheGlyphBack) {
+  if (!inPreparedProcess()) return;
+  MainPageHarness app({.windowManager = true});
+  ASSERT_TRUE(app.start());
+  Velunar::MainPage& page = app.page();
+  const platform::Button button = fullScreenItem(page);
+  ASSERT_TRUE(button);
+
+  // The video leaving its full screen ends one entered with the action, too.
+  MainPageHarness::click(button);
+  ASSERT_TRUE(runMainLoopUntil(fullScreen));
+  EXPECT_EQ(app.evaluate("demoEnterFullscreen()"), "entered");
+  EXPECT_EQ(app.evaluate("demoExitFullscreen()"), "left");
+  ASSERT_TRUE(runMainLoopUntil(windowed));
+  EXPECT_TRUE(runMainLoopUntil([&] { return button.content() == enterGlyph; }));
+
+  // The desktop ending full screen by itself.
+  MainPageHarness::click(button);
+  ASSERT_TRUE(runMainLoopUntil([&] { return fullScreen() && button.content() == backToWindowGlyph; }));
+  ApplicationView::GetForCurrentView().ExitFullScreenMode();
+  ASSERT_TRUE(runMainLoopUntil(windowed));
+  EXPECT_TRUE(runMainLoopUntil([&] { return button.content() == enterGlyph; }));
+}
+
+// Until the action has been used, nothing keeps the glyph in step.
+TEST(FullScreenActionTest, BeforeTheFirstTapTheGlyphStays) {
+  if (!inPreparedProcess()) return;
+  MainPageHarness app({.windowManager = true});
+  ASSERT_TRUE(app.start());
+  const platform::Button button = fullScreenItem(app.page());
+  ASSERT_TRUE(button);
+  EXPECT_EQ(app.evaluate("demoEnterFullscreen()"), "entered");
+  ASSERT_TRUE(runMainLoopUntil(fullScreen));
+  runMainLoopUntil([] { return false; }, std::chrono::milliseconds(500));
+  EXPECT_EQ(button.content(), enterGlyph);
+  EXPECT_EQ(app.evaluate("demoExitFullscreen()"), "left");
+  ASSERT_TRUE(runMainLoopUntil(windowed));
+}
+
+}  // namespace
