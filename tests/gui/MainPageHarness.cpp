@@ -14,6 +14,7 @@
 #include "PreparedProcess.h"
 #include "app/App.h"
 #include "app/Configuration.h"
+#include "platform/RenderTargetBitmap.h"
 #include "platform/Window.h"
 #include "web/MainPage.h"
 
@@ -91,8 +92,25 @@ bool MainPageHarness::start() {
     return page_->TandemoWebView.Source().find(":" + port) != std::string::npos &&
            evaluate("document.readyState + ' ' + typeof demoState") == "complete function";
   });
-  if (!loaded) ADD_FAILURE() << "the web client did not load";
-  return loaded;
+  if (!loaded) {
+    ADD_FAILURE() << "the web client did not load";
+    return false;
+  }
+  // The page is on screen once the window draws it: its pixels are no longer see-through.
+  const bool drawn = runMainLoopUntil([&] {
+    std::optional<platform::AsyncResult<platform::BitmapPixels>> rendered;
+    platform::RenderTargetBitmap::RenderAsync(page_->TandemoWebView, [&](auto result) { rendered = std::move(result); });
+    if (!runMainLoopUntil([&] { return rendered.has_value(); })) return false;
+    try {
+      const platform::BitmapPixels& pixels = rendered->get();
+      const std::size_t middle = (std::size_t(pixels.PixelHeight / 2) * pixels.PixelWidth + pixels.PixelWidth / 2) * 4;
+      return pixels.Bytes.at(middle + 3) == 255;
+    } catch (...) {
+      return false;
+    }
+  });
+  if (!drawn) ADD_FAILURE() << "the web client was not drawn";
+  return drawn;
 }
 
 Velunar::MainPage& MainPageHarness::page() const { return *page_; }
