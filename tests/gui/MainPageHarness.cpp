@@ -96,15 +96,15 @@ bool MainPageHarness::start() {
     ADD_FAILURE() << "the web client did not load";
     return false;
   }
-  // The page is on screen once the window draws it: its pixels are no longer see-through.
+  // The page is on screen once the window draws it: the demo page's header,
+  // dark green, fills its top left corner.
   const bool drawn = runMainLoopUntil([&] {
     std::optional<platform::AsyncResult<platform::BitmapPixels>> rendered;
     platform::RenderTargetBitmap::RenderAsync(page_->TandemoWebView, [&](auto result) { rendered = std::move(result); });
     if (!runMainLoopUntil([&] { return rendered.has_value(); })) return false;
     try {
-      const platform::BitmapPixels& pixels = rendered->get();
-      const std::size_t middle = (std::size_t(pixels.PixelHeight / 2) * pixels.PixelWidth + pixels.PixelWidth / 2) * 4;
-      return pixels.Bytes.at(middle + 3) == 255;
+      const std::uint8_t* pixel = rendered->get().Bytes.data() + (10 * std::size_t(rendered->get().PixelWidth) + 10) * 4;
+      return pixel[3] == 255 && pixel[0] + pixel[1] + pixel[2] < 400;
     } catch (...) {
       return false;
     }

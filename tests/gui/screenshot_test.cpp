@@ -132,11 +132,17 @@ double brightness(const platform::BitmapPixels& live, int left, int top, int siz
   return sum / (size * size);
 }
 
-class ScreenshotAtScaleTest : public ScreenshotTest, public testing::WithParamInterface<int> {};
+struct Display {
+  int scale;
+  const char* renderer;
+};
+
+class ScreenshotAtScaleTest : public ScreenshotTest, public testing::WithParamInterface<Display> {};
 
 TEST_P(ScreenshotAtScaleTest, SavesTheWatermarkedConversationAtTheWindowsScale) {
-  const int scale = GetParam();
-  if (!inPreparedProcess(withDocuments({{"GDK_SCALE", std::to_string(scale)}}))) return;
+  const int scale = GetParam().scale;
+  if (!inPreparedProcess(withDocuments({{"GDK_SCALE", std::to_string(scale)}, {"GSK_RENDERER", GetParam().renderer}})))
+    return;
   ASSERT_TRUE(start());
   const std::string target = documents() + "/chat.png";
   answerWith(target);
@@ -177,7 +183,11 @@ TEST_P(ScreenshotAtScaleTest, SavesTheWatermarkedConversationAtTheWindowsScale) 
       << "the rest of the picture is the live page";
 }
 
-INSTANTIATE_TEST_SUITE_P(Scales, ScreenshotAtScaleTest, testing::Values(1, 2));
+INSTANTIATE_TEST_SUITE_P(Displays, ScreenshotAtScaleTest,
+                         testing::Values(Display{1, "cairo"}, Display{2, "cairo"}, Display{1, "gl"}),
+                         [](const auto& info) {
+                           return "Scale" + std::to_string(info.param.scale) + "_" + info.param.renderer;
+                         });
 
 TEST_F(ScreenshotTest, CancellingWritesNothingAndSaysNothing) {
   if (!inPreparedProcess(withDocuments())) return;
