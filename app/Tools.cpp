@@ -1,7 +1,10 @@
 #include "app/Tools.h"
 
 #include "app/Configuration.h"
+#include "app/ThemeNames.h"
 #include "platform/AnalyticsInfo.h"
+#include "settings/MyRoaming.h"
+#include "settings/RoamingFields.h"
 
 namespace Velunar {
 
@@ -21,6 +24,13 @@ std::vector<platform::Element> Tools::GetChildren(platform::Element parent) {
     for (const platform::Element& below : GetChildren(child)) all.push_back(below);
   }
   return all;
+}
+
+void Tools::selectTheme(platform::ElementTheme theme, platform::Page* page, const platform::PageType& pageType,
+                        platform::Frame* frame) {
+  if (page) page->setRequestedTheme(theme);
+  MyRoaming::setRoamingField(RoamingFields::SAVED_THEME, themeName(theme));
+  if (page && frame) frame->Navigate(pageType);
 }
 
 }  // namespace Velunar

@@ -3,14 +3,18 @@
 
 namespace Velunar {
 
-// The lock type selector of the settings pane.
-class LockTypeCombo {
+// The lock type selector of the settings pane: three entries, the stored lock
+// type shown, a pick stored at once. The timer lock is shown but cannot be picked.
+class LockTypeCombo : public platform::ComboBox {
  public:
-  explicit LockTypeCombo(platform::ComboBox box) : box_(box) {}
-  platform::ComboBox& box() { return box_; }
+  explicit LockTypeCombo(platform::ComboBox box);
 
  private:
-  platform::ComboBox box_;
+  void LockTypeCombo_Loaded(platform::Element sender);
+  void LockTypeCombo_SelectionChanged(platform::Element sender);
+
+  bool isLoaded = false;
+  bool isSubscribed = false;
 };
 
 }  // namespace Velunar

@@ -1,6 +1,7 @@
 #include "platform/Application.h"
 
 #include <gtk/gtk.h>
+#include <gtkmm/init.h>
 
 #include "platform/Theme.h"
 
@@ -35,6 +36,8 @@ Application::~Application() {
 Application* Application::Current() { return currentApplication; }
 
 int Application::Start(const std::string& applicationId, std::function<std::unique_ptr<Application>()> create) {
+  // The dialogs use gtkmm's wrappers, which need their types registered.
+  Gtk::init_gtkmm_internals();
   // Without a session bus there is no running instance to find; run alone.
   const bool haveBus = g_getenv("DBUS_SESSION_BUS_ADDRESS") != nullptr;
   GtkApplication* app =

@@ -13,8 +13,10 @@ std::string iconNameForGlyph(const std::string& text) {
       {"\uE73F", "view-restore-symbolic"},        // back to window
       {"\uE0E4", "pan-up-symbolic"},              // bar shown: tap to hide
       {"\uE0E5", "pan-down-symbolic"},            // bar hidden: tap to show
-      {"\uE0E2", "go-previous-symbolic"},         // close pane, left to right
-      {"\uE0E3", "go-next-symbolic"},             // close pane, right to left
+      // Close pane. GTK mirrors this arrow in right-to-left text, where the pane
+      // sits on the right, so the right-to-left glyph is the same icon.
+      {"\uE0E2", "go-previous-symbolic"},
+      {"\uE0E3", "go-previous-symbolic"},
       {"\uE700", "open-menu-symbolic"},           // menu
   };
   auto found = icons.find(text);

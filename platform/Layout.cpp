@@ -4,16 +4,15 @@
 
 #include <stdexcept>
 
-#include <webkit/webkit.h>
-
 #include "platform/Resources.h"
+#include "platform/WebView.h"
 
 namespace platform {
 namespace {
 // Types that layouts name but GTK does not register by itself.
 void registerLayoutTypes() {
   static const bool done = [] {
-    g_type_ensure(WEBKIT_TYPE_WEB_VIEW);
+    WebView::registerType();
     g_type_ensure(GTK_TYPE_COMBO_BOX);
     return true;
   }();

@@ -1,23 +1,38 @@
 #include "platform/MainLoop.h"
 
 #include <gtk/gtk.h>
+#include <gtkmm/init.h>
 
 namespace platform {
 
-void initToolkit() { gtk_init(); }
+void initToolkit() {
+  gtk_init();
+  Gtk::init_gtkmm_internals();
+}
 
 bool iterateUntil(const std::function<bool()>& condition, std::chrono::milliseconds deadline) {
-  const auto end = std::chrono::steady_clock::now() + deadline;
-  while (!condition()) {
-    if (std::chrono::steady_clock::now() >= end) return false;
-    // Wake at least every 20 ms so the deadline is checked.
-    bool fired = false;
-    const guint timer = g_timeout_add(
-        20, [](gpointer data) { *static_cast<bool*>(data) = true; return G_SOURCE_REMOVE; }, &fired);
-    g_main_context_iteration(nullptr, TRUE);
-    if (!fired) g_source_remove(timer);
+  struct Wait {
+    const std::function<bool()>& condition;
+    std::chrono::steady_clock::time_point end;
+    GMainLoop* loop;
+    bool met = false;
+  } wait{condition, std::chrono::steady_clock::now() + deadline, g_main_loop_new(nullptr, FALSE)};
+  wait.met = condition();
+  if (!wait.met) {
+    const guint source = g_timeout_add(
+        5,
+        [](gpointer data) -> gboolean {
+          auto* w = static_cast<Wait*>(data);
+          w->met = w->condition();
+          if (w->met || std::chrono::steady_clock::now() > w->end) g_main_loop_quit(w->loop);
+          return G_SOURCE_CONTINUE;
+        },
+        &wait);
+    g_main_loop_run(wait.loop);
+    g_source_remove(source);
   }
-  return true;
+  g_main_loop_unref(wait.loop);
+  return wait.met;
 }
 
 void iterateFor(std::chrono::milliseconds duration) {

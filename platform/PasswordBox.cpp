@@ -2,6 +2,8 @@
 
 #include <gtk/gtk.h>
 
+#include "platform/Signals.h"
+
 namespace platform {
 
 PasswordBox PasswordBox::create() {
@@ -18,6 +20,11 @@ std::string PasswordBox::password() const { return widget_ ? gtk_editable_get_te
 
 void PasswordBox::setPassword(const std::string& value) {
   if (widget_) gtk_editable_set_text(GTK_EDITABLE(widget_), value.c_str());
+}
+
+void PasswordBox::onPasswordChanged(std::function<void(Element)> handler) {
+  GtkWidget* widget = widget_;
+  signals::connect(widget_, "changed", [widget, handler = std::move(handler)] { handler(Element(widget)); });
 }
 
 }  // namespace platform

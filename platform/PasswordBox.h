@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "platform/FrameworkElement.h"
@@ -16,6 +17,8 @@ class PasswordBox : public FrameworkElement {
   void setPlaceholderText(const std::string& value);
   std::string password() const;
   void setPassword(const std::string& value);
+  // Raised after every change of the password, typed or set, clearing included.
+  void onPasswordChanged(std::function<void(Element sender)> handler);
 };
 
 }  // namespace platform

@@ -1,26 +1,82 @@
 #include "platform/PasswordHash.h"
 
+#include <openssl/core_names.h>
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
+#include <algorithm>
 #include <climits>
+#include <cstdint>
+#include <memory>
 #include <stdexcept>
 
 namespace platform {
 
+namespace {
+
+// Derivations run on worker threads that may still be busy while the process exits; OpenSSL's
+// clean-up at exit would free its tables under them.
+[[maybe_unused]] const bool noCleanupAtExit = OPENSSL_init_crypto(OPENSSL_INIT_NO_ATEXIT, nullptr) == 1;
+
+constexpr std::size_t BLOCK_BYTES = 32;  // one SHA-256 output
+
+void require(int status) {
+  if (status != 1) throw std::runtime_error("PBKDF2-HMAC-SHA-256 failed");
+}
+
+}  // namespace
+
 std::vector<unsigned char> pbkdf2Sha256(const std::string& utf8Password, const std::vector<unsigned char>& salt,
                                         unsigned iterations, std::size_t keyLength) {
+  const std::atomic<bool> never{false};
+  return *pbkdf2Sha256(utf8Password, salt, iterations, keyLength, never);
+}
+
+std::optional<std::vector<unsigned char>> pbkdf2Sha256(const std::string& utf8Password,
+                                                       const std::vector<unsigned char>& salt, unsigned iterations,
+                                                       std::size_t keyLength, const std::atomic<bool>& stop) {
   if (iterations == 0 || iterations > INT_MAX || keyLength == 0 || keyLength > INT_MAX ||
       utf8Password.size() > INT_MAX || salt.size() > INT_MAX)
     throw std::invalid_argument("PBKDF2 parameters out of range");
+  std::unique_ptr<EVP_MAC, decltype(&EVP_MAC_free)> mac(EVP_MAC_fetch(nullptr, "HMAC", nullptr), EVP_MAC_free);
+  std::unique_ptr<EVP_MAC_CTX, decltype(&EVP_MAC_CTX_free)> hmac(mac ? EVP_MAC_CTX_new(mac.get()) : nullptr,
+                                                                 EVP_MAC_CTX_free);
+  if (!hmac) throw std::runtime_error("PBKDF2-HMAC-SHA-256 failed");
+  char digest[] = "SHA256";
+  const OSSL_PARAM params[] = {OSSL_PARAM_construct_utf8_string(OSSL_MAC_PARAM_DIGEST, digest, 0),
+                               OSSL_PARAM_construct_end()};
+  // The password's pads are computed once here; every later init starts again from them.
+  require(EVP_MAC_init(hmac.get(), reinterpret_cast<const unsigned char*>(utf8Password.data()), utf8Password.size(),
+                       params));
+
   std::vector<unsigned char> key(keyLength);
-  if (PKCS5_PBKDF2_HMAC(utf8Password.data(), static_cast<int>(utf8Password.size()), salt.data(),
-                        static_cast<int>(salt.size()), static_cast<int>(iterations), EVP_sha256(),
-                        static_cast<int>(keyLength), key.data()) != 1) {
-    wipe(key);
-    throw std::runtime_error("PBKDF2-HMAC-SHA-256 failed");
+  std::vector<unsigned char> u(BLOCK_BYTES), block(BLOCK_BYTES);
+  std::size_t written = 0;
+  for (std::uint32_t index = 1, offset = 0; offset < keyLength; ++index, offset += BLOCK_BYTES) {
+    const unsigned char counter[4] = {static_cast<unsigned char>(index >> 24), static_cast<unsigned char>(index >> 16),
+                                      static_cast<unsigned char>(index >> 8), static_cast<unsigned char>(index)};
+    require(EVP_MAC_init(hmac.get(), nullptr, 0, nullptr));
+    require(EVP_MAC_update(hmac.get(), salt.data(), salt.size()));
+    require(EVP_MAC_update(hmac.get(), counter, sizeof counter));
+    require(EVP_MAC_final(hmac.get(), u.data(), &written, u.size()));
+    block = u;
+    for (unsigned i = 1; i < iterations; ++i) {
+      if (stop.load(std::memory_order_relaxed)) {
+        wipe(u);
+        wipe(block);
+        wipe(key);
+        return std::nullopt;
+      }
+      require(EVP_MAC_init(hmac.get(), nullptr, 0, nullptr));
+      require(EVP_MAC_update(hmac.get(), u.data(), u.size()));
+      require(EVP_MAC_final(hmac.get(), u.data(), &written, u.size()));
+      for (std::size_t k = 0; k < BLOCK_BYTES; ++k) block[k] ^= u[k];
+    }
+    std::copy_n(block.begin(), std::min(BLOCK_BYTES, keyLength - offset), key.begin() + offset);
   }
+  wipe(u);
+  wipe(block);
   return key;
 }
 

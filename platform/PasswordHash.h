@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -10,6 +11,11 @@ namespace platform {
 // PBKDF2 with HMAC-SHA-256 (RFC 8018) over the given bytes. `iterations` must be 1..INT_MAX.
 std::vector<unsigned char> pbkdf2Sha256(const std::string& utf8Password, const std::vector<unsigned char>& salt,
                                         unsigned iterations, std::size_t keyLength);
+// The same derivation for a worker thread, given up as soon as `stop` is set (checked at every
+// iteration); answers nullopt then.
+std::optional<std::vector<unsigned char>> pbkdf2Sha256(const std::string& utf8Password,
+                                                       const std::vector<unsigned char>& salt, unsigned iterations,
+                                                       std::size_t keyLength, const std::atomic<bool>& stop);
 
 // Bytes from the cryptographically secure generator; throws std::runtime_error if it fails.
 std::vector<unsigned char> randomBytes(std::size_t count);

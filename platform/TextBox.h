@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "platform/FrameworkElement.h"
@@ -15,6 +16,8 @@ class TextBox : public FrameworkElement {
   void setPlaceholderText(const std::string& value);
   std::string text() const;
   void setText(const std::string& value);
+  // Raised after every change of the text, typed or set, clearing included.
+  void onTextChanged(std::function<void(Element sender)> handler);
 };
 
 }  // namespace platform

@@ -194,7 +194,7 @@ void WebView::NavigateWithHttpRequestMessage(const HttpRequestMessage& request) 
 }
 
 void WebView::Refresh() {
-  if (auto* view = engine(widget_)) webkit_web_view_reload(view);
+  if (auto* view = engine(widget_)) WebViewState::of(view).refresh();
 }
 
 bool WebView::ContainsFullScreenElement() const {

@@ -67,12 +67,20 @@ class WebView : public Element {
   void Refresh();
   bool ContainsFullScreenElement() const;
   std::string Source() const;
-  // Runs a script in the page and answers its result as text (JSON for
-  // objects); for tests and diagnostics, never fed to the page's own logic.
+  // Runs a script in the page and answers its result as text: a string as it
+  // is, undefined as "", anything else as JSON. The value of the last
+  // statement counts, and a promise is awaited (on pages whose content policy
+  // forbids eval, the promise itself is answered). `ok` is false with the
+  // error message when the script throws. For tests and diagnostics, never
+  // fed to the page's own logic.
   void evaluateJavaScript(const std::string& script, std::function<void(bool ok, std::string result)> done);
 
   // Clears every kind of website data of the application's web views.
   static void ClearTemporaryWebDataAsync(std::function<void()> done);
+  // Takes every web view of the application, shown or not, to a blank page, so
+  // that no page is left alive to write its data again; `done` runs on the UI
+  // thread once each has got there. The pages' unload handlers run first.
+  static void UnloadAllAsync(std::function<void()> done);
   // Trusts exactly this certificate for this host (tests against a local HTTPS service).
   static void allowCertificateForHost(const std::string& certificatePem, const std::string& host);
 
@@ -87,6 +95,9 @@ class WebView : public Element {
   static void setExternalUriLauncher(std::function<void(const std::string& uri)> launcher);
 
   // Each call adds a handler; handlers run in the order they were added.
+  // Every navigation that starts raises NavigationStarting, ContentLoading once
+  // the answer arrives, NavigationFailed if it failed (also for an HTTP error
+  // status, while the server's page shows) and always NavigationCompleted last.
   void onNavigationStarting(std::function<void(WebView sender)> handler);
   void onContentLoading(std::function<void(WebView sender)> handler);
   void onNavigationCompleted(std::function<void(WebView sender)> handler);
@@ -103,6 +114,8 @@ class WebView : public Element {
 // web views use, and a navigation started afterwards waits until they are there.
 class CookieManager {
  public:
+  // Throws std::invalid_argument for a cookie that cannot be stored (empty or
+  // malformed name, malformed value, domain or path).
   static void SetCookie(const HttpCookie& cookie, bool thirdParty);
 };
 

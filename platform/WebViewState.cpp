@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "platform/Dispatch.h"
+#include "platform/WebViewRegistry.h"
 
 namespace platform {
 
@@ -23,15 +24,15 @@ WebViewState& stateOf(gpointer self) { return *static_cast<WebViewState*>(self);
 
 void onLoadChanged(WebKitWebView*, WebKitLoadEvent event, gpointer self) { stateOf(self).loadChanged(event); }
 
-gboolean onLoadFailed(WebKitWebView*, WebKitLoadEvent, gchar*, GError* error, gpointer self) {
+gboolean onLoadFailed(WebKitWebView*, WebKitLoadEvent, gchar* failingUri, GError* error, gpointer self) {
   const char* domain = g_quark_to_string(error->domain);
-  stateOf(self).loadFailed(domain ? domain : "", error->code, 0);
+  stateOf(self).loadFailed(failingUri, domain ? domain : "", error->code, 0);
   return TRUE;  // no engine error page: the application shows its own
 }
 
-gboolean onLoadFailedWithTlsErrors(WebKitWebView*, gchar*, GTlsCertificate*, GTlsCertificateFlags flags,
+gboolean onLoadFailedWithTlsErrors(WebKitWebView*, gchar* failingUri, GTlsCertificate*, GTlsCertificateFlags flags,
                                    gpointer self) {
-  stateOf(self).loadFailed(g_quark_to_string(G_TLS_ERROR), G_TLS_ERROR_BAD_CERTIFICATE, flags);
+  stateOf(self).loadFailed(failingUri, g_quark_to_string(G_TLS_ERROR), G_TLS_ERROR_BAD_CERTIFICATE, flags);
   return TRUE;
 }
 
@@ -74,17 +75,21 @@ void onScriptMessage(WebKitUserContentManager*, JSCValue*, gpointer view) {
   state.raise(state.scriptNotify);
 }
 
-gboolean onTimeout(gpointer view) {
-  // The load never got an answer; stopping it ends it with "cancelled",
-  // reported as a time-out.
-  webkit_web_view_stop_loading(WEBKIT_WEB_VIEW(view));
+// The user is asked for a password: the load waits for them, not for the server.
+gboolean onAuthenticate(WebKitWebView*, WebKitAuthenticationRequest*, gpointer self) {
+  stateOf(self).stopTimeout();
+  return FALSE;
+}
+
+gboolean onNoAnswer(gpointer self) {
+  stateOf(self).timedOut();
   return G_SOURCE_REMOVE;
 }
 
-bool engineLoadsScheme(std::string_view scheme) {
-  constexpr std::array<std::string_view, 6> kLoaded{"http", "https", "about", "data", "blob", "file"};
-  for (auto known : kLoaded)
-    if (g_ascii_strcasecmp(std::string(known).c_str(), std::string(scheme).c_str()) == 0) return true;
+bool engineLoadsScheme(const std::string& scheme) {
+  constexpr std::array kLoaded{"http", "https", "about", "data", "blob", "file"};
+  for (const char* known : kLoaded)
+    if (g_ascii_strcasecmp(known, scheme.c_str()) == 0) return true;
   return false;
 }
 
@@ -113,6 +118,7 @@ WebViewState& WebViewState::of(WebKitWebView* view) {
 }
 
 WebViewState::WebViewState(WebKitWebView* view) : view_(view) {
+  WebViewRegistry::add(view);
   WebKitSettings* settings = webkit_web_view_get_settings(view);
   webkit_settings_set_enable_media_stream(settings, TRUE);
   if (mockCaptureDevices) webkit_settings_set_enable_mock_capture_devices(settings, TRUE);
@@ -123,6 +129,7 @@ WebViewState::WebViewState(WebKitWebView* view) : view_(view) {
   g_signal_connect(view, "decide-policy", G_CALLBACK(onDecidePolicy), this);
   g_signal_connect(view, "permission-request", G_CALLBACK(onPermissionRequest), this);
   g_signal_connect(view, "create", G_CALLBACK(onCreate), this);
+  g_signal_connect(view, "authenticate", G_CALLBACK(onAuthenticate), this);
   g_signal_connect(view, "enter-fullscreen", G_CALLBACK(onEnterFullScreen), this);
   g_signal_connect(view, "leave-fullscreen", G_CALLBACK(onLeaveFullScreen), this);
   g_signal_connect(view, "notify::is-web-process-responsive", G_CALLBACK(onResponsiveChanged), this);
@@ -139,6 +146,8 @@ WebViewState::~WebViewState() { stopTimeout(); }
 GtkWidget* WebViewState::widget() const { return GTK_WIDGET(view_); }
 
 void WebViewState::load(WebKitURIRequest* request, const std::optional<std::string>& userAgent) {
+  lastLoad_ = {webkit_uri_request_get_uri(request), userAgent,
+               std::shared_ptr<WebKitURIRequest>(WEBKIT_URI_REQUEST(g_object_ref(request)), g_object_unref)};
   WebKitSettings* settings = webkit_web_view_get_settings(view_);
   if (userAgent) {
     // A User-Agent header on the request is overwritten by the engine; the
@@ -154,6 +163,23 @@ void WebViewState::load(WebKitURIRequest* request, const std::optional<std::stri
   webkit_web_view_load_request(view_, request);
 }
 
+void WebViewState::refresh() {
+  if (failedUri_.empty()) {
+    webkit_web_view_reload(view_);
+    return;
+  }
+  // After a failure the view still holds the page before it: try the failed
+  // address again, as it was asked for when the application asked for it.
+  if (lastLoad_ && lastLoad_->uri == failedUri_) {
+    const LastLoad again = *lastLoad_;
+    load(again.request.get(), again.userAgent);
+    return;
+  }
+  WebKitURIRequest* request = webkit_uri_request_new(failedUri_.c_str());
+  load(request, std::nullopt);
+  g_object_unref(request);
+}
+
 void WebViewState::restoreUserAgent() {
   if (!savedUserAgent_ || !userAgentLoadStarted_) return;
   webkit_settings_set_user_agent(webkit_web_view_get_settings(view_), savedUserAgent_->c_str());
@@ -162,14 +188,14 @@ void WebViewState::restoreUserAgent() {
 
 void WebViewState::startTimeout() {
   stopTimeout();
-  timeoutSource_ = g_timeout_add(navigationTimeoutMilliseconds,
-                                 [](gpointer self) {
-                                   auto& state = stateOf(self);
-                                   state.timeoutSource_ = 0;
-                                   state.timedOut_ = true;
-                                   return onTimeout(state.view_);
-                                 },
-                                 this);
+  timeoutSource_ = g_timeout_add(navigationTimeoutMilliseconds, onNoAnswer, this);
+}
+
+void WebViewState::timedOut() {
+  // Stopping ends the load as cancelled; it is reported as a time-out.
+  timeoutSource_ = 0;
+  timedOut_ = true;
+  webkit_web_view_stop_loading(view_);
 }
 
 void WebViewState::stopTimeout() {
@@ -193,6 +219,7 @@ void WebViewState::loadChanged(int event) {
       redirected_ = true;
       break;
     case WEBKIT_LOAD_COMMITTED:
+      failedUri_.clear();
       stopTimeout();
       restoreUserAgent();
       raise(contentLoading);
@@ -217,17 +244,20 @@ void WebViewState::finishNavigation() {
   raise(navigationCompleted);
 }
 
-void WebViewState::loadFailed(const char* domain, int code, unsigned tlsFlags) {
+void WebViewState::loadFailed(const char* failingUri, const char* domain, int code, unsigned tlsFlags) {
   // A page turned into a download is not a failed navigation.
   if (std::string_view(domain) == g_quark_to_string(WEBKIT_POLICY_ERROR) &&
       code == WEBKIT_POLICY_ERROR_FRAME_LOAD_INTERRUPTED_BY_POLICY_CHANGE)
     return;
+  failedUri_ = failingUri ? failingUri : "";
   failure_ = timedOut_ ? WebErrorStatus::Timeout : statusForNetworkError(domain, code, tlsFlags, redirected_);
 }
 
 void WebViewState::webProcessTerminated() {
-  // The engine may drop the load without finishing it: end it here so that
-  // every started navigation is completed.
+  // The page and its full-screen element are gone, and the engine may drop
+  // the load without finishing it: end it here so that every started
+  // navigation is completed.
+  fullScreenChanged(false);
   if (!navigating_) return;
   failure_ = WebErrorStatus::WebProcessTerminated;
   finishNavigation();
@@ -286,7 +316,8 @@ bool WebViewState::decideResponse(WebKitPolicyDecision* decision) {
   auto* response = WEBKIT_RESPONSE_POLICY_DECISION(decision);
   if (!webkit_response_policy_decision_is_main_frame_main_resource(response)) return false;
   httpStatus_ = webkit_uri_response_get_status_code(webkit_response_policy_decision_get_response(response));
-  if (webkit_response_policy_decision_is_mime_type_supported(response)) return false;
+  // An error answer is reported as such, never saved as a file.
+  if (httpStatus_ >= 400 || webkit_response_policy_decision_is_mime_type_supported(response)) return false;
   raise(unviewableContentIdentified);
   webkit_policy_decision_download(decision);
   return true;

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <type_traits>
@@ -28,6 +29,8 @@ class WebViewState {
 
   // Loads `request`; with a `userAgent`, that request goes out with it.
   void load(WebKitURIRequest* request, const std::optional<std::string>& userAgent);
+  // Reloads the page, or retries the address whose load failed last.
+  void refresh();
 
   template <typename... Args>
   using Handlers = std::vector<std::function<void(WebView, Args...)>>;
@@ -52,12 +55,14 @@ class WebViewState {
 
   // Engine signal handlers (C callbacks forward here).
   void loadChanged(int event);
-  void loadFailed(const char* domain, int code, unsigned tlsFlags);
+  void loadFailed(const char* failingUri, const char* domain, int code, unsigned tlsFlags);
   bool decidePolicy(WebKitPolicyDecision* decision, int type);
   void permissionRequest(WebKitPermissionRequest* request);
   void newWindowRequested(WebKitNavigationAction* action);
   void fullScreenChanged(bool contains);
   void responsivenessChanged();
+  void timedOut();
+  void stopTimeout();
   void webProcessTerminated();
 
   // Calls every handler, each under the unhandled-error guard. A handler may
@@ -70,7 +75,6 @@ class WebViewState {
 
  private:
   void startTimeout();
-  void stopTimeout();
   void restoreUserAgent();
   void finishNavigation();
   bool decideNavigation(WebKitPolicyDecision* decision, bool newWindow);
@@ -90,6 +94,13 @@ class WebViewState {
   unsigned httpStatus_ = 0;
   unsigned timeoutSource_ = 0;
   std::optional<std::string> savedUserAgent_;
+  struct LastLoad {
+    std::string uri;
+    std::optional<std::string> userAgent;
+    std::shared_ptr<WebKitURIRequest> request;
+  };
+  std::optional<LastLoad> lastLoad_;  // the application's last request
+  std::string failedUri_;             // the address of a failed load not yet replaced by a page
   bool userAgentLoadStarted_ = false;
   std::uint32_t lastPermissionId_ = 0;
 };

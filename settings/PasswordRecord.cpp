@@ -62,12 +62,20 @@ std::string PasswordRecord::create(const std::string& password, unsigned iterati
 bool PasswordRecord::isRecord(const std::string& storedValue) { return parse(storedValue).has_value(); }
 
 bool PasswordRecord::matches(const std::string& storedValue, const std::string& candidate) {
+  const std::atomic<bool> never{false};
+  return *matches(storedValue, candidate, never);
+}
+
+std::optional<bool> PasswordRecord::matches(const std::string& storedValue, const std::string& candidate,
+                                            const std::atomic<bool>& stop) {
   if (storedValue.empty()) return false;
   std::optional<ParsedRecord> record = parse(storedValue);
   if (!record) return candidate == storedValue;
-  std::vector<unsigned char> derived = platform::pbkdf2Sha256(candidate, record->salt, record->iterations, KEY_BYTES);
-  bool equal = platform::constantTimeEquals(derived, record->key);
-  platform::wipe(derived);
+  std::optional<std::vector<unsigned char>> derived =
+      platform::pbkdf2Sha256(candidate, record->salt, record->iterations, KEY_BYTES, stop);
+  if (!derived) return std::nullopt;
+  bool equal = platform::constantTimeEquals(*derived, record->key);
+  platform::wipe(*derived);
   return equal;
 }
 

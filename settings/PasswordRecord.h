@@ -1,4 +1,6 @@
 #pragma once
+#include <atomic>
+#include <optional>
 #include <string>
 
 namespace Velunar {
@@ -20,6 +22,9 @@ class PasswordRecord {
   // Whether `candidate`, exactly as typed, is the password behind `storedValue`: a record is
   // checked by derivation, plain text by exact comparison. Nothing stored (empty) matches nothing.
   static bool matches(const std::string& storedValue, const std::string& candidate);
+  // The same check for a worker thread: gives up as soon as `stop` is set and answers nullopt then.
+  static std::optional<bool> matches(const std::string& storedValue, const std::string& candidate,
+                                     const std::atomic<bool>& stop);
 };
 
 }  // namespace Velunar

@@ -4,8 +4,11 @@
 #include "app/Configuration.h"
 #include "app/Dialogs.h"
 #include "app/Tools.h"
+#include "chrome/ThemeChoice.h"
 #include "lock/LockTypeCombo.h"
 #include "platform/Layout.h"
+#include "settings/MyRoaming.h"
+#include "settings/RoamingFields.h"
 #include "web/VersionText.h"
 
 namespace Velunar {
@@ -23,6 +26,8 @@ const platform::PageType& MainPage::Type() {
 
 MainPage::MainPage() : currentDirection(App::currentDirection) {
   InitializeComponent();
+  // A page built after a theme change, or at a later start, shows the stored choice at once.
+  setRequestedTheme(ThemeChoice::forNewPage(MyRoaming::getRoamingField(RoamingFields::SAVED_THEME, "")));
   TandemoWebView.setIsJavaScriptEnabled(true);
   AppVersion.setText(versionText(platform::Package::Version()));
   fillQuickActions();

@@ -2,8 +2,11 @@
 #include <chrono>
 #include <functional>
 
+#include "platform/MainLoop.h"
+
 // Runs the default main loop until `condition` holds or the deadline passes;
-// answers whether the condition held. Callbacks of the code under test run
-// from this loop, as they would from the application's.
-bool runMainLoopUntil(const std::function<bool()>& condition,
-                      std::chrono::milliseconds deadline = std::chrono::seconds(30));
+// answers whether the condition held.
+inline bool runMainLoopUntil(const std::function<bool()>& condition,
+                             std::chrono::milliseconds deadline = std::chrono::seconds(30)) {
+  return platform::iterateUntil(condition, deadline);
+}

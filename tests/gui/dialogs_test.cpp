@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "MainLoop.h"
+#include "WindowProbe.h"
 #include "app/Dialogs.h"
 #include "platform/ContentDialog.h"
 #include "platform/MessageDialog.h"
@@ -34,49 +35,11 @@ class ToolkitEnvironment : public testing::Environment {
 };
 testing::Environment* const toolkit = testing::AddGlobalTestEnvironment(new ToolkitEnvironment);
 
-std::vector<GtkWindow*> visibleWindows() {
-  std::vector<GtkWindow*> windows;
-  GListModel* toplevels = gtk_window_get_toplevels();
-  for (guint i = 0; i < g_list_model_get_n_items(toplevels); ++i) {
-    auto* window = GTK_WINDOW(g_list_model_get_item(toplevels, i));
-    if (gtk_widget_get_visible(GTK_WIDGET(window))) windows.push_back(window);
-    g_object_unref(window);
-  }
-  return windows;
-}
-
 // The one dialog on screen, once it has appeared.
 GtkWindow* shownDialog() {
   std::vector<GtkWindow*> windows;
   runMainLoopUntil([&] { return (windows = visibleWindows()).size() == 1; });
   return windows.size() == 1 ? windows.front() : nullptr;
-}
-
-void collectButtons(GtkWidget* widget, std::vector<GtkButton*>& buttons) {
-  if (GTK_IS_BUTTON(widget) && gtk_widget_get_visible(widget)) buttons.push_back(GTK_BUTTON(widget));
-  for (GtkWidget* child = gtk_widget_get_first_child(widget); child; child = gtk_widget_get_next_sibling(child))
-    collectButtons(child, buttons);
-}
-
-std::vector<std::string> buttonLabels(GtkWindow* dialog) {
-  std::vector<GtkButton*> buttons;
-  collectButtons(GTK_WIDGET(dialog), buttons);
-  std::vector<std::string> labels;
-  for (GtkButton* button : buttons) {
-    const char* label = gtk_button_get_label(button);
-    labels.emplace_back(label ? label : "");
-  }
-  return labels;
-}
-
-void click(GtkWindow* dialog, const std::string& label) {
-  std::vector<GtkButton*> buttons;
-  collectButtons(GTK_WIDGET(dialog), buttons);
-  for (GtkButton* button : buttons) {
-    const char* text = gtk_button_get_label(button);
-    if (text && label == text) return g_signal_emit_by_name(button, "clicked");
-  }
-  ADD_FAILURE() << "no button " << label;
 }
 
 bool isShown(GtkWindow* window) { return gtk_widget_get_visible(GTK_WIDGET(window)); }

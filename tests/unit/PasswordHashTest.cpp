@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <climits>
 #include <cstdio>
+#include <thread>
 
 namespace {
 
@@ -36,11 +40,30 @@ TEST(PasswordHash, Pbkdf2MatchesPublishedVectors) {
        "49ca9cccf179b645991664b39d77ef317c71b845b1e30bd509112041d3a19783"},
       {"passwordPASSWORDpassword", "saltSALTsaltSALTsaltSALTsaltSALTsalt", 4096, 40,
        "348c89dbcbd32b2f32d814b8116e84cf2b17347ebc1800181c4e2a1fb8dd53e1c635518c7dac47e9"},
+      // Computed with Python's hashlib.pbkdf2_hmac.
+      {"", "salt", 1000, 32, "94fb56af3ea22e5d3ed1b054085b136ca301b75d8b406c802c489479f27387c6"},
+      {"\u05e1\u05d9\u05e1\u05de\u05d4", "NaCl", 2, 32,
+       "fe469137957b9248f63d3a8af980af7d4a617e010630a4c70f893b5728ff6dfb"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "vector with " << c.iterations << " iterations, " << c.length << " bytes");
     EXPECT_TRUE(hex(platform::pbkdf2Sha256(c.password, bytesOf(c.salt), c.iterations, c.length)) == c.key);
   }
+}
+
+// A derivation for a text nobody waits for any more ends at once when stopped.
+TEST(PasswordHash, Pbkdf2GivesUpOnceStopped) {
+  std::atomic<bool> stop{true};
+  EXPECT_EQ(platform::pbkdf2Sha256("x", bytesOf("salt"), 1000, 32, stop), std::nullopt);
+
+  stop = false;
+  std::thread stopper([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    stop = true;
+  });
+  // Would take hours without the stop.
+  EXPECT_EQ(platform::pbkdf2Sha256("x", bytesOf("salt"), INT_MAX, 32, stop), std::nullopt);
+  stopper.join();
 }
 
 TEST(PasswordHash, Pbkdf2RefusesZeroIterations) {

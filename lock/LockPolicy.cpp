@@ -1,0 +1,47 @@
+#include "lock/LockPolicy.h"
+
+#include "lock/LockStatusType.h"
+#include "lock/LockTypeEnum.h"
+#include "platform/Text.h"
+#include "settings/MyRoaming.h"
+#include "settings/PasswordRecord.h"
+#include "settings/RoamingFields.h"
+
+namespace Velunar {
+namespace {
+bool tooShort(const std::string& trimmed) { return platform::characterCount(trimmed) < LockPolicy::MINIMUM_LENGTH; }
+}  // namespace
+
+bool LockPolicy::isNoLoginRequired(bool islogged) {
+  const std::string lockType = MyRoaming::getRoamingField(RoamingFields::LOCK_TYPE, "");
+  const std::string manualStatus = MyRoaming::getRoamingField(RoamingFields::MANUAL_LOCK_LAST_STATUS, "");
+  if (manualStatus.empty())
+    MyRoaming::setRoamingField(RoamingFields::MANUAL_LOCK_LAST_STATUS, lockStatusName(LockStatusType::UNLOCKED));
+  if (lockType.empty()) return true;
+  if (lockType != lockTypeName(LockTypeEnum::MANUALL)) return false;
+  if (manualStatus == lockStatusName(LockStatusType::LOCKED)) return false;
+  return !islogged;
+}
+
+LockPolicy::LockAction LockPolicy::lockAction() {
+  const std::string user = platform::trimWhiteSpace(MyRoaming::getRoamingField(RoamingFields::SAVED_USERNAME, ""));
+  const std::string storedPassword = MyRoaming::getRoamingField(RoamingFields::SAVED_PASSWORD, "");
+  const std::string password = platform::trimWhiteSpace(storedPassword);
+  if (user.empty() || password.empty()) return LockAction::AskForCredentials;
+  if (tooShort(user)) return LockAction::Nothing;
+  if (!PasswordRecord::isRecord(storedPassword) && tooShort(password)) return LockAction::Nothing;
+  return LockAction::Lock;
+}
+
+std::optional<std::string> LockPolicy::credentialsProblem(const std::string& user, const std::string& password) {
+  if (tooShort(platform::trimWhiteSpace(user))) return "UserRequirements";
+  if (tooShort(platform::trimWhiteSpace(password))) return "PasswordRequirements";
+  return std::nullopt;
+}
+
+void LockPolicy::markManualLock() {
+  if (MyRoaming::getRoamingField(RoamingFields::LOCK_TYPE, "") == lockTypeName(LockTypeEnum::MANUALL))
+    MyRoaming::setRoamingField(RoamingFields::MANUAL_LOCK_LAST_STATUS, lockStatusName(LockStatusType::LOCKED));
+}
+
+}  // namespace Velunar

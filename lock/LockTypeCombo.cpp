@@ -1,0 +1,61 @@
+#include "lock/LockTypeCombo.h"
+
+#include "lock/LockTypeEnum.h"
+#include "platform/ResourceLoader.h"
+#include "settings/MyRoaming.h"
+#include "settings/RoamingFields.h"
+
+namespace Velunar {
+namespace {
+// Entry tags are one more than the lock types' numeric values.
+int tagOf(LockTypeEnum type) { return static_cast<int>(type) + 1; }
+}  // namespace
+
+LockTypeCombo::LockTypeCombo(platform::ComboBox box) : platform::ComboBox(box) {
+  onLoaded([this](platform::Element sender) { LockTypeCombo_Loaded(sender); });
+}
+
+void LockTypeCombo::LockTypeCombo_Loaded(platform::Element) {
+  try {
+    if (!isLoaded) {
+      const platform::ResourceLoader loader;
+      AddItem({loader.GetString("LockType1"), tagOf(LockTypeEnum::MANUALL), true});
+      AddItem({loader.GetString("LockType2"), tagOf(LockTypeEnum::STARTUP), true});
+      AddItem({loader.GetString("LockType3"), tagOf(LockTypeEnum::TIMER), false});
+      isLoaded = true;
+    }
+    // A stored text that names no lock type selects nothing.
+    if (const auto type = parseLockType(MyRoaming::getRoamingField(RoamingFields::LOCK_TYPE, "MANUALL"))) {
+      int index = 0;
+      for (int i = 0; i < ItemCount(); ++i)
+        if (ItemAt(i).Tag == tagOf(*type)) {
+          index = i;
+          break;
+        }
+      if (index < ItemCount()) setSelectedIndex(index);
+    }
+  } catch (...) {
+    // The entries made so far stay; nothing is selected.
+  }
+  // Subscribed after the stored type is shown, so that showing it writes nothing.
+  if (!isSubscribed) {
+    isSubscribed = true;
+    onSelectionChanged([this](platform::Element sender) { LockTypeCombo_SelectionChanged(sender); });
+  }
+}
+
+void LockTypeCombo::LockTypeCombo_SelectionChanged(platform::Element) {
+  const auto item = SelectedItem();
+  if (!item || !item->Tag) return;
+  std::optional<LockTypeEnum> type;
+  for (auto candidate : {LockTypeEnum::MANUALL, LockTypeEnum::STARTUP, LockTypeEnum::TIMER})
+    if (tagOf(candidate) == *item->Tag) type = candidate;
+  if (!type) return;
+  try {
+    MyRoaming::setRoamingField(RoamingFields::LOCK_TYPE, lockTypeName(*type));
+  } catch (...) {
+    MyRoaming::setRoamingField(RoamingFields::LOCK_TYPE, lockTypeName(LockTypeEnum::MANUALL));
+  }
+}
+
+}  // namespace Velunar

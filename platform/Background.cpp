@@ -1,0 +1,20 @@
+#include "platform/Background.h"
+
+#include <glib.h>
+
+#include "platform/Dispatch.h"
+
+namespace platform {
+
+void postToUiThread(std::function<void()> action) {
+  // The default main context is the UI thread's; adding a source to it is thread-safe and wakes it.
+  g_idle_add_full(
+      G_PRIORITY_DEFAULT,
+      [](gpointer data) -> gboolean {
+        guarded(*static_cast<std::function<void()>*>(data));
+        return G_SOURCE_REMOVE;
+      },
+      new std::function<void()>(std::move(action)), [](gpointer data) { delete static_cast<std::function<void()>*>(data); });
+}
+
+}  // namespace platform

@@ -1,0 +1,103 @@
+// The application shell in its real window: first launch, errors that must not end it, bad settings.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "AppSession.h"
+#include "DemoService.h"
+#include "WindowProbe.h"
+#include "platform/Button.h"
+#include "platform/Dispatch.h"
+#include "platform/Page.h"
+#include "platform/Window.h"
+
+namespace {
+struct BrokenPage : platform::Page {
+  BrokenPage() { throw std::runtime_error("cannot build"); }
+};
+
+// Records what reaches the application's unhandled-error handler, then hands it on.
+struct UnhandledRecorder {
+  explicit UnhandledRecorder(Velunar::App& app) {
+    app.onUnhandledException([this, &app](platform::UnhandledExceptionEventArgs& args) {
+      try {
+        std::rethrow_exception(args.exception);
+      } catch (const std::exception& error) {
+        messages.push_back(error.what());
+      }
+      app.App_UnhandledException(args);
+    });
+  }
+  std::vector<std::string> messages;
+};
+
+std::string fileText(const std::string& path) {
+  std::ifstream in(path);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+}  // namespace
+
+TEST(AppShell, FirstLaunchShowsTheWindowAndStoresTheDefaultLockType) {
+  DemoService demo;
+  AppSession session(demo.hostAndPort());
+  ASSERT_TRUE(session.waitForLoadedMainPage());
+  EXPECT_NE(fileText(session.home().settingsFile()).find("[Tandemo]\nLockType=MANUALL"), std::string::npos);
+  struct stat info {};
+  ASSERT_EQ(stat(session.home().settingsFile().c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0600u);
+  EXPECT_TRUE(gtk_widget_get_visible(GTK_WIDGET(platform::Window::Current().native())));
+}
+
+TEST(AppShell, SecondLaunchKeepsTheShownPage) {
+  DemoService demo;
+  AppSession session(demo.hostAndPort());
+  Velunar::MainPage* page = session.waitForLoadedMainPage();
+  ASSERT_TRUE(page);
+  session.app().OnLaunched(platform::LaunchActivatedEventArgs{});
+  EXPECT_EQ(session.page<Velunar::MainPage>(), page);
+  EXPECT_EQ(session.frame().BackStack().size(), 1u);
+}
+
+TEST(AppShell, ErrorsInHandlersAndBrokenPagesLeaveItRunning) {
+  DemoService demo;
+  AppSession session(demo.hostAndPort());
+  Velunar::MainPage* page = session.waitForLoadedMainPage();
+  ASSERT_TRUE(page);
+  UnhandledRecorder recorder(session.app());
+
+  platform::Button button = platform::Button::create();
+  g_object_ref_sink(button.widget());
+  button.onClick([](platform::Element) { throw std::runtime_error("handler failed"); });
+  g_signal_emit_by_name(button.widget(), "clicked");
+  g_object_unref(button.widget());
+
+  const auto broken = platform::pageTypeOf<BrokenPage>("Velunar::BrokenPage");
+  platform::runLater(0, [&] { session.frame().Navigate(broken); });
+  ASSERT_TRUE(session.waitUntil([&] { return recorder.messages.size() == 2; }));
+  EXPECT_EQ(recorder.messages[0], "handler failed");
+  EXPECT_EQ(recorder.messages[1], "Failed to load Page Velunar::BrokenPage");
+  EXPECT_EQ(session.page<Velunar::MainPage>(), page);
+}
+
+TEST(AppShell, DamagedSettingsAreKeptAsideAndTheUserIsToldOnce) {
+  const std::string junk = "[Tandemo\nLockType=\xff\xfe\n";
+  DemoService demo;
+  AppSession session(demo.hostAndPort(), Velunar::DeviceFamilyOverride::Desktop, [] {
+    const std::string path = std::string(getenv("XDG_CONFIG_HOME")) + "/velunar/settings.ini";
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    std::ofstream(path, std::ios::binary) << "[Tandemo\nLockType=\xff\xfe\n";
+  });
+  GtkWindow* message = nullptr;
+  ASSERT_TRUE(session.waitUntil([&] {
+    for (GtkWindow* window : visibleWindows())
+      if (shownText(GTK_WIDGET(window)).find("could not be read") != std::string::npos) message = window;
+    return message != nullptr;
+  }));
+  bool keptAside = false;
+  for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(session.home().settingsFile()).parent_path()))
+    if (entry.path().filename().string().rfind("settings.ini.broken-", 0) == 0) keptAside = fileText(entry.path()) == junk;
+  EXPECT_TRUE(keptAside);
+  EXPECT_NE(fileText(session.home().settingsFile()).find("LockType=MANUALL"), std::string::npos);
+}

@@ -1,0 +1,146 @@
+// The login page in the real window: passing through, typing the credentials
+// with real key events, the stored password's migration and the direction.
+#include <gtest/gtest.h>
+#include <gtk/gtk.h>
+
+#include <cstdlib>
+
+#include "DemoService.h"
+#include "LockSession.h"
+#include "TestHome.h"
+#include "platform/MainLoop.h"
+#include "settings/MyRoaming.h"
+#include "settings/PasswordRecord.h"
+#include "settings/RoamingFields.h"
+
+using Velunar::MyRoaming;
+using Velunar::PasswordRecord;
+using Velunar::RoamingFields;
+
+namespace {
+constexpr unsigned TEST_ITERATIONS = 1000;
+
+void storeCredentials(const std::string& user, const std::string& password) {
+  MyRoaming::setRoamingField(RoamingFields::SAVED_USERNAME, user);
+  MyRoaming::setRoamingField(RoamingFields::SAVED_PASSWORD, PasswordRecord::create(password, TEST_ITERATIONS));
+}
+
+// Long enough for every check of a typed password to have answered.
+void settle() { platform::iterateFor(std::chrono::milliseconds(700)); }
+
+class LoginPage : public testing::Test {
+ protected:
+  TestHome home;
+  DemoService demo;
+};
+}  // namespace
+
+TEST_F(LoginPage, FirstLaunchPassesThroughAndRecordsUnlocked) {
+  LockSession session(demo.hostAndPort());
+  ASSERT_TRUE(session.waitForMainPage());
+  EXPECT_EQ(LockSession::stored(RoamingFields::LOCK_TYPE), "MANUALL");
+  EXPECT_EQ(LockSession::stored(RoamingFields::MANUAL_LOCK_LAST_STATUS), "UNLOCKED");
+}
+
+TEST_F(LoginPage, StartupLockWithoutCredentialsPassesThrough) {
+  MyRoaming::setRoamingField(RoamingFields::LOCK_TYPE, "STARTUP");
+  LockSession session(demo.hostAndPort());
+  EXPECT_TRUE(session.waitForMainPage());
+}
+
+// Either order unlocks, with the user name in any letter case, and the main
+// page shown again is the one that was locked.
+TEST_F(LoginPage, TypingBothCredentialsUnlocksInEitherOrder) {
+  LockSession session(demo.hostAndPort());
+  Velunar::MainPage* main = session.waitForMainPage();
+  ASSERT_TRUE(main);
+  storeCredentials("Alice", "s3cret pass");
+  const struct {
+    const char* user;
+    bool passwordFirst;
+  } cases[] = {{"alice", false}, {"ALICE", true}, {"aLiCe", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.user);
+    session.pressLockAction(main);
+    ASSERT_TRUE(session.waitForLoginPage());
+    EXPECT_EQ(LockSession::stored(RoamingFields::MANUAL_LOCK_LAST_STATUS), "LOCKED");
+    if (c.passwordFirst) {
+      session.typePassword("s3cret pass");
+      settle();
+      ASSERT_TRUE(session.page<Velunar::ConnectPage>()) << "unlocked by the password alone";
+      session.typeUserName(c.user);
+    } else {
+      session.typeUserName(c.user);
+      ASSERT_TRUE(session.page<Velunar::ConnectPage>()) << "unlocked by the user name alone";
+      session.typePassword("s3cret pass");
+    }
+    EXPECT_EQ(session.waitForMainPage(), main);
+    EXPECT_EQ(LockSession::stored(RoamingFields::MANUAL_LOCK_LAST_STATUS), "UNLOCKED");
+  }
+}
+
+// Each change of a field decides its match anew: a trailing blank, or a
+// matching name whose last letter is deleted, keeps the page locked, and
+// correcting the name then unlocks.
+TEST_F(LoginPage, EveryChangeOfAFieldDecidesAgain) {
+  LockSession session(demo.hostAndPort());
+  Velunar::MainPage* main = session.waitForMainPage();
+  ASSERT_TRUE(main);
+  storeCredentials("Alice", "s3cret pass");
+  const struct {
+    const char* typed;
+    const char* thenKey;  // pressed after typing, or ""
+    const char* correction;
+  } cases[] = {{"alice ", "", "BackSpace"}, {"alice", "BackSpace", "e"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    session.pressLockAction(main);
+    Velunar::ConnectPage* login = session.waitForLoginPage();
+    ASSERT_TRUE(login);
+    session.typeUserName(c.typed);
+    if (*c.thenKey) session.keyboard().press(c.thenKey);
+    session.typePassword("s3cret pass");
+    settle();
+    ASSERT_EQ(session.page<Velunar::ConnectPage>(), login);
+    session.focus(login->UserNameField.widget());
+    session.keyboard().press("End");
+    session.keyboard().press(c.correction);
+    EXPECT_EQ(session.waitForMainPage(), main);
+  }
+}
+
+// Plain password text from an older version unlocks only when typed exactly,
+// and is then replaced by a protected record of it.
+TEST_F(LoginPage, PlainTextPasswordIsMatchedExactlyAndReplaced) {
+  MyRoaming::setRoamingField(RoamingFields::SAVED_USERNAME, "Alice");
+  MyRoaming::setRoamingField(RoamingFields::SAVED_PASSWORD, "Plain-Pass");
+  MyRoaming::setRoamingField(RoamingFields::MANUAL_LOCK_LAST_STATUS, "LOCKED");
+  LockSession session(demo.hostAndPort());
+  Velunar::ConnectPage* login = session.waitForLoginPage();
+  ASSERT_TRUE(login);
+  session.typeUserName("alice");
+  session.typePassword("plain-pass");
+  settle();
+  EXPECT_EQ(session.page<Velunar::ConnectPage>(), login);
+  EXPECT_TRUE(LockSession::stored(RoamingFields::SAVED_PASSWORD) == "Plain-Pass") << "a refused case changed it";
+
+  session.keyboard().press("ctrl+a");
+  session.keyboard().type("Plain-Pass");
+  ASSERT_TRUE(session.waitForMainPage());
+  const std::string stored = LockSession::stored(RoamingFields::SAVED_PASSWORD);
+  EXPECT_TRUE(PasswordRecord::isRecord(stored));
+  EXPECT_TRUE(PasswordRecord::matches(stored, "Plain-Pass"));
+}
+
+TEST_F(LoginPage, ShowsRightToLeftInAHebrewSession) {
+  setenv("LANGUAGE", "he", 1);
+  MyRoaming::setRoamingField(RoamingFields::SAVED_USERNAME, "Alice");
+  MyRoaming::setRoamingField(RoamingFields::SAVED_PASSWORD, PasswordRecord::create("s3cret pass", TEST_ITERATIONS));
+  MyRoaming::setRoamingField(RoamingFields::MANUAL_LOCK_LAST_STATUS, "LOCKED");
+  LockSession session(demo.hostAndPort());
+  Velunar::ConnectPage* login = session.waitForLoginPage();
+  ASSERT_TRUE(login);
+  for (GtkWidget* widget : {login->Root().widget(), login->UserNameField.widget(), login->PasswordField.widget()})
+    EXPECT_EQ(gtk_widget_get_direction(widget), GTK_TEXT_DIR_RTL);
+  EXPECT_EQ(login->UserNameField.text(), "") << "no code fills the fields";
+}

@@ -1,0 +1,106 @@
+// The forgot-password reset: from the login page and from the settings pane.
+// After it nothing of the old session is left: no cookie, no stored data, not
+// even what the web client wrote while it was being unloaded.
+#include <gtest/gtest.h>
+#include <gtk/gtk.h>
+
+#include <sstream>
+
+#include "AppSession.h"
+#include "DemoService.h"
+#include "LockSession.h"
+#include "OpenDialogs.h"
+#include "TestHome.h"
+#include "platform/MainLoop.h"
+#include "settings/MyRoaming.h"
+#include "settings/PasswordRecord.h"
+#include "settings/RoamingFields.h"
+
+using Velunar::MyRoaming;
+using Velunar::RoamingFields;
+
+namespace {
+
+class LoginReset : public testing::Test {
+ protected:
+  void SetUp() override {
+    session = std::make_unique<LockSession>(demo.hostAndPort());
+    main = session->waitForMainPage();
+    ASSERT_TRUE(main);
+    ASSERT_EQ(markersAtLoad(), R"({"cookie":"fooName=ngvZghal","local":null,"unload":null,"idb":null})");
+    MyRoaming::setRoamingField(RoamingFields::SAVED_USERNAME, "Alice");
+    MyRoaming::setRoamingField(RoamingFields::SAVED_PASSWORD, Velunar::PasswordRecord::create("s3cret pass", 1000));
+  }
+
+  // What the web client found in the site's storage when it loaded.
+  std::string markersAtLoad() {
+    return AppSession::evaluate(main->TandemoWebView, "demoState().then(s => JSON.stringify(JSON.parse(s).atLoad))");
+  }
+
+  // Follows the link and answers the confirmation with `choice`.
+  void askToReset(platform::HyperlinkButton link, const char* choice) {
+    g_signal_emit_by_name(link.widget(), "clicked");
+    GtkWindow* question = OpenDialogs::waitForShown();
+    ASSERT_TRUE(question);
+    EXPECT_NE(OpenDialogs::text(question).find("Reset the app lock?"), std::string::npos);
+    ASSERT_TRUE(OpenDialogs::click(question, choice));
+    ASSERT_TRUE(OpenDialogs::waitUntilClosed(question));
+  }
+
+  // The Cookie header of the service's last page request.
+  std::string lastPageCookie() {
+    std::istringstream lines(demo.requests());
+    std::string line, last;
+    while (std::getline(lines, line))
+      if (line.find(R"("path":"/")") != std::string::npos) last = line;
+    const auto at = last.find(R"("Cookie":")");
+    return at == std::string::npos ? "" : last.substr(at, last.find('"', at + 10) - at);
+  }
+
+  int pageRequests() {
+    std::istringstream lines(demo.requests());
+    std::string line;
+    int count = 0;
+    while (std::getline(lines, line)) count += line.find(R"("path":"/")") != std::string::npos;
+    return count;
+  }
+
+  void expectEverythingCleared() {
+    EXPECT_EQ(markersAtLoad(), R"({"cookie":"fooName=ngvZghal","local":null,"unload":null,"idb":null})");
+    EXPECT_EQ(lastPageCookie().find("demoMarker"), std::string::npos) << lastPageCookie();
+    EXPECT_EQ(LockSession::stored(RoamingFields::SAVED_USERNAME), "");
+    EXPECT_EQ(LockSession::stored(RoamingFields::SAVED_PASSWORD), "");
+    EXPECT_EQ(LockSession::stored(RoamingFields::MANUAL_LOCK_LAST_STATUS), "UNLOCKED");
+  }
+
+  TestHome home;
+  DemoService demo;
+  std::unique_ptr<LockSession> session;
+  Velunar::MainPage* main = nullptr;
+};
+
+TEST_F(LoginReset, FromTheLoginPageLeavesNothingOfTheSessionAndUnlocks) {
+  session->pressLockAction(main);
+  Velunar::ConnectPage* login = session->waitForLoginPage();
+  ASSERT_TRUE(login);
+
+  askToReset(login->ForgotPassword, "Cancel");
+  platform::iterateFor(std::chrono::milliseconds(300));
+  EXPECT_EQ(session->page<Velunar::ConnectPage>(), login);
+  EXPECT_EQ(LockSession::stored(RoamingFields::SAVED_USERNAME), "Alice");
+
+  askToReset(login->ForgotPassword, "Reset");
+  ASSERT_EQ(session->waitForMainPage(), main);
+  expectEverythingCleared();
+}
+
+TEST_F(LoginReset, FromTheSettingsPaneKeepsTheMainPageAndLoadsTheClientAnew) {
+  const int requestsBefore = pageRequests();
+  askToReset(main->ForgotPassword, "Reset");
+  ASSERT_TRUE(platform::iterateUntil([&] { return pageRequests() > requestsBefore; }, std::chrono::seconds(30)));
+  ASSERT_EQ(session->waitForMainPage(), main);
+  EXPECT_NE(main->TandemoWebView.Source(), "about:blank");
+  expectEverythingCleared();
+}
+
+}  // namespace

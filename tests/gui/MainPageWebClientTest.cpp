@@ -1,0 +1,93 @@
+// The main page against the local demo service: both loading roads, progress and errors.
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "AppSession.h"
+#include "DemoService.h"
+
+using Velunar::DeviceFamilyOverride;
+
+namespace {
+const std::string desktopUserAgent = "Mozilla/5.0 (Windows NT 10.0; Win64; x64; rv:70.0) Gecko/20100101 Firefox/70.0";
+
+// A loopback port that nothing listens on.
+int closedPort() {
+  int s = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  bind(s, reinterpret_cast<sockaddr*>(&address), sizeof address);
+  socklen_t length = sizeof address;
+  getsockname(s, reinterpret_cast<sockaddr*>(&address), &length);
+  close(s);
+  return ntohs(address.sin_port);
+}
+
+std::string firstPageRequest(const DemoService& demo) {
+  std::istringstream lines(demo.requests());
+  std::string line;
+  while (std::getline(lines, line))
+    if (line.find("\"path\":\"/\"") != std::string::npos) return line;
+  return "";
+}
+}  // namespace
+
+TEST(MainPageWebClient, DesktopRoadPlantsTheCookieAndNavigatesPlainly) {
+  DemoService demo;
+  AppSession session(demo.hostAndPort(), DeviceFamilyOverride::Desktop);
+  ASSERT_TRUE(session.waitForLoadedMainPage());
+  const std::string request = firstPageRequest(demo);
+  EXPECT_NE(request.find("\"method\":\"GET\""), std::string::npos) << request;
+  EXPECT_NE(request.find("fooName=ngvZghal"), std::string::npos) << request;
+  EXPECT_EQ(request.find(desktopUserAgent), std::string::npos) << request;
+}
+
+TEST(MainPageWebClient, PhoneRoadSendsTheDesktopUserAgentOverHttpsWithoutTheCookie) {
+  const std::string folder = std::filesystem::temp_directory_path() / ("velunar-cert-" + std::to_string(getpid()));
+  std::filesystem::create_directories(folder);
+  DemoService demo({"--https", "--cert-out=" + folder + "/cert.pem"});
+  std::ifstream certificate(folder + "/cert.pem");
+  const std::string pem((std::istreambuf_iterator<char>(certificate)), {});
+  AppSession session(demo.hostAndPort(), DeviceFamilyOverride::Phone,
+                     [&] { platform::WebView::allowCertificateForHost(pem, "127.0.0.1"); });
+  Velunar::MainPage* page = session.waitForLoadedMainPage();
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page->TandemoWebView.Source().rfind("https://", 0), 0u) << page->TandemoWebView.Source();
+  const std::string request = firstPageRequest(demo);
+  EXPECT_NE(request.find("\"User-Agent\":\"" + desktopUserAgent + "\""), std::string::npos) << request;
+  EXPECT_EQ(request.find("fooName"), std::string::npos) << request;
+  std::filesystem::remove_all(folder);
+}
+
+TEST(MainPageWebClient, BusyRingIsOnWhileLoadingAndOffAfter) {
+  DemoService demo({"--slow=1500"});
+  AppSession session(demo.hostAndPort());
+  Velunar::MainPage* page = nullptr;
+  ASSERT_TRUE(session.waitUntil([&] { return (page = session.page<Velunar::MainPage>()) != nullptr; }));
+  EXPECT_TRUE(session.waitUntil([&] { return page->WebLoadingRing.IsActive(); }));
+  EXPECT_TRUE(session.waitUntil([&] { return !page->WebLoadingRing.IsActive(); }));
+  EXPECT_EQ(page->NavigationErrorContainer.visibility(), platform::Visibility::Collapsed);
+}
+
+TEST(MainPageWebClient, ClosedPortShowsTheErrorPanelUntilTheNextNavigationStarts) {
+  AppSession session("127.0.0.1:" + std::to_string(closedPort()));
+  Velunar::MainPage* page = nullptr;
+  ASSERT_TRUE(session.waitUntil([&] { return (page = session.page<Velunar::MainPage>()) != nullptr; }));
+  ASSERT_TRUE(session.waitUntil(
+      [&] { return page->NavigationErrorContainer.visibility() == platform::Visibility::Visible; }));
+  EXPECT_EQ(page->ErrorTextInfo.text(), "Error: CannotConnect");
+  EXPECT_TRUE(session.waitUntil([&] { return !page->WebLoadingRing.IsActive(); }));
+
+  // The retry fails again at once: look at the panel when the retry starts.
+  bool panelShownAtStart = true;
+  page->TandemoWebView.onNavigationStarting([&](platform::WebView) {
+    panelShownAtStart = page->NavigationErrorContainer.visibility() == platform::Visibility::Visible;
+  });
+  page->TandemoWebView.Refresh();
+  EXPECT_TRUE(session.waitUntil([&] { return !panelShownAtStart; }));
+}

@@ -1,0 +1,25 @@
+#include "TestHome.h"
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <stdexcept>
+
+TestHome::TestHome() {
+  std::string name = (std::filesystem::temp_directory_path() / "velunar-gui-XXXXXX").string();
+  if (!mkdtemp(name.data())) throw std::runtime_error("mkdtemp failed");
+  path_ = name;
+  for (const char* folder : {"config", "data", "cache", "runtime"})
+    std::filesystem::create_directories(path_ + "/" + folder);
+  std::filesystem::permissions(path_ + "/runtime", std::filesystem::perms::owner_all);
+  setenv("HOME", path_.c_str(), 1);
+  setenv("XDG_CONFIG_HOME", (path_ + "/config").c_str(), 1);
+  setenv("XDG_DATA_HOME", (path_ + "/data").c_str(), 1);
+  setenv("XDG_CACHE_HOME", (path_ + "/cache").c_str(), 1);
+  setenv("XDG_RUNTIME_DIR", (path_ + "/runtime").c_str(), 1);
+}
+
+TestHome::~TestHome() {
+  std::error_code ignored;
+  std::filesystem::remove_all(path_, ignored);
+}

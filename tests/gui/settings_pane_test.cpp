@@ -1,0 +1,294 @@
+// The settings pane of the running application: opening and closing, its fit in
+// wide and narrow windows, keyboard use, right-to-left languages, the privacy
+// statement and the contact link.
+#include <gtest/gtest.h>
+#include <gtk/gtk.h>
+
+#include <cstdlib>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "RunningApp.h"
+#include "app/Configuration.h"
+#include "chrome/ContactLink.h"
+#include "lock/LockTypeCombo.h"
+#include "platform/ContentDialog.h"
+#include "platform/Launcher.h"
+#include "platform/MainLoop.h"
+#include "platform/ResourceLoader.h"
+#include "platform/Window.h"
+
+namespace {
+
+using Velunar::MainPage;
+
+GtkWidget* paneOf(MainPage& page) {
+  GtkWidget* widget = page.ClosePanel.widget();
+  while (widget && !GTK_IS_REVEALER(widget)) widget = gtk_widget_get_parent(widget);
+  return widget;
+}
+
+// Waits until the pane has finished sliding in or out.
+bool paneSettles(MainPage& page, bool open) {
+  return waitUntil([&] { return gtk_revealer_get_child_revealed(GTK_REVEALER(paneOf(page))) == open; });
+}
+
+// A click on a button, or the keyboard's choice of a radio button.
+void press(platform::Element control) {
+  if (GTK_IS_CHECK_BUTTON(control.widget()))
+    gtk_widget_activate(control.widget());
+  else
+    g_signal_emit_by_name(control.widget(), "clicked");
+}
+
+GtkWidget* focusWidget() { return gtk_root_get_focus(GTK_ROOT(platform::Window::Current().native())); }
+
+// A key pressed on the real keyboard of the X server the test runs in.
+void pressKey(const std::string& key) {
+  ASSERT_EQ(std::system("xdotool mousemove 5 5"), 0);  // without a window manager, focus follows the pointer
+  ASSERT_EQ(std::system(("xdotool key " + key).c_str()), 0);
+  platform::iterateFor(std::chrono::milliseconds(100));
+}
+
+std::vector<GtkWindow*> shownDialogs() {
+  std::vector<GtkWindow*> dialogs;
+  GListModel* toplevels = gtk_window_get_toplevels();
+  for (guint i = 0; i < g_list_model_get_n_items(toplevels); ++i) {
+    auto* window = GTK_WINDOW(g_list_model_get_item(toplevels, i));
+    if (window != platform::Window::Current().native() && gtk_widget_get_visible(GTK_WIDGET(window)))
+      dialogs.push_back(window);
+    g_object_unref(window);
+  }
+  return dialogs;
+}
+
+GtkWindow* waitForOneDialog() {
+  std::vector<GtkWindow*> dialogs;
+  waitUntil([&] { return (dialogs = shownDialogs()).size() == 1; });
+  return dialogs.size() == 1 ? dialogs.front() : nullptr;
+}
+
+void collect(GtkWidget* widget, GType type, std::vector<GtkWidget*>& found) {
+  if (G_TYPE_CHECK_INSTANCE_TYPE(widget, type) && gtk_widget_get_visible(widget)) found.push_back(widget);
+  for (GtkWidget* child = gtk_widget_get_first_child(widget); child; child = gtk_widget_get_next_sibling(child))
+    collect(child, type, found);
+}
+
+GtkLabel* labelWithText(GtkWindow* window, const std::string& text) {
+  std::vector<GtkWidget*> labels;
+  collect(GTK_WIDGET(window), GTK_TYPE_LABEL, labels);
+  for (GtkWidget* label : labels)
+    if (text == gtk_label_get_text(GTK_LABEL(label))) return GTK_LABEL(label);
+  return nullptr;
+}
+
+void clickButton(GtkWindow* window, const std::string& label) {
+  std::vector<GtkWidget*> buttons;
+  collect(GTK_WIDGET(window), GTK_TYPE_BUTTON, buttons);
+  for (GtkWidget* button : buttons)
+    if (const char* text = gtk_button_get_label(GTK_BUTTON(button)); text && label == text)
+      return g_signal_emit_by_name(button, "clicked");
+  ADD_FAILURE() << "no button " << label;
+}
+
+// Which way the icon GTK draws for a button points, "left" or "right".
+std::string arrowDirection(platform::Button button) {
+  GtkWidget* image = gtk_button_get_child(GTK_BUTTON(button.widget()));
+  const char* name = gtk_button_get_icon_name(GTK_BUTTON(button.widget()));
+  if (!name || !image) return "no icon";
+  GtkIconPaintable* icon = gtk_icon_theme_lookup_icon(gtk_icon_theme_get_for_display(gdk_display_get_default()),
+                                                      name, nullptr, 16, 1, gtk_widget_get_direction(image),
+                                                      GtkIconLookupFlags(0));
+  GFile* file = gtk_icon_paintable_get_file(icon);
+  char* path = file ? g_file_get_basename(file) : g_strdup("");
+  const std::string drawn = path;
+  g_free(path);
+  if (file) g_object_unref(file);
+  g_object_unref(icon);
+  // The mirrored variants (-rtl) point the other way.
+  for (const auto& [prefix, direction] : {std::pair{"go-previous-symbolic-rtl", "right"}, std::pair{"go-next-symbolic-rtl", "left"},
+                                          std::pair{"go-previous-symbolic", "left"}, std::pair{"go-next-symbolic", "right"}})
+    if (drawn.rfind(prefix, 0) == 0) return direction;
+  return "unknown icon " + drawn;
+}
+
+}  // namespace
+
+TEST(SettingsPane, HamburgerTogglesAndClosePanelCloses) {
+  RunningApp app;
+  MainPage& page = *app.mainPage();
+  ASSERT_FALSE(page.SplitViewContainer.IsPaneOpen());
+
+  press(page.ClosePanel);
+  EXPECT_FALSE(page.SplitViewContainer.IsPaneOpen()) << "closing a closed pane keeps it closed";
+  press(page.Hamburger);
+  press(page.Hamburger);
+  EXPECT_FALSE(page.SplitViewContainer.IsPaneOpen()) << "two taps from closed";
+  press(page.Hamburger);
+  EXPECT_TRUE(page.SplitViewContainer.IsPaneOpen());
+  press(page.Hamburger);
+  press(page.Hamburger);
+  EXPECT_TRUE(page.SplitViewContainer.IsPaneOpen()) << "two taps from open";
+  press(page.ClosePanel);
+  EXPECT_FALSE(page.SplitViewContainer.IsPaneOpen());
+  EXPECT_TRUE(paneSettles(page, false));
+}
+
+TEST(SettingsPane, ShowsTheVersionAsMajorMinorBuild) {
+  RunningApp app;
+  EXPECT_TRUE(std::regex_match(app.mainPage()->AppVersion.text(), std::regex("V[0-9]+\\.[0-9]+\\.[0-9]+")))
+      << app.mainPage()->AppVersion.text();
+}
+
+class PaneInWindow : public testing::TestWithParam<std::pair<int, int>> {};
+
+TEST_P(PaneInWindow, OverlaysTheContentWithoutSqueezingIt) {
+  const auto [width, height] = GetParam();
+  RunningApp app(width, height);
+  MainPage& page = *app.mainPage();
+  ASSERT_TRUE(waitUntil([&] { return page.ActualWidth() == width; })) << page.ActualWidth();
+  const int webWidth = page.TandemoWebView.actualWidth();
+
+  press(page.Hamburger);
+  ASSERT_TRUE(paneSettles(page, true));
+  GtkWidget* pane = paneOf(page);
+  graphene_rect_t bounds;
+  ASSERT_TRUE(gtk_widget_compute_bounds(pane, page.Root().widget(), &bounds));
+  EXPECT_EQ(bounds.origin.x, 0) << "the pane starts at the window's start edge";
+  EXPECT_EQ(page.TandemoWebView.actualWidth(), webWidth) << "the content keeps its width";
+  if (width <= 480)
+    EXPECT_EQ(bounds.size.width, width) << "a narrow window gives the pane all of its width";
+  else
+    EXPECT_LE(bounds.size.width, 420) << "a wide window keeps most of the content in view";
+  EXPECT_GE(bounds.size.width, 300);
+  EXPECT_EQ(bounds.size.height, height);
+}
+
+INSTANTIATE_TEST_SUITE_P(DesktopAndPhone, PaneInWindow,
+                         testing::Values(std::pair{1280, 800}, std::pair{360, 720}),
+                         [](const auto& info) { return std::to_string(info.param.first) + "px"; });
+
+TEST(SettingsPane, KeyboardReachesEveryControlAndEscapeCloses) {
+  RunningApp app(360, 720);
+  MainPage& page = *app.mainPage();
+  gtk_widget_grab_focus(page.Hamburger.widget());
+  press(page.Hamburger);
+  ASSERT_TRUE(paneSettles(page, true));
+  EXPECT_TRUE(waitUntil([&] { return page.ClosePanel.hasFocus(); })) << "opening moves the focus into the pane";
+
+  // Tab through the pane, as GTK does for the Tab key.
+  std::set<GtkWidget*> visited;
+  for (int step = 0; step < 40; ++step) {
+    for (GtkWidget* at = focusWidget(); at; at = gtk_widget_get_parent(at)) visited.insert(at);
+    gtk_widget_child_focus(GTK_WIDGET(platform::Window::Current().native()), GTK_DIR_TAB_FORWARD);
+  }
+  const struct {
+    const char* name;
+    platform::Element element;
+  } controls[] = {
+      {"ClosePanel", page.ClosePanel},
+      {"PrivacyButton", page.PrivacyButton},
+      {"LockTypeCombo", platform::Element(page.LockTypeCombo->box().widget())},
+      {"ForgotPassword", page.ForgotPassword},
+      {"MediaFullScreenSwitch", page.MediaFullScreenSwitch},
+      {"ContactUsEmail", page.ContactUsEmail},
+  };
+  for (const auto& control : controls) EXPECT_TRUE(visited.count(control.element.widget())) << control.name;
+  EXPECT_TRUE(visited.count(page.DarkRadio.widget()) || visited.count(page.LightRadio.widget())) << "theme radios";
+
+  gtk_widget_grab_focus(page.PrivacyButton.widget());
+  pressKey("Escape");
+  EXPECT_FALSE(page.SplitViewContainer.IsPaneOpen()) << "Escape closes the pane";
+  EXPECT_TRUE(page.Hamburger.hasFocus()) << "the focus goes back where it was";
+}
+
+TEST(SettingsPane, RightToLeftOnlyForRightToLeftLanguages) {
+  const struct {
+    const char* language;  // LANGUAGE
+    const char* locale;    // LC_ALL
+    bool rightToLeft;
+  } cases[] = {
+      {"he", "C.UTF-8", true},
+      {"", "he_IL.UTF-8", true},
+      {"nl_NL", "C.UTF-8", false},
+      {"", "nl_NL.UTF-8", false},
+      {"ce", "C.UTF-8", false},  // Chechen: its name has "he" in it, its script runs left to right
+  };
+  std::optional<RunningApp> app;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.language) + " " + c.locale);
+    setenv("LANGUAGE", c.language, 1);
+    setenv("LC_ALL", c.locale, 1);
+    MainPage* page = app ? app->restart() : app.emplace(1280, 800).mainPage();
+    ASSERT_TRUE(page);
+
+    EXPECT_EQ(page->ClosePanel.content(), c.rightToLeft ? "\uE0E3" : "");
+    press(page->Hamburger);
+    ASSERT_TRUE(paneSettles(*page, true));
+    graphene_rect_t bounds;
+    ASSERT_TRUE(gtk_widget_compute_bounds(paneOf(*page), page->Root().widget(), &bounds));
+    const bool paneOnRight = bounds.origin.x > 0;
+    EXPECT_EQ(paneOnRight, c.rightToLeft);
+    EXPECT_EQ(arrowDirection(page->ClosePanel), paneOnRight ? "right" : "left") << "the close arrow points out of the window";
+
+    press(page->PrivacyButton);
+    GtkWindow* dialog = waitForOneDialog();
+    ASSERT_TRUE(dialog);
+    const auto expected = c.rightToLeft ? GTK_TEXT_DIR_RTL : GTK_TEXT_DIR_LTR;
+    EXPECT_EQ(gtk_widget_get_direction(GTK_WIDGET(dialog)), expected);
+    GtkLabel* statement = labelWithText(dialog, platform::ResourceLoader().GetString("PrivacyContent"));
+    ASSERT_TRUE(statement);
+    EXPECT_EQ(gtk_widget_get_direction(GTK_WIDGET(statement)), expected);
+    clickButton(dialog, platform::ResourceLoader().GetString("Close"));
+    EXPECT_TRUE(waitUntil([] { return shownDialogs().empty(); }));
+    press(page->ClosePanel);
+  }
+}
+
+TEST(SettingsPane, PrivacyStatementFitsTheNarrowPageAndCloses) {
+  RunningApp app(360, 720);
+  MainPage& page = *app.mainPage();
+  press(page.PrivacyButton);
+  GtkWindow* dialog = waitForOneDialog();
+  ASSERT_TRUE(dialog);
+  ASSERT_TRUE(waitUntil([&] { return gtk_widget_get_width(GTK_WIDGET(dialog)) > 0; }));
+  EXPECT_LE(gtk_widget_get_width(GTK_WIDGET(dialog)), page.ActualWidth());
+  EXPECT_TRUE(gtk_window_get_title(dialog) && platform::ResourceLoader().GetString("PrivacyTitle") == gtk_window_get_title(dialog));
+  GtkLabel* statement = labelWithText(dialog, platform::ResourceLoader().GetString("PrivacyContent"));
+  ASSERT_TRUE(statement);
+  EXPECT_TRUE(gtk_label_get_wrap(statement));
+  clickButton(dialog, platform::ResourceLoader().GetString("Close"));
+  EXPECT_TRUE(waitUntil([] { return shownDialogs().empty(); }));
+}
+
+TEST(SettingsPane, PrivacyStatementThatCannotShowBecomesAMessage) {
+  RunningApp app;
+  platform::ContentDialog other;
+  other.setTitle("Another question");
+  other.ShowAsync(nullptr);
+  ASSERT_TRUE(waitForOneDialog());
+
+  press(app.mainPage()->PrivacyButton);
+  std::vector<GtkWindow*> dialogs;
+  ASSERT_TRUE(waitUntil([&] { return (dialogs = shownDialogs()).size() == 2; }));
+  int messages = 0;
+  for (GtkWindow* dialog : dialogs) messages += labelWithText(dialog, "Another dialog is already open") != nullptr;
+  EXPECT_EQ(messages, 1);
+  other.Hide();
+}
+
+TEST(SettingsPane, ContactLinkOpensTheMailProgramWithTheConfiguredAddress) {
+  Velunar::Configuration::current().contactEmail = "help+velunar@example.org";
+  std::vector<std::string> opened;
+  platform::setUriLauncherForTesting([&](const std::string& uri) { opened.push_back(uri); });
+  RunningApp app;
+  MainPage& page = *app.mainPage();
+  const std::string expected = Velunar::ContactLink::mailto("help+velunar@example.org");
+  EXPECT_EQ(page.ContactUsEmail.NavigateUri(), expected);
+
+  press(page.ContactUsEmail);
+  EXPECT_EQ(opened, std::vector<std::string>{expected});
+  platform::setUriLauncherForTesting(nullptr);
+}

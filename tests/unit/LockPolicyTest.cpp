@@ -1,0 +1,151 @@
+#include "lock/LockPolicy.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "TempFolder.h"
+#include "platform/SettingsFile.h"
+#include "settings/MyRoaming.h"
+#include "settings/PasswordRecord.h"
+#include "settings/RoamingFields.h"
+
+namespace {
+
+using Velunar::LockPolicy;
+using Velunar::MyRoaming;
+using Velunar::RoamingFields;
+using Action = LockPolicy::LockAction;
+
+class LockPolicyTest : public testing::Test {
+ protected:
+  void SetUp() override { MyRoaming::useStore(platform::SettingsFile(path)); }
+
+  // nullopt leaves the key absent.
+  void store(const std::string& key, const std::optional<std::string>& value) {
+    if (value) MyRoaming::setRoamingField(key, *value);
+  }
+  std::optional<std::string> stored(const std::string& key) const { return platform::SettingsFile(path).read("Tandemo", key); }
+
+  TempFolder folder;
+  const std::string path = folder.path() + "/velunar/settings.ini";
+};
+
+const std::nullopt_t absent = std::nullopt;
+
+TEST_F(LockPolicyTest, NoLoginIsRequiredOnlyWithoutALockOrForAManualLockNotInForce) {
+  const struct {
+    std::optional<std::string> lockType;
+    std::optional<std::string> status;
+    bool islogged;
+    bool noLogin;
+  } cases[] = {
+      // No lock type: nothing asks.
+      {absent, absent, false, true},
+      {absent, "LOCKED", true, true},
+      {"", "LOCKED", true, true},
+      // Manual: asks when locked, or once this process has let the user in.
+      {"MANUALL", absent, false, true},
+      {"MANUALL", "", false, true},
+      {"MANUALL", "UNLOCKED", false, true},
+      {"MANUALL", "UNLOCKED", true, false},
+      {"MANUALL", "LOCKED", false, false},
+      {"MANUALL", "LOCKED", true, false},
+      {"MANUALL", "locked", false, true},
+      {"MANUALL", "LOCKED ", false, true},
+      {"MANUALL", "garbage", false, true},
+      // Every other text asks, whatever the status.
+      {"STARTUP", "UNLOCKED", false, false},
+      {"STARTUP", absent, false, false},
+      {"TIMER", "UNLOCKED", false, false},
+      {"manuall", "UNLOCKED", false, false},
+      {" MANUALL", "UNLOCKED", false, false},
+      {"MANUAL", absent, false, false},
+      {"0", absent, false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "type " << c.lockType.value_or("<absent>") << ", status "
+                                    << c.status.value_or("<absent>") << ", islogged " << c.islogged);
+    std::filesystem::remove(path);
+    store(RoamingFields::LOCK_TYPE, c.lockType);
+    store(RoamingFields::MANUAL_LOCK_LAST_STATUS, c.status);
+    EXPECT_EQ(LockPolicy::isNoLoginRequired(c.islogged), c.noLogin);
+    // A missing status is recorded as unlocked; any stored status stays as it was.
+    const std::string expectedStatus = c.status.value_or("").empty() ? "UNLOCKED" : *c.status;
+    EXPECT_EQ(stored(RoamingFields::MANUAL_LOCK_LAST_STATUS), expectedStatus);
+    EXPECT_EQ(stored(RoamingFields::LOCK_TYPE), c.lockType);
+  }
+}
+
+TEST_F(LockPolicyTest, LockActionAsksLocksOrDoesNothingByTheStoredCredentials) {
+  const std::string record = Velunar::PasswordRecord::create("pw", 1);
+  const struct {
+    std::optional<std::string> user;
+    std::optional<std::string> password;
+    Action action;
+  } cases[] = {
+      {absent, absent, Action::AskForCredentials},
+      {"alice", absent, Action::AskForCredentials},
+      {absent, record, Action::AskForCredentials},
+      {"", record, Action::AskForCredentials},
+      {" \t ", record, Action::AskForCredentials},
+      {"alice", "", Action::AskForCredentials},
+      {"alice", "   ", Action::AskForCredentials},
+      {"abc", record, Action::Nothing},
+      {"  abc  ", record, Action::Nothing},
+      {"\u05d0\u05d1\u05d2", record, Action::Nothing},  // three letters in six bytes
+      {"abcd", record, Action::Lock},
+      {"\u05d0\u05d1\u05d2\u05d3", record, Action::Lock},
+      // Plain password text from an older version must be long enough too; a record always is.
+      {"alice", "abc", Action::Nothing},
+      {"alice", " abc ", Action::Nothing},
+      {"alice", "abcd", Action::Lock},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "user \"" << c.user.value_or("<absent>") << "\", case "
+                                    << (&c - cases));
+    std::filesystem::remove(path);
+    store(RoamingFields::SAVED_USERNAME, c.user);
+    store(RoamingFields::SAVED_PASSWORD, c.password);
+    EXPECT_EQ(LockPolicy::lockAction(), c.action);
+  }
+}
+
+TEST_F(LockPolicyTest, CredentialsNeedFourCharactersEachAfterTrimmingUserFirst) {
+  const struct {
+    const char* user;
+    const char* password;
+    std::optional<std::string> problem;
+  } cases[] = {
+      {"  abc  ", "long enough", "UserRequirements"},
+      {"abc", "", "UserRequirements"},
+      {"", "", "UserRequirements"},
+      {"\u00a0abc\u3000", "long enough", "UserRequirements"},
+      {"alice", "abc", "PasswordRequirements"},
+      {"alice", "  abc  ", "PasswordRequirements"},
+      {"alice", "\t\n", "PasswordRequirements"},
+      {"alice", "abcd", std::nullopt},
+      {" alice ", " a b c ", std::nullopt},
+      {"\u05d0\u05d1\u05d2\u05d3", "\u05d4\u05d5\u05d6\u05d7", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "case " << (&c - cases));
+    EXPECT_EQ(LockPolicy::credentialsProblem(c.user, c.password), c.problem);
+  }
+}
+
+TEST_F(LockPolicyTest, OnlyAManualLockIsRecorded) {
+  const struct {
+    std::optional<std::string> lockType;
+    std::optional<std::string> status;
+  } cases[] = {{"MANUALL", "LOCKED"}, {"STARTUP", absent}, {"TIMER", absent}, {absent, absent}, {"manuall", absent}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.lockType.value_or("<absent>"));
+    std::filesystem::remove(path);
+    store(RoamingFields::LOCK_TYPE, c.lockType);
+    LockPolicy::markManualLock();
+    EXPECT_EQ(stored(RoamingFields::MANUAL_LOCK_LAST_STATUS), c.status);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,74 @@
+#include "platform/DownloadGuard.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+namespace fs = std::filesystem;
+using platform::DownloadGuard;
+
+namespace {
+
+class UniqueDownloadFile : public testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/velunar-download-XXXXXX";
+    folder = mkdtemp(pattern);
+  }
+  void TearDown() override { fs::remove_all(folder); }
+  void existing(const std::string& name) { std::ofstream(folder + "/" + name) << "keep"; }
+  std::string reserve(const std::string& suggested) { return DownloadGuard::reserveUniqueFile(folder, suggested); }
+
+  std::string folder;
+};
+
+TEST_F(UniqueDownloadFile, NeverReusesAnExistingName) {
+  struct Case {
+    std::vector<std::string> present;
+    std::string suggested, expected;
+  };
+  const Case cases[] = {
+      {{}, "report.txt", "report.txt"},
+      {{"report.txt"}, "report.txt", "report (1).txt"},
+      {{"report.txt", "report (1).txt"}, "report.txt", "report (2).txt"},
+      {{"README"}, "README", "README (1)"},
+      {{"a.tar.gz"}, "a.tar.gz", "a.tar (1).gz"},
+  };
+  for (const auto& c : cases) {
+    fs::remove_all(folder);
+    fs::create_directory(folder);
+    for (const auto& name : c.present) existing(name);
+    EXPECT_EQ(reserve(c.suggested), folder + "/" + c.expected) << c.suggested;
+    for (const auto& name : c.present) {
+      std::ifstream in(folder + "/" + name);
+      std::string content;
+      in >> content;
+      EXPECT_EQ(content, "keep") << name;
+    }
+  }
+}
+
+TEST_F(UniqueDownloadFile, ReservedNameIsTakenByTheNextDownload) {
+  EXPECT_EQ(reserve("same.bin"), folder + "/same.bin");
+  EXPECT_EQ(reserve("same.bin"), folder + "/same (1).bin");
+  EXPECT_TRUE(fs::exists(folder + "/same.bin"));
+}
+
+TEST_F(UniqueDownloadFile, ServerNameCannotLeaveTheFolder) {
+  struct Case {
+    std::string suggested, expected;
+  };
+  // One folder for all: each reservation stays and the next one moves on.
+  const Case cases[] = {{"../../escape.txt", "escape.txt"}, {"/etc/passwd", "passwd"}, {"", "download"},
+                        {"..", "download (1)"}, {"dir/", "download (2)"}};
+  for (const auto& c : cases) EXPECT_EQ(reserve(c.suggested), folder + "/" + c.expected) << c.suggested;
+}
+
+TEST_F(UniqueDownloadFile, MissingFolderGivesNoFile) {
+  EXPECT_EQ(DownloadGuard::reserveUniqueFile(folder + "/absent", "a.txt"), "");
+}
+
+}  // namespace
