@@ -2,6 +2,7 @@
 
 #include <gtk/gtk.h>
 
+#include <bit>
 #include <memory>
 #include <stdexcept>
 
@@ -25,6 +26,13 @@ struct Render {
   }
 };
 
+// Cairo's 32-bit pixels are blue, green, red, alpha in memory on little-endian machines.
+static_assert(std::endian::native == std::endian::little, "pixel bytes are read in little-endian order");
+
+// The tree is drawn with cairo straight into the pixels' own memory, whatever
+// renders the window: every kind of node can be drawn so, and reading a
+// renderer's texture back (gdk_texture_download) converts each pixel and
+// costs several times as much on the UI thread.
 BitmapPixels capture(GtkWidget* widget) {
   const int width = gtk_widget_get_width(widget);
   const int height = gtk_widget_get_height(widget);
@@ -39,17 +47,20 @@ BitmapPixels capture(GtkWidget* widget) {
   GskRenderNode* node = gtk_snapshot_free_to_node(snapshot);
   if (!node) throw std::runtime_error("The element draws nothing.");
 
-  const graphene_rect_t viewport = GRAPHENE_RECT_INIT(0, 0, float(width * scale), float(height * scale));
-  GdkTexture* texture =
-      gsk_renderer_render_texture(gtk_native_get_renderer(gtk_widget_get_native(widget)), node, &viewport);
-  gsk_render_node_unref(node);
-
   BitmapPixels pixels;
-  pixels.PixelWidth = gdk_texture_get_width(texture);
-  pixels.PixelHeight = gdk_texture_get_height(texture);
+  pixels.PixelWidth = width * scale;
+  pixels.PixelHeight = height * scale;
   pixels.Bytes.resize(std::size_t(pixels.PixelWidth) * std::size_t(pixels.PixelHeight) * 4);
-  gdk_texture_download(texture, pixels.Bytes.data(), std::size_t(pixels.PixelWidth) * 4);
-  g_object_unref(texture);
+  cairo_surface_t* surface = cairo_image_surface_create_for_data(
+      pixels.Bytes.data(), CAIRO_FORMAT_ARGB32, pixels.PixelWidth, pixels.PixelHeight, pixels.PixelWidth * 4);
+  cairo_t* cairo = cairo_create(surface);
+  gsk_render_node_draw(node, cairo);
+  cairo_destroy(cairo);
+  gsk_render_node_unref(node);
+  cairo_surface_finish(surface);
+  const bool drawn = cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
+  cairo_surface_destroy(surface);
+  if (!drawn) throw std::runtime_error("The element could not be drawn.");
   return pixels;
 }
 

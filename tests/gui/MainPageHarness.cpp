@@ -14,6 +14,7 @@
 #include "PreparedProcess.h"
 #include "app/App.h"
 #include "app/Configuration.h"
+#include "platform/RenderTargetBitmap.h"
 #include "platform/Window.h"
 #include "web/MainPage.h"
 
@@ -91,8 +92,25 @@ bool MainPageHarness::start() {
     return page_->TandemoWebView.Source().find(":" + port) != std::string::npos &&
            evaluate("document.readyState + ' ' + typeof demoState") == "complete function";
   });
-  if (!loaded) ADD_FAILURE() << "the web client did not load";
-  return loaded;
+  if (!loaded) {
+    ADD_FAILURE() << "the web client did not load";
+    return false;
+  }
+  // The page is on screen once the window draws it: the demo page's header,
+  // dark green, fills its top left corner.
+  const bool drawn = runMainLoopUntil([&] {
+    std::optional<platform::AsyncResult<platform::BitmapPixels>> rendered;
+    platform::RenderTargetBitmap::RenderAsync(page_->TandemoWebView, [&](auto result) { rendered = std::move(result); });
+    if (!runMainLoopUntil([&] { return rendered.has_value(); })) return false;
+    try {
+      const std::uint8_t* pixel = rendered->get().Bytes.data() + (10 * std::size_t(rendered->get().PixelWidth) + 10) * 4;
+      return pixel[3] == 255 && pixel[0] + pixel[1] + pixel[2] < 400;
+    } catch (...) {
+      return false;
+    }
+  });
+  if (!drawn) ADD_FAILURE() << "the web client was not drawn";
+  return drawn;
 }
 
 Velunar::MainPage& MainPageHarness::page() const { return *page_; }

@@ -1,13 +1,13 @@
 #include "platform/StorageFile.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
-#include <csignal>
+#include <algorithm>
 #include <filesystem>
 #include <stdexcept>
 
+#include "../FileSizeLimit.h"
 #include "TempFolder.h"
 #include "platform/MainLoop.h"
 #include "platform/StorageFolder.h"
@@ -31,25 +31,6 @@ mode_t modeOf(const std::string& path) {
   stat(path.c_str(), &status);
   return status.st_mode & 07777;
 }
-
-// Files larger than the limit cannot be written while it is in force, as on a full disk.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &saved_);
-    previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-    const rlimit limit{bytes, saved_.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &saved_);
-    std::signal(SIGXFSZ, previousHandler_);
-  }
-
- private:
-  rlimit saved_{};
-  void (*previousHandler_)(int) = nullptr;
-};
 
 class StorageFileTest : public testing::Test {
  protected:

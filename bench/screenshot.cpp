@@ -1,0 +1,251 @@
+// A screenshot of a 1920x1080 conversation: capture and encoding beside the
+// encoding alone (baseline, same run, same pixels), and the longest time the
+// UI thread could not answer while a whole screenshot ran.
+// Run under an X server large enough, e.g.
+//   xvfb-run -a -s "-screen 0 1920x1080x24" build/bench/bench_screenshot
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <ctime>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/App.h"
+#include "app/Configuration.h"
+#include "platform/ApplicationView.h"
+#include "platform/FileSavePicker.h"
+#include "platform/MainLoop.h"
+#include "platform/PngEncoder.h"
+#include "platform/RenderTargetBitmap.h"
+#include "platform/Window.h"
+#include "web/MainPage.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+constexpr int rounds = 7;
+constexpr auto deadline = std::chrono::seconds(60);
+
+double milliseconds(Clock::duration duration) { return std::chrono::duration<double, std::milli>(duration).count(); }
+
+double median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+std::string readText(const std::string& path) {
+  std::ifstream in(path);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+[[noreturn]] void quit(const std::string& why) {
+  std::fprintf(stderr, "bench_screenshot: %s\n", why.c_str());
+  std::exit(1);
+}
+
+// Measures how late a 1 ms timer fires: the longest the UI thread did not
+// answer, by the wall clock, and the most processor time it spent between two
+// ticks (which waiting for a busy machine does not stretch).
+class StallMeter {
+ public:
+  struct Stall {
+    double wall = 0;
+    double processor = 0;
+  };
+  void start() {
+    state_ = std::make_shared<State>();
+    tick(state_, Clock::now(), processorTime());
+  }
+  Stall stop() {
+    state_->running = false;
+    return state_->longest;
+  }
+
+ private:
+  struct State {
+    bool running = true;
+    Stall longest;
+  };
+  static double processorTime() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1000.0 + now.tv_nsec / 1e6;
+  }
+  static void tick(std::shared_ptr<State> state, Clock::time_point planned, double processorBefore) {
+    platform::runLater(1, [state, planned, processorBefore] {
+      if (!state->running) return;
+      const auto now = Clock::now();
+      const double processorNow = processorTime();
+      const double wall = milliseconds(now - planned) - 1.0;
+      state->longest.wall = std::max(state->longest.wall, wall);
+      state->longest.processor = std::max(state->longest.processor, processorNow - processorBefore);
+      tick(state, now, processorNow);
+    });
+  }
+  std::shared_ptr<State> state_;
+};
+
+void printStalls(const char* what, const std::vector<StallMeter::Stall>& stalls, const char* goal) {
+  std::vector<double> walls, processor;
+  for (const auto& stall : stalls) {
+    walls.push_back(stall.wall);
+    processor.push_back(stall.processor);
+  }
+  std::printf("%-44s %9.1f ms  (median %.1f ms)%s\n", what, *std::max_element(walls.begin(), walls.end()),
+              median(walls), goal);
+  std::printf("%-44s %9.1f ms  (median %.1f ms)\n", "  most UI-thread processor time between ticks",
+              *std::max_element(processor.begin(), processor.end()), median(processor));
+}
+
+template <typename T>
+T await(std::optional<platform::AsyncResult<T>>& result) {
+  if (!platform::iterateUntil([&] { return result.has_value(); }, deadline)) quit("no answer in time");
+  return result->get();
+}
+
+platform::BitmapPixels render(platform::Element element) {
+  std::optional<platform::AsyncResult<platform::BitmapPixels>> result;
+  platform::RenderTargetBitmap::RenderAsync(element, [&](auto rendered) { result = std::move(rendered); });
+  return await(result);
+}
+
+void encodeToFile(const std::shared_ptr<const platform::BitmapPixels>& pixels, const std::string& path) {
+  std::optional<platform::AsyncResult<bool>> result;
+  platform::PngEncoder::encodeToFileAsync(pixels, 96, 96, platform::StorageFile(path), [&](auto written) {
+    result = platform::AsyncResult<bool>::of([&] {
+      written.get();
+      return true;
+    });
+  });
+  await(result);
+}
+
+Velunar::MainPage* launch(const std::string& home, pid_t& demo) {
+  std::string demoBinary = (fs::read_symlink("/proc/self/exe").parent_path() / "../demo/velunar-demo").string();
+  const std::string readyFile = home + "/demo-ready";
+  std::string portArgument = "--port=0", readyArgument = "--ready-file=" + readyFile;
+  char* argv[] = {demoBinary.data(), portArgument.data(), readyArgument.data(), nullptr};
+  if (posix_spawn(&demo, demoBinary.c_str(), nullptr, nullptr, argv, environ) != 0) quit("cannot start " + demoBinary);
+  if (!platform::iterateUntil([&] { return fs::exists(readyFile); }, deadline)) quit("velunar-demo did not start");
+  const std::string ready = readText(readyFile);
+  Velunar::Configuration::current().serviceHost = ready.substr(ready.rfind('/') + 1, ready.find('\n') - ready.rfind('/') - 1);
+
+  platform::ApplicationView::GetForCurrentView().TryResizeView(1920, 1080);
+  static Velunar::App app;
+  app.OnLaunched({});
+  Velunar::MainPage* page = nullptr;
+  const bool shown = platform::iterateUntil(
+      [&] {
+        platform::Frame* frame = platform::Window::Current().Content();
+        page = frame ? dynamic_cast<Velunar::MainPage*>(frame->Content()) : nullptr;
+        return page && page->isShown();
+      },
+      deadline);
+  if (!shown) quit("the main page did not show");
+  // The web client is drawn once the demo page's header, dark green, fills its top left corner.
+  const bool drawn = platform::iterateUntil(
+      [&] {
+        try {
+          const platform::BitmapPixels pixels = render(page->TandemoWebView);
+          const std::uint8_t* pixel = pixels.Bytes.data() + (10 * std::size_t(pixels.PixelWidth) + 10) * 4;
+          return pixel[3] == 255 && pixel[0] + pixel[1] + pixel[2] < 400;
+        } catch (...) {
+          return false;
+        }
+      },
+      deadline);
+  if (!drawn) quit("the web client was not drawn");
+  return page;
+}
+
+}  // namespace
+
+int main(int, char** argv) {
+  std::printf("# produced by: cmake --build build -j2 --target bench_screenshot velunar-demo && "
+              "xvfb-run -a -s \"-screen 0 1920x1080x24\" %s\n", argv[0]);
+  std::string home = (fs::temp_directory_path() / "velunar-bench-XXXXXX").string();
+  if (!mkdtemp(home.data())) quit("no temporary folder");
+  setenv("HOME", home.c_str(), 1);
+  setenv("XDG_CONFIG_HOME", (home + "/.config").c_str(), 1);
+  setenv("XDG_DATA_HOME", (home + "/.local/share").c_str(), 1);
+  setenv("XDG_CACHE_HOME", (home + "/.cache").c_str(), 1);
+  fs::create_directories(home + "/Documents");
+
+  platform::initToolkit();
+  pid_t demo = -1;
+  Velunar::MainPage* page = launch(home, demo);
+  const platform::Element container = page->WebAndWaterMArkContainer;
+  std::printf("container %dx%d logical pixels, renderer %s\n", container.actualWidth(), container.actualHeight(),
+              std::getenv("GSK_RENDERER") ? std::getenv("GSK_RENDERER") : "default");
+
+  std::vector<double> captureAndEncode, encodeAlone;
+  std::size_t pngBytes = 0;
+  for (int round = 0; round < rounds; ++round) {
+    const std::string path = home + "/Documents/round.png";
+    const auto start = Clock::now();
+    const auto pixels = std::make_shared<const platform::BitmapPixels>(render(container));
+    encodeToFile(pixels, path);
+    captureAndEncode.push_back(milliseconds(Clock::now() - start));
+
+    const auto baseline = Clock::now();
+    encodeToFile(pixels, path);
+    encodeAlone.push_back(milliseconds(Clock::now() - baseline));
+    pngBytes = fs::file_size(path);
+  }
+  const double full = median(captureAndEncode), alone = median(encodeAlone);
+  std::printf("%-44s %9.1f ms  (median of %d)\n", "encode and write alone (baseline)", alone, rounds);
+  std::printf("%-44s %9.1f ms  %.2fx baseline (goal <= 1.30x)\n", "capture, encode and write", full, full / alone);
+  std::printf("PNG %zu bytes\n", pngBytes);
+
+  // Whole screenshots through the quick action, the save dialog answered at once.
+  platform::Button screenshot;
+  for (const platform::Element& element : page->QuickActionsContainer.Items())
+    if (element.tag() == "Screenshot") screenshot = platform::Button::cast(element);
+  // Baseline: the same two redraws a screenshot causes (watermark shown, then hidden), nothing else.
+  std::vector<StallMeter::Stall> redraws;
+  for (int round = 0; round < rounds; ++round) {
+    StallMeter meter;
+    meter.start();
+    page->WaterMark.setVisibility(platform::Visibility::Visible);
+    page->SimpleCover.setVisibility(platform::Visibility::Visible);
+    platform::iterateFor(std::chrono::milliseconds(150));
+    page->WaterMark.setVisibility(platform::Visibility::Collapsed);
+    page->SimpleCover.setVisibility(platform::Visibility::Collapsed);
+    platform::iterateFor(std::chrono::milliseconds(150));
+    redraws.push_back(meter.stop());
+  }
+  printStalls("longest UI-thread stall, two redraws (baseline)", redraws, "");
+
+  std::vector<StallMeter::Stall> stalls;
+  for (int round = 0; round < rounds; ++round) {
+    const std::string path = home + "/Documents/shot-" + std::to_string(round) + ".png";
+    platform::FileSavePicker::setAnswererForTesting([path](const auto&) { return path; });
+    StallMeter meter;
+    meter.start();
+    page->QuickActionsContainer_ItemClick(screenshot);
+    if (!platform::iterateUntil([&] { return fs::exists(path); }, deadline)) quit("no screenshot saved");
+    stalls.push_back(meter.stop());
+  }
+  printStalls("longest UI-thread stall during a screenshot", stalls, "  goal <= 50 ms");
+  double load[3] = {};
+  if (getloadavg(load, 3) > 0) std::printf("machine load average %.1f on %ld processors\n", load[0], sysconf(_SC_NPROCESSORS_ONLN));
+
+  kill(demo, SIGTERM);
+  waitpid(demo, nullptr, 0);
+  fs::remove_all(home);
+  return 0;
+}

@@ -1,0 +1,315 @@
+// Screenshots of the running application, from the quick action to the file.
+#include <gtest/gtest.h>
+#include <gtk/gtk.h>
+
+#include <filesystem>
+#include <optional>
+
+#include "../FileSizeLimit.h"
+#include "../PngImage.h"
+#include "../unit/TempFolder.h"
+#include "MainLoop.h"
+#include "MainPageHarness.h"
+#include "PreparedProcess.h"
+#include "chrome/LocalClock.h"
+#include "platform/FileSavePicker.h"
+#include "platform/RenderTargetBitmap.h"
+#include "platform/Window.h"
+#include "web/MainPage.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using platform::FileSavePicker;
+using platform::Visibility;
+
+// 9 March 2021, 14:05:07 on the user's clock.
+std::chrono::local_seconds ninthOfMarch() {
+  using namespace std::chrono;
+  return local_days(year(2021) / 3 / 9) + hours(14) + minutes(5) + seconds(7);
+}
+
+std::string documents() { return preparedHome() + "/Documents"; }
+std::string shares() { return preparedHome() + "/Pictures/Orvalis shares"; }
+
+std::vector<std::string> filesIn(const std::string& folder) {
+  std::vector<std::string> names;
+  if (fs::is_directory(folder))
+    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+  return names;
+}
+
+ProcessSetup withDocuments(std::vector<std::pair<std::string, std::string>> environment = {}) {
+  return ProcessSetup{[](const std::string& home) { fs::create_directories(home + "/Documents"); },
+                      std::move(environment)};
+}
+
+std::vector<GtkWindow*> shownWindows() {
+  std::vector<GtkWindow*> windows;
+  GListModel* toplevels = gtk_window_get_toplevels();
+  for (guint i = 0; i < g_list_model_get_n_items(toplevels); ++i) {
+    auto* window = GTK_WINDOW(g_list_model_get_item(toplevels, i));
+    if (gtk_widget_get_visible(GTK_WIDGET(window)) && window != platform::Window::Current().native())
+      windows.push_back(window);
+    g_object_unref(window);
+  }
+  return windows;
+}
+
+// The text of the one message on screen; empty when there is none.
+std::string shownMessage() {
+  const auto windows = shownWindows();
+  if (windows.size() != 1 || !GTK_IS_MESSAGE_DIALOG(windows.front())) return "";
+  char* text = nullptr;
+  g_object_get(windows.front(), "text", &text, nullptr);
+  std::string result = text ? text : "";
+  g_free(text);
+  return result;
+}
+
+void dismissMessage() {
+  for (GtkWindow* window : shownWindows()) gtk_window_close(window);
+  runMainLoopUntil([] { return shownWindows().empty(); });
+}
+
+class ScreenshotTest : public testing::Test {
+ protected:
+  void TearDown() override {
+    FileSavePicker::setAnswererForTesting({});
+    Velunar::LocalClock::setForTesting({});
+  }
+
+  bool start() {
+    Velunar::LocalClock::setForTesting(ninthOfMarch);
+    return app.start();
+  }
+
+  // The dialog answers with `path` (nothing: cancel) and keeps what it was asked.
+  void answerWith(std::optional<std::string> path) {
+    FileSavePicker::setAnswererForTesting([this, path](const FileSavePicker::Request& request) {
+      asked = request;
+      return path;
+    });
+  }
+
+  void tapScreenshot() {
+    for (const platform::Element& element : app.page().QuickActionsContainer.Items())
+      if (element.tag() == "Screenshot") return MainPageHarness::click(element);
+    ADD_FAILURE() << "no screenshot item";
+  }
+
+  bool marksCollapsed() {
+    return app.page().WaterMark.visibility() == Visibility::Collapsed &&
+           app.page().SimpleCover.visibility() == Visibility::Collapsed;
+  }
+
+  platform::BitmapPixels liveContainer() {
+    std::optional<platform::AsyncResult<platform::BitmapPixels>> rendered;
+    platform::RenderTargetBitmap::RenderAsync(app.page().WebAndWaterMArkContainer,
+                                              [&](auto result) { rendered = std::move(result); });
+    runMainLoopUntil([&] { return rendered.has_value(); });
+    return rendered ? rendered->get() : platform::BitmapPixels{};
+  }
+
+  MainPageHarness app;
+  std::optional<FileSavePicker::Request> asked;
+};
+
+// Mean brightness of a square of pixels, 0 to 255.
+double brightness(const PngImage& png, int left, int top, int size) {
+  double sum = 0;
+  for (int y = top; y < top + size; ++y)
+    for (int x = left; x < left + size; ++x) sum += (png.at(x, y)[0] + png.at(x, y)[1] + png.at(x, y)[2]) / 3.0;
+  return sum / (size * size);
+}
+double brightness(const platform::BitmapPixels& live, int left, int top, int size) {
+  double sum = 0;
+  for (int y = top; y < top + size; ++y)
+    for (int x = left; x < left + size; ++x) {
+      const std::uint8_t* bgra = live.Bytes.data() + (std::size_t(y) * live.PixelWidth + x) * 4;
+      sum += (bgra[0] + bgra[1] + bgra[2]) / 3.0;
+    }
+  return sum / (size * size);
+}
+
+struct Display {
+  int scale;
+  const char* renderer;
+};
+
+class ScreenshotAtScaleTest : public ScreenshotTest, public testing::WithParamInterface<Display> {};
+
+TEST_P(ScreenshotAtScaleTest, SavesTheWatermarkedConversationAtTheWindowsScale) {
+  const int scale = GetParam().scale;
+  if (!inPreparedProcess(withDocuments({{"GDK_SCALE", std::to_string(scale)}, {"GSK_RENDERER", GetParam().renderer}})))
+    return;
+  ASSERT_TRUE(start());
+  const std::string target = documents() + "/chat.png";
+  answerWith(target);
+  tapScreenshot();
+  ASSERT_TRUE(runMainLoopUntil([&] { return fs::exists(target); }));
+
+  ASSERT_TRUE(asked);
+  EXPECT_EQ(asked->startFolder, documents());
+  EXPECT_EQ(asked->fileName, "snapshot-932021-1457.png");
+  ASSERT_EQ(asked->choices.size(), 1u);
+  EXPECT_EQ(asked->choices[0].displayName, "PNG File");
+  EXPECT_EQ(asked->choices[0].extensions, std::vector<std::string>{".png"});
+  EXPECT_TRUE(fs::is_directory(shares())) << "the shares folder is made ready";
+
+  const auto png = readPng(readBytes(target));
+  ASSERT_TRUE(png);
+  const int width = app.page().WebAndWaterMArkContainer.actualWidth();
+  const int height = app.page().WebAndWaterMArkContainer.actualHeight();
+  EXPECT_EQ(png->width, width * scale);
+  EXPECT_EQ(png->height, height * scale);
+  const auto perMetre = std::uint32_t(std::lround(96.0 * scale / 0.0254));
+  EXPECT_EQ(png->pixelsPerMetre, std::make_pair(perMetre, perMetre)) << "pHYs of " << 96 * scale << " dpi";
+  EXPECT_TRUE(png->endsAtIend);
+
+  // The watermark sits in the bottom end corner of the picture, over the
+  // page; the live window shows the page there without it.
+  EXPECT_TRUE(marksCollapsed());
+  runMainLoopUntil([] { return shownWindows().size() > 0; }, std::chrono::milliseconds(300));
+  EXPECT_TRUE(shownWindows().empty()) << "no message after a saved picture";
+  const platform::BitmapPixels live = liveContainer();
+  ASSERT_EQ(live.PixelWidth, png->width);
+  const int square = 6 * scale;
+  const int corner = 20 * scale;
+  const double saved = brightness(*png, png->width - corner - square, png->height - corner - square, square);
+  const double shown = brightness(live, png->width - corner - square, png->height - corner - square, square);
+  EXPECT_LT(saved, shown * 0.7) << "watermark in the file (" << saved << " against " << shown << " live)";
+  EXPECT_NEAR(brightness(*png, 40 * scale, 40 * scale, square), brightness(live, 40 * scale, 40 * scale, square), 24)
+      << "the rest of the picture is the live page";
+}
+
+INSTANTIATE_TEST_SUITE_P(Displays, ScreenshotAtScaleTest,
+                         testing::Values(Display{1, "cairo"}, Display{2, "cairo"}, Display{1, "gl"}),
+                         [](const auto& info) {
+                           return "Scale" + std::to_string(info.param.scale) + "_" + info.param.renderer;
+                         });
+
+TEST_F(ScreenshotTest, CancellingWritesNothingAndSaysNothing) {
+  if (!inPreparedProcess(withDocuments())) return;
+  ASSERT_TRUE(start());
+  answerWith(std::nullopt);
+  tapScreenshot();
+  ASSERT_TRUE(runMainLoopUntil([&] { return asked.has_value(); }));
+  runMainLoopUntil([] { return !shownWindows().empty(); }, std::chrono::milliseconds(700));
+  EXPECT_TRUE(shownWindows().empty());
+  EXPECT_TRUE(marksCollapsed());
+  EXPECT_TRUE(filesIn(documents()).empty());
+  EXPECT_TRUE(fs::is_directory(shares()));
+  EXPECT_TRUE(filesIn(shares()).empty());
+}
+
+TEST_F(ScreenshotTest, SavingOverALargerFileLeavesExactlyTheNewPicture) {
+  if (!inPreparedProcess(withDocuments())) return;
+  ASSERT_TRUE(start());
+  const std::string target = documents() + "/old.png";
+  writeBytes(target, std::string(6 << 20, '\x5a'));
+  answerWith(target);
+  tapScreenshot();
+  ASSERT_TRUE(runMainLoopUntil([&] { return fs::file_size(target) < (6u << 20); }));
+  const std::string bytes = readBytes(target);
+  const auto png = readPng(bytes);
+  ASSERT_TRUE(png);
+  EXPECT_TRUE(png->endsAtIend) << "nothing of the old file after the picture";
+  EXPECT_EQ(filesIn(documents()), std::vector<std::string>{"old.png"});
+}
+
+// Every failure ends in the one message; an earlier file stays as it was,
+// and the next screenshot works.
+struct FailureCase {
+  const char* name;
+  bool picturesIsAFile;   // the pictures folder cannot be reached
+  bool targetInMissingFolder;
+  bool diskFull;          // writing the picture fails half-way
+};
+
+class ScreenshotFailureTest : public ScreenshotTest, public testing::WithParamInterface<FailureCase> {};
+
+TEST_P(ScreenshotFailureTest, SaysFailedToShareAndKeepsTheEarlierFile) {
+  const FailureCase& c = GetParam();
+  ProcessSetup setup = withDocuments();
+  if (c.picturesIsAFile)
+    setup.prepareHome = [](const std::string& home) {
+      fs::create_directories(home + "/Documents");
+      writeBytes(home + "/Pictures", "not a folder");
+    };
+  if (!inPreparedProcess(setup)) return;
+  ASSERT_TRUE(start());
+  const std::string earlier = "the user's earlier picture, which must survive";
+  const std::string target = c.targetInMissingFolder ? documents() + "/missing/shot.png" : documents() + "/shot.png";
+  if (!c.targetInMissingFolder) writeBytes(target, earlier);
+  answerWith(target);
+  {
+    std::optional<FileSizeLimit> full;
+    if (c.diskFull) full.emplace(4096);
+    tapScreenshot();
+    ASSERT_TRUE(runMainLoopUntil([] { return !shownMessage().empty(); }));
+  }
+  EXPECT_EQ(shownMessage(), "Failed to share");
+  EXPECT_TRUE(marksCollapsed()) << "collapsed while the message shows";
+  EXPECT_EQ(asked.has_value(), !c.picturesIsAFile) << "no dialog without the pictures folder";
+  if (!c.targetInMissingFolder) {
+    EXPECT_EQ(readBytes(target), earlier);
+  }
+  EXPECT_FALSE(fs::exists(documents() + "/missing"));
+  EXPECT_EQ(filesIn(documents()).size(), c.targetInMissingFolder ? 0u : 1u) << "no half-written file beside it";
+  dismissMessage();
+  EXPECT_TRUE(marksCollapsed());
+
+  if (c.picturesIsAFile) return;
+  const std::string next = documents() + "/next.png";
+  answerWith(next);
+  tapScreenshot();
+  EXPECT_TRUE(runMainLoopUntil([&] { return fs::exists(next) && readPng(readBytes(next)).has_value(); }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Failures, ScreenshotFailureTest,
+                         testing::Values(FailureCase{"PicturesUnreachable", true, false, false},
+                                         FailureCase{"TargetFolderMissing", false, true, false},
+                                         FailureCase{"DiskFull", false, false, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The desktop's own save dialog, without the test seam.
+TEST_F(ScreenshotTest, TheSaveDialogOffersTheNameAndSavesWhereTheUserSays) {
+  if (!inPreparedProcess(withDocuments())) return;
+  ASSERT_TRUE(start());
+  for (const bool accept : {false, true}) {
+    SCOPED_TRACE(accept ? "accepted" : "closed");
+    tapScreenshot();
+    GtkWindow* dialog = nullptr;
+    ASSERT_TRUE(runMainLoopUntil([&] {
+      const auto windows = shownWindows();
+      dialog = windows.size() == 1 && GTK_IS_FILE_CHOOSER(windows.front()) ? windows.front() : nullptr;
+      return dialog != nullptr;
+    }));
+    auto* chooser = GTK_FILE_CHOOSER(dialog);
+    char* name = gtk_file_chooser_get_current_name(chooser);
+    EXPECT_STREQ(name, "snapshot-932021-1457.png");
+    g_free(name);
+    GFile* folder = gtk_file_chooser_get_current_folder(chooser);
+    char* folderPath = folder ? g_file_get_path(folder) : nullptr;
+    EXPECT_EQ(std::string(folderPath ? folderPath : ""), documents());
+    g_free(folderPath);
+    if (folder) g_object_unref(folder);
+    GtkFileFilter* filter = gtk_file_chooser_get_filter(chooser);
+    EXPECT_STREQ(filter ? gtk_file_filter_get_name(filter) : "", "PNG File");
+
+    gtk_dialog_response(GTK_DIALOG(dialog), accept ? GTK_RESPONSE_ACCEPT : GTK_RESPONSE_DELETE_EVENT);
+    if (accept) {
+      const std::string saved = documents() + "/snapshot-932021-1457.png";
+      ASSERT_TRUE(runMainLoopUntil([&] { return fs::exists(saved); }));
+      EXPECT_TRUE(readPng(readBytes(saved)));
+    } else {
+      runMainLoopUntil([] { return !shownWindows().empty(); }, std::chrono::milliseconds(700));
+      EXPECT_TRUE(shownWindows().empty());
+      EXPECT_TRUE(filesIn(documents()).empty());
+    }
+    EXPECT_TRUE(marksCollapsed());
+  }
+}
+
+}  // namespace
