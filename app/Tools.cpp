@@ -30,7 +30,11 @@ void Tools::selectTheme(platform::ElementTheme theme, platform::Page* page, cons
                         platform::Frame* frame) {
   if (page) page->setRequestedTheme(theme);
   MyRoaming::setRoamingField(RoamingFields::SAVED_THEME, themeName(theme));
-  if (page && frame) frame->Navigate(pageType);
+  if (!page || !frame) return;
+  // A page kept for the lock would stay in the frame and come back at the next
+  // navigation to its type, in place of a new one: this one is done with.
+  page->setNavigationCacheMode(platform::NavigationCacheMode::Disabled);
+  frame->Navigate(pageType);
 }
 
 }  // namespace Velunar

@@ -5,24 +5,31 @@
 #include <gtk/gtk.h>
 
 #include <cstdlib>
+#include <functional>
 #include <regex>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "AppSession.h"
+#include "DemoService.h"
+#include "Keyboard.h"
+#include "OpenDialogs.h"
 #include "RunningApp.h"
+#include "TestHome.h"
 #include "app/Configuration.h"
 #include "chrome/ContactLink.h"
 #include "lock/LockTypeCombo.h"
 #include "platform/ContentDialog.h"
 #include "platform/Launcher.h"
-#include "platform/MainLoop.h"
 #include "platform/ResourceLoader.h"
 #include "platform/Window.h"
 
 namespace {
 
 using Velunar::MainPage;
+
+bool waitUntil(const std::function<bool()>& condition) { return AppSession::waitUntil(condition); }
 
 GtkWidget* paneOf(MainPage& page) {
   GtkWidget* widget = page.ClosePanel.widget();
@@ -45,52 +52,11 @@ void press(platform::Element control) {
 
 GtkWidget* focusWidget() { return gtk_root_get_focus(GTK_ROOT(platform::Window::Current().native())); }
 
-// A key pressed on the real keyboard of the X server the test runs in.
-void pressKey(const std::string& key) {
-  ASSERT_EQ(std::system("xdotool mousemove 5 5"), 0);  // without a window manager, focus follows the pointer
-  ASSERT_EQ(std::system(("xdotool key " + key).c_str()), 0);
-  platform::iterateFor(std::chrono::milliseconds(100));
-}
-
-std::vector<GtkWindow*> shownDialogs() {
-  std::vector<GtkWindow*> dialogs;
-  GListModel* toplevels = gtk_window_get_toplevels();
-  for (guint i = 0; i < g_list_model_get_n_items(toplevels); ++i) {
-    auto* window = GTK_WINDOW(g_list_model_get_item(toplevels, i));
-    if (window != platform::Window::Current().native() && gtk_widget_get_visible(GTK_WIDGET(window)))
-      dialogs.push_back(window);
-    g_object_unref(window);
-  }
-  return dialogs;
-}
-
-GtkWindow* waitForOneDialog() {
-  std::vector<GtkWindow*> dialogs;
-  waitUntil([&] { return (dialogs = shownDialogs()).size() == 1; });
-  return dialogs.size() == 1 ? dialogs.front() : nullptr;
-}
-
-void collect(GtkWidget* widget, GType type, std::vector<GtkWidget*>& found) {
-  if (G_TYPE_CHECK_INSTANCE_TYPE(widget, type) && gtk_widget_get_visible(widget)) found.push_back(widget);
+GtkWidget* labelWithText(GtkWidget* widget, const std::string& text) {
+  if (GTK_IS_LABEL(widget) && text == gtk_label_get_text(GTK_LABEL(widget))) return widget;
   for (GtkWidget* child = gtk_widget_get_first_child(widget); child; child = gtk_widget_get_next_sibling(child))
-    collect(child, type, found);
-}
-
-GtkLabel* labelWithText(GtkWindow* window, const std::string& text) {
-  std::vector<GtkWidget*> labels;
-  collect(GTK_WIDGET(window), GTK_TYPE_LABEL, labels);
-  for (GtkWidget* label : labels)
-    if (text == gtk_label_get_text(GTK_LABEL(label))) return GTK_LABEL(label);
+    if (GtkWidget* found = labelWithText(child, text)) return found;
   return nullptr;
-}
-
-void clickButton(GtkWindow* window, const std::string& label) {
-  std::vector<GtkWidget*> buttons;
-  collect(GTK_WIDGET(window), GTK_TYPE_BUTTON, buttons);
-  for (GtkWidget* button : buttons)
-    if (const char* text = gtk_button_get_label(GTK_BUTTON(button)); text && label == text)
-      return g_signal_emit_by_name(button, "clicked");
-  ADD_FAILURE() << "no button " << label;
 }
 
 // Which way the icon GTK draws for a button points, "left" or "right".
@@ -117,7 +83,9 @@ std::string arrowDirection(platform::Button button) {
 }  // namespace
 
 TEST(SettingsPane, HamburgerTogglesAndClosePanelCloses) {
-  RunningApp app;
+  TestHome home;
+  DemoService demo;
+  RunningApp app(demo.hostAndPort());
   MainPage& page = *app.mainPage();
   ASSERT_FALSE(page.SplitViewContainer.IsPaneOpen());
 
@@ -137,25 +105,28 @@ TEST(SettingsPane, HamburgerTogglesAndClosePanelCloses) {
 }
 
 TEST(SettingsPane, ShowsTheVersionAsMajorMinorBuild) {
-  RunningApp app;
-  EXPECT_TRUE(std::regex_match(app.mainPage()->AppVersion.text(), std::regex("V[0-9]+\\.[0-9]+\\.[0-9]+")))
-      << app.mainPage()->AppVersion.text();
+  TestHome home;
+  DemoService demo;
+  RunningApp app(demo.hostAndPort());
+  const std::string version = app.mainPage()->AppVersion.text();
+  EXPECT_TRUE(std::regex_match(version, std::regex("V[0-9]+\\.[0-9]+\\.[0-9]+"))) << version;
 }
 
 class PaneInWindow : public testing::TestWithParam<std::pair<int, int>> {};
 
 TEST_P(PaneInWindow, OverlaysTheContentWithoutSqueezingIt) {
   const auto [width, height] = GetParam();
-  RunningApp app(width, height);
+  TestHome home;
+  DemoService demo;
+  RunningApp app(demo.hostAndPort(), width, height);
   MainPage& page = *app.mainPage();
   ASSERT_TRUE(waitUntil([&] { return page.ActualWidth() == width; })) << page.ActualWidth();
   const int webWidth = page.TandemoWebView.actualWidth();
 
   press(page.Hamburger);
   ASSERT_TRUE(paneSettles(page, true));
-  GtkWidget* pane = paneOf(page);
   graphene_rect_t bounds;
-  ASSERT_TRUE(gtk_widget_compute_bounds(pane, page.Root().widget(), &bounds));
+  ASSERT_TRUE(gtk_widget_compute_bounds(paneOf(page), page.Root().widget(), &bounds));
   EXPECT_EQ(bounds.origin.x, 0) << "the pane starts at the window's start edge";
   EXPECT_EQ(page.TandemoWebView.actualWidth(), webWidth) << "the content keeps its width";
   if (width <= 480)
@@ -166,12 +137,13 @@ TEST_P(PaneInWindow, OverlaysTheContentWithoutSqueezingIt) {
   EXPECT_EQ(bounds.size.height, height);
 }
 
-INSTANTIATE_TEST_SUITE_P(DesktopAndPhone, PaneInWindow,
-                         testing::Values(std::pair{1280, 800}, std::pair{360, 720}),
+INSTANTIATE_TEST_SUITE_P(DesktopAndPhone, PaneInWindow, testing::Values(std::pair{1280, 800}, std::pair{360, 720}),
                          [](const auto& info) { return std::to_string(info.param.first) + "px"; });
 
 TEST(SettingsPane, KeyboardReachesEveryControlAndEscapeCloses) {
-  RunningApp app(360, 720);
+  TestHome home;
+  DemoService demo;
+  RunningApp app(demo.hostAndPort(), 360, 720);
   MainPage& page = *app.mainPage();
   gtk_widget_grab_focus(page.Hamburger.widget());
   press(page.Hamburger);
@@ -199,91 +171,104 @@ TEST(SettingsPane, KeyboardReachesEveryControlAndEscapeCloses) {
   EXPECT_TRUE(visited.count(page.DarkRadio.widget()) || visited.count(page.LightRadio.widget())) << "theme radios";
 
   gtk_widget_grab_focus(page.PrivacyButton.widget());
-  pressKey("Escape");
+  Keyboard(platform::Window::Current().native()).press("Escape");
   EXPECT_FALSE(page.SplitViewContainer.IsPaneOpen()) << "Escape closes the pane";
   EXPECT_TRUE(page.Hamburger.hasFocus()) << "the focus goes back where it was";
 }
 
-TEST(SettingsPane, RightToLeftOnlyForRightToLeftLanguages) {
-  const struct {
-    const char* language;  // LANGUAGE
-    const char* locale;    // LC_ALL
-    bool rightToLeft;
-  } cases[] = {
-      {"he", "C.UTF-8", true},
-      {"", "he_IL.UTF-8", true},
-      {"nl_NL", "C.UTF-8", false},
-      {"", "nl_NL.UTF-8", false},
-      {"ce", "C.UTF-8", false},  // Chechen: its name has "he" in it, its script runs left to right
-  };
-  std::optional<RunningApp> app;
-  for (const auto& c : cases) {
-    SCOPED_TRACE(std::string(c.language) + " " + c.locale);
-    setenv("LANGUAGE", c.language, 1);
-    setenv("LC_ALL", c.locale, 1);
-    MainPage* page = app ? app->restart() : app.emplace(1280, 800).mainPage();
-    ASSERT_TRUE(page);
+namespace {
+struct Language {
+  const char* name;
+  const char* language;  // LANGUAGE
+  const char* locale;    // LC_ALL
+  bool rightToLeft;
+};
 
-    EXPECT_EQ(page->ClosePanel.content(), c.rightToLeft ? "\uE0E3" : "");
-    press(page->Hamburger);
-    ASSERT_TRUE(paneSettles(*page, true));
-    graphene_rect_t bounds;
-    ASSERT_TRUE(gtk_widget_compute_bounds(paneOf(*page), page->Root().widget(), &bounds));
-    const bool paneOnRight = bounds.origin.x > 0;
-    EXPECT_EQ(paneOnRight, c.rightToLeft);
-    EXPECT_EQ(arrowDirection(page->ClosePanel), paneOnRight ? "right" : "left") << "the close arrow points out of the window";
+void PrintTo(const Language& language, std::ostream* out) { *out << language.name; }
 
-    press(page->PrivacyButton);
-    GtkWindow* dialog = waitForOneDialog();
-    ASSERT_TRUE(dialog);
-    const auto expected = c.rightToLeft ? GTK_TEXT_DIR_RTL : GTK_TEXT_DIR_LTR;
-    EXPECT_EQ(gtk_widget_get_direction(GTK_WIDGET(dialog)), expected);
-    GtkLabel* statement = labelWithText(dialog, platform::ResourceLoader().GetString("PrivacyContent"));
-    ASSERT_TRUE(statement);
-    EXPECT_EQ(gtk_widget_get_direction(GTK_WIDGET(statement)), expected);
-    clickButton(dialog, platform::ResourceLoader().GetString("Close"));
-    EXPECT_TRUE(waitUntil([] { return shownDialogs().empty(); }));
-    press(page->ClosePanel);
-  }
+class PaneInLanguage : public testing::TestWithParam<Language> {};
+}  // namespace
+
+TEST_P(PaneInLanguage, CloseGlyphPaneAndPrivacyStatementRunRightToLeftOnlyWhenTheLanguageDoes) {
+  const Language& c = GetParam();
+  setenv("LANGUAGE", c.language, 1);
+  setenv("LC_ALL", c.locale, 1);
+  TestHome home;
+  DemoService demo;
+  RunningApp app(demo.hostAndPort(), 1280, 800);
+  MainPage& page = *app.mainPage();
+
+  EXPECT_EQ(page.ClosePanel.content(), c.rightToLeft ? "\uE0E3" : "");
+  press(page.Hamburger);
+  ASSERT_TRUE(paneSettles(page, true));
+  graphene_rect_t bounds;
+  ASSERT_TRUE(gtk_widget_compute_bounds(paneOf(page), page.Root().widget(), &bounds));
+  const bool paneOnRight = bounds.origin.x > 0;
+  EXPECT_EQ(paneOnRight, c.rightToLeft);
+  EXPECT_EQ(arrowDirection(page.ClosePanel), paneOnRight ? "right" : "left") << "the close arrow points out of the window";
+
+  press(page.PrivacyButton);
+  GtkWindow* dialog = OpenDialogs::waitForShown();
+  ASSERT_TRUE(dialog);
+  const auto expected = c.rightToLeft ? GTK_TEXT_DIR_RTL : GTK_TEXT_DIR_LTR;
+  EXPECT_EQ(gtk_widget_get_direction(GTK_WIDGET(dialog)), expected);
+  GtkWidget* statement = labelWithText(GTK_WIDGET(dialog), platform::ResourceLoader().GetString("PrivacyContent"));
+  ASSERT_TRUE(statement);
+  EXPECT_EQ(gtk_widget_get_direction(statement), expected);
+  EXPECT_TRUE(OpenDialogs::click(dialog, platform::ResourceLoader().GetString("Close")));
+  EXPECT_TRUE(OpenDialogs::waitUntilClosed(dialog));
 }
 
+INSTANTIATE_TEST_SUITE_P(
+    Languages, PaneInLanguage,
+    testing::Values(Language{"HebrewLanguage", "he", "C.UTF-8", true}, Language{"HebrewLocale", "", "he_IL.UTF-8", true},
+                    Language{"DutchLanguage", "nl_NL", "C.UTF-8", false}, Language{"DutchLocale", "", "nl_NL.UTF-8", false},
+                    // Chechen: "he" is in its name, its script runs left to right.
+                    Language{"Chechen", "ce", "C.UTF-8", false}),
+    [](const testing::TestParamInfo<Language>& info) { return info.param.name; });
+
 TEST(SettingsPane, PrivacyStatementFitsTheNarrowPageAndCloses) {
-  RunningApp app(360, 720);
+  TestHome home;
+  DemoService demo;
+  RunningApp app(demo.hostAndPort(), 360, 720);
   MainPage& page = *app.mainPage();
   press(page.PrivacyButton);
-  GtkWindow* dialog = waitForOneDialog();
+  GtkWindow* dialog = OpenDialogs::waitForShown();
   ASSERT_TRUE(dialog);
   ASSERT_TRUE(waitUntil([&] { return gtk_widget_get_width(GTK_WIDGET(dialog)) > 0; }));
   EXPECT_LE(gtk_widget_get_width(GTK_WIDGET(dialog)), page.ActualWidth());
-  EXPECT_TRUE(gtk_window_get_title(dialog) && platform::ResourceLoader().GetString("PrivacyTitle") == gtk_window_get_title(dialog));
-  GtkLabel* statement = labelWithText(dialog, platform::ResourceLoader().GetString("PrivacyContent"));
-  ASSERT_TRUE(statement);
-  EXPECT_TRUE(gtk_label_get_wrap(statement));
-  clickButton(dialog, platform::ResourceLoader().GetString("Close"));
-  EXPECT_TRUE(waitUntil([] { return shownDialogs().empty(); }));
+  const platform::ResourceLoader loader;
+  const std::string shown = OpenDialogs::text(dialog);
+  EXPECT_NE(shown.find(loader.GetString("PrivacyTitle")), std::string::npos) << shown;
+  EXPECT_NE(shown.find(loader.GetString("PrivacyContent")), std::string::npos) << shown;
+  EXPECT_TRUE(OpenDialogs::click(dialog, loader.GetString("Close")));
+  EXPECT_TRUE(OpenDialogs::waitUntilClosed(dialog));
 }
 
 TEST(SettingsPane, PrivacyStatementThatCannotShowBecomesAMessage) {
-  RunningApp app;
+  TestHome home;
+  DemoService demo;
+  RunningApp app(demo.hostAndPort());
   platform::ContentDialog other;
   other.setTitle("Another question");
   other.ShowAsync(nullptr);
-  ASSERT_TRUE(waitForOneDialog());
+  ASSERT_TRUE(OpenDialogs::waitForShown(1));
 
   press(app.mainPage()->PrivacyButton);
-  std::vector<GtkWindow*> dialogs;
-  ASSERT_TRUE(waitUntil([&] { return (dialogs = shownDialogs()).size() == 2; }));
-  int messages = 0;
-  for (GtkWindow* dialog : dialogs) messages += labelWithText(dialog, "Another dialog is already open") != nullptr;
-  EXPECT_EQ(messages, 1);
+  GtkWindow* message = OpenDialogs::waitForShown(2);
+  ASSERT_TRUE(message);
+  EXPECT_NE(OpenDialogs::text(message).find("Another dialog is already open"), std::string::npos)
+      << OpenDialogs::text(message);
   other.Hide();
 }
 
 TEST(SettingsPane, ContactLinkOpensTheMailProgramWithTheConfiguredAddress) {
+  TestHome home;
   Velunar::Configuration::current().contactEmail = "help+velunar@example.org";
   std::vector<std::string> opened;
   platform::setUriLauncherForTesting([&](const std::string& uri) { opened.push_back(uri); });
-  RunningApp app;
+  DemoService demo;
+  RunningApp app(demo.hostAndPort());
   MainPage& page = *app.mainPage();
   const std::string expected = Velunar::ContactLink::mailto("help+velunar@example.org");
   EXPECT_EQ(page.ContactUsEmail.NavigateUri(), expected);

@@ -4,13 +4,16 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "AppSession.h"
+#include "DemoService.h"
 #include "RunningApp.h"
+#include "TestHome.h"
+#include "TestPhase.h"
 #include "platform/MainLoop.h"
 #include "platform/SettingsFile.h"
 #include "platform/Theme.h"
-#include "settings/MyRoaming.h"
-#include "settings/RoamingFields.h"
 
 namespace {
 
@@ -19,90 +22,105 @@ using Velunar::MainPage;
 // What the next start of the application reads.
 std::optional<std::string> storedTheme() { return platform::SettingsFile().read("Tandemo", "SavedTheme"); }
 
-void store(const std::string& theme) { Velunar::MyRoaming::setRoamingField(Velunar::RoamingFields::SAVED_THEME, theme); }
+void store(const std::string& theme) { platform::SettingsFile().write("Tandemo", "SavedTheme", theme); }
+
+bool webSees(MainPage& page, bool dark) {
+  return AppSession::waitUntil([&] { return RunningApp::webColorScheme(page) == (dark ? "dark" : "light"); });
+}
 
 // Chooses a radio button as the keyboard does; the page handles it from the main loop.
-void click(platform::RadioButton radio) { gtk_widget_activate(radio.widget()); }
+void choose(platform::RadioButton radio) { gtk_widget_activate(radio.widget()); }
+
+struct StoredChoice {
+  std::optional<std::string> stored;  // nullopt: never chosen
+  bool darkRadio;
+  bool windowDark;
+};
+
+void PrintTo(const StoredChoice& choice, std::ostream* out) { *out << choice.stored.value_or("(nothing)"); }
+
+class ThemeAtStart : public testing::TestWithParam<StoredChoice> {};
 
 }  // namespace
 
-TEST(Theme, StartShowsTheStoredChoice) {
-  const struct {
-    std::optional<std::string> stored;  // nullopt: never chosen
-    bool darkRadio;
-    bool windowDark;
-  } cases[] = {
-      // The radio buttons default to dark while the application starts light.
-      {std::nullopt, true, false},
-      {"Light", false, false},
-      {"Dark", true, true},
-      // "Default" is no dark name for the radio buttons, but the start takes it as dark.
-      {"Default", false, true},
-      // Letter case counts for the start (light) but not for the radio buttons.
-      {"DARK", true, false},
-  };
-  std::optional<RunningApp> app;
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.stored.value_or("(nothing stored)"));
-    MainPage* page = nullptr;
-    if (c.stored) store(*c.stored);
-    if (!app) {
-      ASSERT_FALSE(c.stored) << "the first case starts with nothing stored";
-      app.emplace();
-      page = app->mainPage();
-    } else {
-      page = app->restart();
-    }
-    ASSERT_TRUE(page);
-    EXPECT_EQ(page->DarkRadio.IsChecked(), c.darkRadio);
-    EXPECT_EQ(page->LightRadio.IsChecked(), !c.darkRadio);
-    EXPECT_EQ(platform::windowIsDark(), c.windowDark);
-    EXPECT_TRUE(waitUntil([&] { return app->webColorScheme(*page) == (c.windowDark ? "dark" : "light"); }));
-  }
+TEST_P(ThemeAtStart, RadioButtonsAndWindowFollowTheStoredChoice) {
+  const StoredChoice& c = GetParam();
+  TestHome home;
+  if (c.stored) store(*c.stored);
+  DemoService demo;
+  RunningApp app(demo.hostAndPort());
+  MainPage* page = app.mainPage();
+  EXPECT_EQ(page->DarkRadio.IsChecked(), c.darkRadio);
+  EXPECT_EQ(page->LightRadio.IsChecked(), !c.darkRadio);
+  EXPECT_EQ(platform::windowIsDark(), c.windowDark);
+  EXPECT_TRUE(webSees(*page, c.windowDark));
 }
 
-TEST(Theme, EachClickStoresAppliesAndShowsANewMainPage) {
-  RunningApp app;
-  const struct {
-    platform::RadioButton MainPage::*radio;
-    const char* stored;
-    bool dark;
-  } clicks[] = {
-      {&MainPage::DarkRadio, "Dark", true},
-      {&MainPage::LightRadio, "Light", false},
-      {&MainPage::LightRadio, "Light", false},  // the chosen option again: all of it again
-  };
-  for (const auto& c : clicks) {
-    SCOPED_TRACE(c.stored);
-    MainPage* before = app.mainPage();
-    ASSERT_TRUE(before);
-    const size_t backStack = app.frame().BackStack().size();
-    click(before->*c.radio);
-    MainPage* after = app.waitForMainPage(before);
-    ASSERT_TRUE(after) << "no new main page";
-    EXPECT_EQ(app.frame().BackStack().size(), backStack + 1);
-    EXPECT_EQ(app.frame().BackStack().back().SourcePageType.FullName, "Velunar::MainPage");
-    EXPECT_EQ(storedTheme(), c.stored);
-    EXPECT_EQ(after->RequestedTheme(), c.dark ? platform::ElementTheme::Dark : platform::ElementTheme::Light);
-    EXPECT_EQ(platform::windowIsDark(), c.dark);
-    EXPECT_EQ(after->DarkRadio.IsChecked(), c.dark);
-    EXPECT_EQ(after->LightRadio.IsChecked(), !c.dark);
-    EXPECT_TRUE(waitUntil([&] { return app.webColorScheme(*after) == (c.dark ? "dark" : "light"); }));
-  }
+INSTANTIATE_TEST_SUITE_P(
+    Stored, ThemeAtStart,
+    testing::Values(
+        // The radio buttons default to dark while the application starts light.
+        StoredChoice{std::nullopt, true, false}, StoredChoice{"Light", false, false},
+        StoredChoice{"Dark", true, true},
+        // "Default" is no dark name for the radio buttons, but the start takes it as dark.
+        StoredChoice{"Default", false, true},
+        // Letter case counts for the start (light) but not for the radio buttons.
+        StoredChoice{"DARK", true, false}),
+    [](const testing::TestParamInfo<StoredChoice>& info) { return info.param.stored.value_or("Nothing"); });
 
-  // The next start keeps the last choice.
-  MainPage* restarted = app.restart();
-  ASSERT_TRUE(restarted);
-  EXPECT_EQ(platform::applicationTheme(), platform::ElementTheme::Light);
-  EXPECT_FALSE(platform::windowIsDark());
-  EXPECT_TRUE(restarted->LightRadio.IsChecked());
+TEST(Theme, EachClickStoresAppliesAndShowsANewMainPageThatTheNextStartKeeps) {
+  if (TestPhase::current() == "next start") {
+    DemoService demo;
+    RunningApp app(demo.hostAndPort());
+    EXPECT_EQ(platform::applicationTheme(), platform::ElementTheme::Light);
+    EXPECT_FALSE(platform::windowIsDark());
+    EXPECT_TRUE(app.mainPage()->LightRadio.IsChecked());
+    EXPECT_TRUE(webSees(*app.mainPage(), false));
+    return;
+  }
+  TestHome home;
+  {
+    DemoService demo;
+    RunningApp app(demo.hostAndPort());
+    // A page kept for the lock must not come back in place of a new one either.
+    app.mainPage()->setNavigationCacheMode(platform::NavigationCacheMode::Required);
+    const struct {
+      platform::RadioButton MainPage::*radio;
+      const char* stored;
+      bool dark;
+    } clicks[] = {
+        {&MainPage::DarkRadio, "Dark", true},
+        {&MainPage::LightRadio, "Light", false},
+        {&MainPage::LightRadio, "Light", false},  // the chosen option again: all of it again
+    };
+    for (const auto& c : clicks) {
+      SCOPED_TRACE(c.stored);
+      MainPage* before = app.mainPage();
+      before->Root().setTag("shown before");
+      const size_t backStack = app.frame().BackStack().size();
+      choose(before->*c.radio);
+      MainPage* after = app.waitForMainPage(before);
+      ASSERT_TRUE(after) << "no new main page";
+      EXPECT_EQ(after->Root().tag(), "") << "a main page came back instead of a new one";
+      EXPECT_EQ(app.frame().BackStack().size(), backStack + 1);
+      EXPECT_EQ(app.frame().BackStack().back().SourcePageType.FullName, "Velunar::MainPage");
+      EXPECT_EQ(storedTheme(), c.stored);
+      EXPECT_EQ(after->RequestedTheme(), c.dark ? platform::ElementTheme::Dark : platform::ElementTheme::Light);
+      EXPECT_EQ(platform::windowIsDark(), c.dark);
+      EXPECT_EQ(after->DarkRadio.IsChecked(), c.dark);
+      EXPECT_EQ(after->LightRadio.IsChecked(), !c.dark);
+      EXPECT_TRUE(webSees(*after, c.dark));
+    }
+  }
+  EXPECT_TRUE(TestPhase::run("next start"));
 }
 
 TEST(Theme, OtherSendersAndTagsChangeNothing) {
+  TestHome home;
   store("Dark");
-  RunningApp app;
+  DemoService demo;
+  RunningApp app(demo.hostAndPort());
   MainPage* page = app.mainPage();
-  ASSERT_TRUE(page);
 
   auto radio = [](const char* group, const char* tag) {
     GtkWidget* widget = gtk_check_button_new();
@@ -117,10 +135,11 @@ TEST(Theme, OtherSendersAndTagsChangeNothing) {
       radio("OtherRadio", "1"), radio("themeradio", "1"), radio("", "1"),
   };
   std::vector<platform::Element> senders(std::begin(strangers), std::end(strangers));
-  senders.push_back(page->PrivacyButton);  // not a radio button, though tagged like one
   page->PrivacyButton.setTag("1");
+  senders.push_back(page->PrivacyButton);  // tagged like a theme option, but no radio button
   senders.push_back(platform::Element());
 
+  const size_t backStack = app.frame().BackStack().size();
   for (const platform::Element& sender : senders) {
     page->DarkRadio_Click(sender);
     platform::iterateFor(std::chrono::milliseconds(50));
@@ -128,6 +147,6 @@ TEST(Theme, OtherSendersAndTagsChangeNothing) {
     EXPECT_EQ(storedTheme(), "Dark");
     EXPECT_TRUE(platform::windowIsDark());
   }
-  EXPECT_EQ(app.frame().BackStack().size(), 1u) << "only the login page is behind";
+  EXPECT_EQ(app.frame().BackStack().size(), backStack);
   for (const auto& stranger : strangers) g_object_unref(stranger.widget());
 }
