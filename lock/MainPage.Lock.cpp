@@ -62,7 +62,7 @@ void MainPage::lockTheApp() {
   // The frame keeps this page, web view and all, and shows it again after the login.
   setNavigationCacheMode(platform::NavigationCacheMode::Required);
   platform::Frame* frame = platform::Window::Current().Content();
-  if (frame->CanGoBack() && frame->BackStack().back().SourcePageType.FullName == ConnectPage::Type().FullName)
+  if (frame->CanGoBack() && frame->BackStack().back().SourcePageType == ConnectPage::Type())
     frame->GoBack();
   else
     frame->Navigate(ConnectPage::Type(), "GoBack");

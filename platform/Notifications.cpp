@@ -38,13 +38,13 @@ void Notifications::send(const std::string& title, const std::string& body) {
   guarded([&] { locked = isLockedNow ? isLockedNow() : false; });
   const std::string shownTitle = locked ? lockedTitle : title;
   const std::string shownBody = locked ? lockedBody : body;
+  GApplication* app = g_application_get_default();
+  if (app) ensureActivateAction(app);
   if (testSink) {
     testSink(shownTitle, shownBody);
     return;
   }
-  GApplication* app = g_application_get_default();
   if (!app) return;
-  ensureActivateAction(app);
   GNotification* notification = g_notification_new(shownTitle.c_str());
   g_notification_set_body(notification, shownBody.c_str());
   g_notification_set_default_action(notification, "app.activate-window");

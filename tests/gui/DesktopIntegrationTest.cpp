@@ -1,5 +1,6 @@
 // Notifications, downloads, a dying web process and the remembered zoom, against the demo service.
 #include <gtest/gtest.h>
+#include <gtk/gtk.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -11,9 +12,11 @@
 
 #include "AppSession.h"
 #include "DemoService.h"
-#include "KeyPress.h"
+#include "Keyboard.h"
 #include "LoginStandIn.h"
+#include "WindowManager.h"
 #include "platform/Notifications.h"
+#include "platform/Window.h"
 #include "settings/MyRoaming.h"
 #include "settings/RoamingFields.h"
 
@@ -87,6 +90,34 @@ TEST(DesktopNotifications, ShowTheirTextUnlockedAndOnlyANeutralLineLocked) {
   EXPECT_EQ(sink.shown[1], Shown::value_type("Velunar", "New activity"));
 }
 
+// Clicking a notification runs its default action on the application.
+TEST(DesktopNotifications, ActivatingOneBringsTheWindowForward) {
+  NotificationSink sink;
+  DemoService demo;
+  WindowManager windowManager;
+  GtkApplication* application = nullptr;
+  AppSession session(demo.hostAndPort(), Velunar::DeviceFamilyOverride::Desktop, [&] {
+    application = gtk_application_new("app.orvalis.VelunarTest", G_APPLICATION_NON_UNIQUE);
+    ASSERT_TRUE(g_application_register(G_APPLICATION(application), nullptr, nullptr));
+  });
+  Velunar::MainPage* page = session.waitForLoadedMainPage();
+  ASSERT_TRUE(page);
+  GtkWindow* window = platform::Window::Current().native();
+  ASSERT_TRUE(session.waitUntil([&] { return gtk_window_is_active(window); }));
+  ASSERT_EQ(session.evaluate(page->TandemoWebView, "demoRequestNotifications()"), "granted");
+  ASSERT_EQ(session.evaluate(page->TandemoWebView, "demoShowNotification()"), "shown");
+  ASSERT_TRUE(session.waitUntil([&] { return sink.shown.size() == 1; }));
+
+  // Another program's window has the focus when the user clicks the notification.
+  GtkWindow* other = GTK_WINDOW(gtk_window_new());
+  gtk_window_present(other);
+  ASSERT_TRUE(session.waitUntil([&] { return gtk_window_is_active(other) && !gtk_window_is_active(window); }));
+  g_action_group_activate_action(G_ACTION_GROUP(application), "activate-window", nullptr);
+  EXPECT_TRUE(session.waitUntil([&] { return gtk_window_is_active(window); }));
+  gtk_window_destroy(other);
+  g_object_unref(application);
+}
+
 TEST(DesktopDownloads, LandInDownloadsUnderAFreshNameBesideAnExistingFileAndSaySo) {
   NotificationSink sink;
   DemoService demo;
@@ -120,7 +151,7 @@ TEST(DesktopWebProcess, ItsDeathShowsTheErrorPanelAndRefreshRecovers) {
   EXPECT_EQ(page->ErrorTextInfo.text(), "Error: WebProcessTerminated");
 
   // What the refresh quick action and F5 do.
-  ASSERT_TRUE(pressKeys("F5"));
+  Keyboard(platform::Window::Current().native()).press("F5");
   ASSERT_EQ(session.waitForLoadedMainPage(), page);
   EXPECT_EQ(page->NavigationErrorContainer.visibility(), platform::Visibility::Collapsed);
   EXPECT_EQ(session.evaluate(page->TandemoWebView, "typeof demoState"), "function");
@@ -134,7 +165,9 @@ TEST(DesktopZoom, IsReadWhenThePageIsBuiltAndKeptByTheShortcuts) {
   ASSERT_TRUE(page);
   EXPECT_DOUBLE_EQ(page->TandemoWebView.ZoomLevel(), 1.7);
 
-  ASSERT_TRUE(pressKeys("ctrl+minus ctrl+minus"));
+  const Keyboard keyboard(platform::Window::Current().native());
+  keyboard.press("ctrl+minus");
+  keyboard.press("ctrl+minus");
   ASSERT_TRUE(session.waitUntil([&] { return page->TandemoWebView.ZoomLevel() < 1.55; }));
   EXPECT_EQ(Velunar::MyRoaming::getRoamingField(Velunar::RoamingFields::WEB_ZOOM_LEVEL, ""), "1.5");
 

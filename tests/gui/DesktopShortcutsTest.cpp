@@ -1,14 +1,26 @@
 // Keyboard shortcuts of the main page, pressed as real keys.
 #include <gtest/gtest.h>
+#include <gtk/gtk.h>
 
 #include <functional>
+#include <optional>
+#include <vector>
 
 #include "AppSession.h"
 #include "DemoService.h"
-#include "KeyPress.h"
+#include "Keyboard.h"
 #include "LoginStandIn.h"
+#include "OpenDialogs.h"
+#include "WindowManager.h"
+#include "lock/ConnectPage.h"
+#include "platform/ApplicationView.h"
+#include "platform/FileSavePicker.h"
 #include "platform/KeyboardShortcuts.h"
 #include "platform/MainLoop.h"
+#include "platform/Window.h"
+#include "settings/MyRoaming.h"
+#include "settings/PasswordRecord.h"
+#include "settings/RoamingFields.h"
 
 namespace {
 
@@ -30,27 +42,44 @@ struct ShortcutCase {
 
 TEST(DesktopShortcuts, ActOnTheMainPageAndDoNothingWhileTheLoginPageIsShown) {
   DemoService demo;
+  WindowManager windowManager;
   AppSession session(demo.hostAndPort());
   Velunar::MainPage* page = session.waitForLoadedMainPage();
   ASSERT_TRUE(page);
+  const Keyboard keyboard(platform::Window::Current().native());
+  Velunar::MyRoaming::setRoamingField(Velunar::RoamingFields::SAVED_USERNAME, "Alice");
+  Velunar::MyRoaming::setRoamingField(Velunar::RoamingFields::SAVED_PASSWORD,
+                                      Velunar::PasswordRecord::create("s3cret pass", 1000));
+  int screenshotsOffered = 0;
+  platform::FileSavePicker::setAnswererForTesting([&](const platform::FileSavePicker::Request&) {
+    ++screenshotsOffered;
+    return std::optional<std::string>();  // the user cancels
+  });
 
   auto requests = [&] { return std::to_string(pageRequests(demo)); };
+  auto fullScreen = [] { return std::to_string(platform::ApplicationView::GetForCurrentView().IsFullScreenMode()); };
+  auto screenshots = [&] { return std::to_string(screenshotsOffered); };
   auto pane = [&] { return std::to_string(page->SplitViewContainer.IsPaneOpen()); };
   auto zoom = [&] { return std::to_string(page->TandemoWebView.ZoomLevel()); };
+  auto shownPage = [&] { return session.frame().CurrentSourcePageType()->FullName; };
   // The shortcuts window takes the focus: it comes last.
   const ShortcutCase cases[] = {
-      {"F5", requests},          {"ctrl+r", requests},    {"ctrl+comma", pane}, {"ctrl+plus", zoom},
-      {"ctrl+equal", zoom},      {"ctrl+minus", zoom},    {"ctrl+0", zoom},
+      {"F5", requests},       {"ctrl+r", requests},     {"F11", fullScreen},   {"ctrl+shift+s", screenshots},
+      {"ctrl+comma", pane},   {"ctrl+plus", zoom},      {"ctrl+equal", zoom},  {"ctrl+minus", zoom},
+      {"ctrl+0", zoom},
       {"ctrl+question", [] { return std::to_string(platform::KeyboardShortcuts::isShortcutsWindowOpen()); }},
   };
+  const ShortcutCase lock{"ctrl+l", shownPage};
 
   // Locked the way the app locks: the main page is kept, the login page shown.
   page->setNavigationCacheMode(platform::NavigationCacheMode::Required);
   session.frame().Navigate(LoginStandIn::Type());
   ASSERT_TRUE(session.waitUntil([&] { return session.page<LoginStandIn>() && !page->isShown(); }));
-  for (const auto& c : cases) {
+  std::vector<ShortcutCase> everyShortcut(std::begin(cases), std::end(cases));
+  everyShortcut.push_back(lock);
+  for (const auto& c : everyShortcut) {
     const std::string before = c.state();
-    ASSERT_TRUE(pressKeys(c.keys)) << c.keys;
+    keyboard.press(c.keys);
     platform::iterateFor(std::chrono::milliseconds(300));
     EXPECT_EQ(c.state(), before) << c.keys << " acted on the login page";
   }
@@ -59,10 +88,18 @@ TEST(DesktopShortcuts, ActOnTheMainPageAndDoNothingWhileTheLoginPageIsShown) {
   ASSERT_EQ(session.waitForLoadedMainPage(), page);
   for (const auto& c : cases) {
     const std::string before = c.state();
-    ASSERT_TRUE(pressKeys(c.keys)) << c.keys;
+    keyboard.press(c.keys);
     EXPECT_TRUE(session.waitUntil([&] { return c.state() != before; }, std::chrono::seconds(10)))
         << c.keys << " did nothing on the main page";
     // A reload ends before the next key.
     ASSERT_TRUE(session.waitForLoadedMainPage());
   }
+
+  // Locking leaves the main page: it comes after the shortcuts window is closed.
+  for (GtkWindow* window : OpenDialogs::shown()) gtk_window_close(window);
+  ASSERT_TRUE(session.waitUntil([] { return OpenDialogs::shown().empty(); }));
+  keyboard.press(lock.keys);
+  EXPECT_TRUE(session.waitUntil([&] { return session.page<Velunar::ConnectPage>() != nullptr; }))
+      << "ctrl+l did not lock";
+  platform::FileSavePicker::setAnswererForTesting({});
 }

@@ -65,7 +65,11 @@ void LockSession::typePassword(const std::string& text) const {
   keyboard().type(text);
 }
 
-void LockSession::pressLockAction(Velunar::MainPage* main) const { main->tryLock(); }
+void LockSession::pressLockAction(Velunar::MainPage* main) const {
+  for (const platform::Element& item : main->QuickActionsContainer.Items())
+    if (item.tag() == "Lock") return g_signal_emit_by_name(item.widget(), "clicked");
+  ADD_FAILURE() << "no Lock quick action";
+}
 
 std::string LockSession::stored(const std::string& key) {
   return platform::SettingsFile().read("Tandemo", key).value_or("<absent>");

@@ -35,7 +35,7 @@ class LockSession {
   void typeUserName(const std::string& text) const;
   void typePassword(const std::string& text) const;
 
-  // Runs what the Lock quick action runs.
+  // Clicks the Lock quick action's button.
   void pressLockAction(Velunar::MainPage* page) const;
 
   // The stored setting, or "<absent>".

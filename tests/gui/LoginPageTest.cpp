@@ -8,6 +8,7 @@
 #include "DemoService.h"
 #include "LockSession.h"
 #include "TestHome.h"
+#include "lock/LockTypeCombo.h"
 #include "platform/MainLoop.h"
 #include "settings/MyRoaming.h"
 #include "settings/PasswordRecord.h"
@@ -77,6 +78,9 @@ TEST_F(LoginPage, TypingBothCredentialsUnlocksInEitherOrder) {
     EXPECT_EQ(session.waitForMainPage(), main);
     EXPECT_EQ(LockSession::stored(RoamingFields::MANUAL_LOCK_LAST_STATUS), "UNLOCKED");
   }
+  // The selector in the settings pane was loaded each time the page came back.
+  EXPECT_EQ(main->LockTypeCombo->ItemCount(), 3);
+  EXPECT_EQ(main->LockTypeCombo->SelectedIndex(), 0);
 }
 
 // Each change of a field decides its match anew: a trailing blank, or a
@@ -107,6 +111,30 @@ TEST_F(LoginPage, EveryChangeOfAFieldDecidesAgain) {
     session.keyboard().press(c.correction);
     EXPECT_EQ(session.waitForMainPage(), main);
   }
+}
+
+// A theme change leaves the earlier main page in the way back; the lock still
+// shows a login page that asks, and leads back to the page that was locked.
+TEST_F(LoginPage, LockAfterAThemeChangeStillAsks) {
+  LockSession session(demo.hostAndPort());
+  Velunar::MainPage* first = session.waitForMainPage();
+  ASSERT_TRUE(first);
+  storeCredentials("Alice", "s3cret pass");
+  gtk_widget_activate(first->DarkRadio.widget());
+  Velunar::MainPage* themed = nullptr;
+  ASSERT_TRUE(platform::iterateUntil([&] { return (themed = session.page<Velunar::MainPage>()) && themed != first; },
+                                     std::chrono::seconds(30)));
+  ASSERT_TRUE(session.waitForMainPage());
+  ASSERT_EQ(session.frame().BackStack().back().SourcePageType, Velunar::MainPage::Type());
+
+  session.pressLockAction(themed);
+  Velunar::ConnectPage* login = session.waitForLoginPage();
+  ASSERT_TRUE(login);
+  settle();
+  ASSERT_EQ(session.page<Velunar::ConnectPage>(), login) << "passed through";
+  session.typeUserName("alice");
+  session.typePassword("s3cret pass");
+  EXPECT_EQ(session.waitForMainPage(), themed);
 }
 
 // Plain password text from an older version unlocks only when typed exactly,

@@ -2,80 +2,33 @@
 
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
+#include <unistd.h>
 
-#include <filesystem>
 #include <optional>
 
-#include "../unit/TempFolder.h"
+#include "Command.h"
 #include "MainLoop.h"
-#include "PreparedProcess.h"
 #include "app/App.h"
 #include "app/Configuration.h"
 #include "platform/RenderTargetBitmap.h"
 #include "platform/Window.h"
 #include "web/MainPage.h"
 
-extern char** environ;
-
-namespace {
-
-pid_t spawn(std::vector<std::string> arguments) {
-  std::vector<char*> argv;
-  for (auto& argument : arguments) argv.push_back(argument.data());
-  argv.push_back(nullptr);
-  pid_t pid = -1;
-  if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return -1;
-  return pid;
-}
-
-void stop(pid_t pid) {
-  if (pid <= 0) return;
-  kill(pid, SIGTERM);
-  waitpid(pid, nullptr, 0);
-}
-
-bool waitForFile(const std::string& path) {
-  return runMainLoopUntil([&] { return std::filesystem::exists(path); });
-}
-
-}  // namespace
-
 MainPageHarness::MainPageHarness(Options options) : options_(options) {}
 
-MainPageHarness::~MainPageHarness() {
-  stop(windowManager_);
-  stop(demo_);
-}
+MainPageHarness::~MainPageHarness() = default;
 
 bool MainPageHarness::start() {
-  const std::string home = preparedHome();
-  if (options_.windowManager) {
-    const std::string ready = home + "/window-manager-ready";
-    windowManager_ = spawn({"openbox", "--sm-disable", "--startup", "touch '" + ready + "'"});
-    if (windowManager_ < 0 || !waitForFile(ready)) {
-      ADD_FAILURE() << "the window manager did not start";
-      return false;
-    }
-  }
-
-  const std::string readyFile = home + "/demo-ready";
-  demo_ = spawn({VELUNAR_DEMO_BINARY, "--port=0", "--ready-file=" + readyFile});
-  if (demo_ < 0 || !waitForFile(readyFile)) {
-    ADD_FAILURE() << "velunar-demo did not start";
+  try {
+    if (options_.windowManager) windowManager_.emplace();
+    demo_.emplace();
+  } catch (const std::exception& failure) {
+    ADD_FAILURE() << failure.what();
     return false;
   }
-  const std::string ready = readBytes(readyFile);
-  const std::string prefix = "READY http://127.0.0.1:";
-  if (!ready.starts_with(prefix)) {
-    ADD_FAILURE() << "velunar-demo said " << ready;
-    return false;
-  }
-  const std::string port = std::to_string(std::stoi(ready.substr(prefix.size())));
+  const std::string port = std::to_string(demo_->port());
 
-  Velunar::Configuration::current().serviceHost = "127.0.0.1:" + port;
+  Velunar::Configuration::current().serviceHost = demo_->hostAndPort();
   app_ = std::make_unique<Velunar::App>();
   app_->OnLaunched({});
   const bool shown = runMainLoopUntil([&] {
@@ -134,11 +87,10 @@ void MainPageHarness::doubleClick(platform::Element element) {
   gtk_native_get_surface_transform(GTK_NATIVE(window), &surfaceX, &surfaceY);
   const int x = int(surfaceX + bounds.origin.x + bounds.size.width / 2);
   const int y = int(surfaceY + bounds.origin.y + bounds.size.height / 2);
-  const std::string pid = std::to_string(getpid());
-  const std::string command = "xdotool search --sync --onlyvisible --pid " + pid +
-                              " | head -n 1 | xargs -I{} xdotool mousemove --window {} " + std::to_string(x) +
-                              " " + std::to_string(y) + " click --repeat 2 --delay 60 1";
-  ASSERT_EQ(std::system(command.c_str()), 0) << command;
+  // The window of this process, found by its process id, then the clicks inside it.
+  ASSERT_TRUE(runCommand({"xdotool", "search", "--sync", "--onlyvisible", "--pid", std::to_string(getpid()), "",
+                          "mousemove", "--window", "%1", std::to_string(x), std::to_string(y), "click", "--repeat",
+                          "2", "--delay", "60", "1"}));
 }
 
 void MainPageHarness::click(platform::Element button) { g_signal_emit_by_name(button.widget(), "clicked"); }

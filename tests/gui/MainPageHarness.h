@@ -1,10 +1,10 @@
 #pragma once
-#include <sys/types.h>
-
 #include <memory>
+#include <optional>
 #include <string>
-#include <vector>
 
+#include "DemoService.h"
+#include "WindowManager.h"
 #include "platform/Element.h"
 
 namespace Velunar {
@@ -39,8 +39,8 @@ class MainPageHarness {
 
  private:
   Options options_;
-  pid_t demo_ = -1;
-  pid_t windowManager_ = -1;
+  std::optional<WindowManager> windowManager_;
+  std::optional<DemoService> demo_;
   std::unique_ptr<Velunar::App> app_;
   Velunar::MainPage* page_ = nullptr;
 };

@@ -69,7 +69,8 @@ TEST_P(VideoFullScreenTest, FollowsTheSettingAndLeavesWithTheVideo) {
 INSTANTIATE_TEST_SUITE_P(MediaSetting, VideoFullScreenTest,
                          testing::Values(VideoCase{nullptr, true}, VideoCase{"True", true},
                                          VideoCase{"False", false}, VideoCase{"false", false},
-                                         VideoCase{"maybe", true}));
+                                         VideoCase{"maybe", true}),
+                         [](const auto& info) { return std::string(info.param.stored ? info.param.stored : "Absent"); });
 
 TEST(MediaFullScreenSwitchTest, TurningItOffKeepsTheNextVideoInTheView) {
   if (!inPreparedProcess()) return;

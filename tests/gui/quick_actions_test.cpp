@@ -3,6 +3,7 @@
 
 #include "MainLoop.h"
 #include "MainPageHarness.h"
+#include "OpenDialogs.h"
 #include "PreparedProcess.h"
 #include "platform/ApplicationView.h"
 #include "platform/Button.h"
@@ -46,6 +47,14 @@ TEST(QuickActionsTest, ButtonsReachTheActionTheirTagNames) {
     page.QuickActionsContainer_ItemClick(sender(c.isButton, c.tag));
     EXPECT_EQ(page.NavigationErrorContainer.visibility(), c.refreshes ? Visibility::Collapsed : Visibility::Visible);
   }
+
+  // Without stored credentials, locking first asks for them in a dialog.
+  page.QuickActionsContainer_ItemClick(sender(false, "Lock"));
+  page.QuickActionsContainer_ItemClick(sender(true, "Locks"));
+  runMainLoopUntil([] { return !OpenDialogs::shown().empty(); }, std::chrono::milliseconds(500));
+  EXPECT_TRUE(OpenDialogs::shown().empty());
+  page.QuickActionsContainer_ItemClick(sender(true, "LOCK"));
+  EXPECT_TRUE(OpenDialogs::waitForShown()) << "LOCK runs the lock action";
 
   // The bar's own item, tapped.
   page.NavigationErrorContainer.setVisibility(Visibility::Visible);

@@ -10,11 +10,11 @@
 #include "../unit/TempFolder.h"
 #include "MainLoop.h"
 #include "MainPageHarness.h"
+#include "OpenDialogs.h"
 #include "PreparedProcess.h"
 #include "chrome/LocalClock.h"
 #include "platform/FileSavePicker.h"
 #include "platform/RenderTargetBitmap.h"
-#include "platform/Window.h"
 #include "web/MainPage.h"
 
 namespace {
@@ -44,21 +44,9 @@ ProcessSetup withDocuments(std::vector<std::pair<std::string, std::string>> envi
                       std::move(environment)};
 }
 
-std::vector<GtkWindow*> shownWindows() {
-  std::vector<GtkWindow*> windows;
-  GListModel* toplevels = gtk_window_get_toplevels();
-  for (guint i = 0; i < g_list_model_get_n_items(toplevels); ++i) {
-    auto* window = GTK_WINDOW(g_list_model_get_item(toplevels, i));
-    if (gtk_widget_get_visible(GTK_WIDGET(window)) && window != platform::Window::Current().native())
-      windows.push_back(window);
-    g_object_unref(window);
-  }
-  return windows;
-}
-
 // The text of the one message on screen; empty when there is none.
 std::string shownMessage() {
-  const auto windows = shownWindows();
+  const auto windows = OpenDialogs::shown();
   if (windows.size() != 1 || !GTK_IS_MESSAGE_DIALOG(windows.front())) return "";
   char* text = nullptr;
   g_object_get(windows.front(), "text", &text, nullptr);
@@ -68,8 +56,10 @@ std::string shownMessage() {
 }
 
 void dismissMessage() {
-  for (GtkWindow* window : shownWindows()) gtk_window_close(window);
-  runMainLoopUntil([] { return shownWindows().empty(); });
+  for (GtkWindow* window : OpenDialogs::shown()) {
+    gtk_window_close(window);
+    OpenDialogs::waitUntilClosed(window);
+  }
 }
 
 class ScreenshotTest : public testing::Test {
@@ -170,8 +160,8 @@ TEST_P(ScreenshotAtScaleTest, SavesTheWatermarkedConversationAtTheWindowsScale) 
   // The watermark sits in the bottom end corner of the picture, over the
   // page; the live window shows the page there without it.
   EXPECT_TRUE(marksCollapsed());
-  runMainLoopUntil([] { return shownWindows().size() > 0; }, std::chrono::milliseconds(300));
-  EXPECT_TRUE(shownWindows().empty()) << "no message after a saved picture";
+  runMainLoopUntil([] { return OpenDialogs::shown().size() > 0; }, std::chrono::milliseconds(300));
+  EXPECT_TRUE(OpenDialogs::shown().empty()) << "no message after a saved picture";
   const platform::BitmapPixels live = liveContainer();
   ASSERT_EQ(live.PixelWidth, png->width);
   const int square = 6 * scale;
@@ -195,8 +185,8 @@ TEST_F(ScreenshotTest, CancellingWritesNothingAndSaysNothing) {
   answerWith(std::nullopt);
   tapScreenshot();
   ASSERT_TRUE(runMainLoopUntil([&] { return asked.has_value(); }));
-  runMainLoopUntil([] { return !shownWindows().empty(); }, std::chrono::milliseconds(700));
-  EXPECT_TRUE(shownWindows().empty());
+  runMainLoopUntil([] { return !OpenDialogs::shown().empty(); }, std::chrono::milliseconds(700));
+  EXPECT_TRUE(OpenDialogs::shown().empty());
   EXPECT_TRUE(marksCollapsed());
   EXPECT_TRUE(filesIn(documents()).empty());
   EXPECT_TRUE(fs::is_directory(shares()));
@@ -282,7 +272,7 @@ TEST_F(ScreenshotTest, TheSaveDialogOffersTheNameAndSavesWhereTheUserSays) {
     tapScreenshot();
     GtkWindow* dialog = nullptr;
     ASSERT_TRUE(runMainLoopUntil([&] {
-      const auto windows = shownWindows();
+      const auto windows = OpenDialogs::shown();
       dialog = windows.size() == 1 && GTK_IS_FILE_CHOOSER(windows.front()) ? windows.front() : nullptr;
       return dialog != nullptr;
     }));
@@ -304,8 +294,8 @@ TEST_F(ScreenshotTest, TheSaveDialogOffersTheNameAndSavesWhereTheUserSays) {
       ASSERT_TRUE(runMainLoopUntil([&] { return fs::exists(saved); }));
       EXPECT_TRUE(readPng(readBytes(saved)));
     } else {
-      runMainLoopUntil([] { return !shownWindows().empty(); }, std::chrono::milliseconds(700));
-      EXPECT_TRUE(shownWindows().empty());
+      runMainLoopUntil([] { return !OpenDialogs::shown().empty(); }, std::chrono::milliseconds(700));
+      EXPECT_TRUE(OpenDialogs::shown().empty());
       EXPECT_TRUE(filesIn(documents()).empty());
     }
     EXPECT_TRUE(marksCollapsed());
