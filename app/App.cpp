@@ -9,6 +9,8 @@
 #include "lock/ConnectPage.h"
 #include "lock/LockTypeEnum.h"
 #include "platform/Culture.h"
+#include "platform/ResourceLoader.h"
+#include "platform/Text.h"
 #include "platform/Window.h"
 #include "settings/MyRoaming.h"
 #include "settings/RoamingFields.h"
@@ -79,9 +81,12 @@ void App::OnSuspending() {
 void App::App_UnhandledException(platform::UnhandledExceptionEventArgs& args) { args.Handled = true; }
 
 void App::tellAboutDamagedSettings() {
-  if (auto keptAs = MyRoaming::takeDamageNotice())
-    showPlainMessage("Your settings could not be read, so Velunar started with its default settings. "
-                     "The unreadable file was kept as " + *keptAs + ".");
+  if (auto keptAs = MyRoaming::takeDamageNotice()) {
+    const std::string text = platform::ResourceLoader().GetString(
+        "Your settings could not be read, so Velunar started with its default settings. "
+        "The unreadable file was kept as {0}.");
+    showPlainMessage(platform::fillIn(text, {*keptAs}));
+  }
 }
 
 }  // namespace Velunar

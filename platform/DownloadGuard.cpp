@@ -9,6 +9,8 @@
 
 #include "platform/Dispatch.h"
 #include "platform/Notifications.h"
+#include "platform/ResourceLoader.h"
+#include "platform/Text.h"
 
 namespace platform {
 namespace {
@@ -59,12 +61,20 @@ constexpr char kFailedKey[] = "velunar-download-failed";
 
 void downloadFailed(WebKitDownload* download, GError*, gpointer) {
   g_object_set_data(G_OBJECT(download), kFailedKey, GINT_TO_POINTER(1));
-  guarded([&] { Notifications::send("Download failed", "Could not save " + fileNameOf(download)); });
+  guarded([&] {
+    const ResourceLoader loader;
+    Notifications::send(loader.GetString("Download failed"),
+                        fillIn(loader.GetString("Could not save {0}"), {fileNameOf(download)}));
+  });
 }
 
 void downloadFinished(WebKitDownload* download, gpointer) {
   if (g_object_get_data(G_OBJECT(download), kFailedKey)) return;
-  guarded([&] { Notifications::send("Download complete", "Saved " + fileNameOf(download) + " to " + folderNameOf(download)); });
+  guarded([&] {
+    const ResourceLoader loader;
+    Notifications::send(loader.GetString("Download complete"),
+                        fillIn(loader.GetString("Saved {0} to {1}"), {fileNameOf(download), folderNameOf(download)}));
+  });
 }
 
 void downloadStarted(WebKitNetworkSession*, WebKitDownload* download, gpointer) {

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "platform/Dispatch.h"
+#include "platform/Layout.h"
 #include "platform/Window.h"
 
 namespace platform {
@@ -46,10 +47,8 @@ void KeyboardShortcuts::add(Element root, const std::string& accelerator, std::f
 
 void KeyboardShortcuts::showShortcutsWindow() {
   if (!shortcutsWindow) {
-    GtkBuilder* builder = gtk_builder_new_from_resource("/app/orvalis/Velunar/Shortcuts.ui");
-    shortcutsWindow = GTK_WIDGET(gtk_builder_get_object(builder, "ShortcutsWindow"));
+    shortcutsWindow = Layout("Shortcuts.ui").root().widget();
     g_object_ref_sink(shortcutsWindow);
-    g_object_unref(builder);
     g_signal_connect(shortcutsWindow, "close-request", G_CALLBACK(+[](GtkWindow*, gpointer) -> gboolean {
                        gtk_widget_set_visible(shortcutsWindow, FALSE);
                        return TRUE;

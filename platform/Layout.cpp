@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "platform/ResourceLoader.h"
 #include "platform/Resources.h"
 #include "platform/WebView.h"
 
@@ -23,6 +24,8 @@ void registerLayoutTypes() {
 Layout::Layout(const std::string& resource) : builder_(gtk_builder_new()) {
   registerLayoutTypes();
   ensureResourcesRegistered();
+  const ResourceLoader bindsTheDomain;
+  gtk_builder_set_translation_domain(builder_, ResourceLoader::domain);
   GError* error = nullptr;
   const std::string path = resourcePath(resource);
   if (!gtk_builder_add_from_resource(builder_, path.c_str(), &error)) {

@@ -3,6 +3,7 @@
 #include <gtk/gtk.h>
 
 #include "platform/Dispatch.h"
+#include "platform/ResourceLoader.h"
 #include "platform/Window.h"
 
 namespace platform {
@@ -37,7 +38,7 @@ void Notifications::send(const std::string& title, const std::string& body) {
   bool locked = true;
   guarded([&] { locked = isLockedNow ? isLockedNow() : false; });
   const std::string shownTitle = locked ? lockedTitle : title;
-  const std::string shownBody = locked ? lockedBody : body;
+  const std::string shownBody = locked ? ResourceLoader().GetString(lockedBody) : body;
   GApplication* app = g_application_get_default();
   if (app) ensureActivateAction(app);
   if (testSink) {

@@ -13,7 +13,6 @@
 namespace platform {
 namespace {
 
-constexpr const char* kDomain = "velunar";
 
 bool runningFromBuildTree() {
   namespace fs = std::filesystem;
@@ -36,21 +35,23 @@ const MessageCatalog& englishCatalog() {
   static const MessageCatalog english = [] {
     initLocale();
     const std::string dir = localeDirectory();
-    bindtextdomain(kDomain, dir.c_str());
-    bind_textdomain_codeset(kDomain, "UTF-8");
-    return MessageCatalog::load(dir + "/en/LC_MESSAGES/" + kDomain + ".mo");
+    bindtextdomain(ResourceLoader::domain, dir.c_str());
+    bind_textdomain_codeset(ResourceLoader::domain, "UTF-8");
+    return MessageCatalog::load(dir + "/en/LC_MESSAGES/" + ResourceLoader::domain + ".mo");
   }();
   return english;
 }
 
 }  // namespace
 
+const char* const ResourceLoader::domain = "velunar";
+
 ResourceLoader::ResourceLoader() { englishCatalog(); }
 
 std::string ResourceLoader::GetString(const std::string& key) const {
   // gettext answers the catalog header for the empty msgid.
   if (key.empty()) return key;
-  const std::string text = dgettext(kDomain, key.c_str());
+  const std::string text = dgettext(ResourceLoader::domain, key.c_str());
   if (text != key) return text;
   return englishCatalog().lookup(key).value_or(key);
 }

@@ -16,6 +16,10 @@ class ResourceLoader {
   ResourceLoader();
 
   std::string GetString(const std::string& key) const;
+
+  // The catalogs' gettext domain, bound once a loader exists. Layouts name it
+  // for their translatable texts, whose msgids are the English texts.
+  static const char* const domain;
 };
 
 }  // namespace platform

@@ -35,4 +35,20 @@ std::size_t characterCount(const std::string& utf8) {
   return count;
 }
 
+std::string fillIn(const std::string& text, const std::vector<std::string>& values) {
+  std::string filled;
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    const bool placeholder = text[at] == '{' && at + 2 < text.size() && text[at + 2] == '}' &&
+                             text[at + 1] >= '0' && text[at + 1] <= '9';
+    const std::size_t index = placeholder ? std::size_t(text[at + 1] - '0') : 0;
+    if (placeholder && index < values.size()) {
+      filled += values[index];
+      at += 2;
+    } else {
+      filled += text[at];
+    }
+  }
+  return filled;
+}
+
 }  // namespace platform

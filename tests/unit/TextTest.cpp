@@ -27,4 +27,16 @@ TEST(Text, CharactersAreCountedNotBytes) {
   for (const auto& [text, count] : cases) EXPECT_EQ(platform::characterCount(text), count) << text;
 }
 
+TEST(Text, FillInReplacesNumberedPlaceholdersOnce) {
+  const std::vector<std::string> values = {"notes {1}.txt", "Downloads"};
+  const std::pair<const char*, const char*> cases[] = {
+      {"Saved {0} to {1}", "Saved notes {1}.txt to Downloads"},  // a value is never filled in again
+      {"{1}: {0}", "Downloads: notes {1}.txt"},
+      {"{2} {x} {0", "{2} {x} {0"},  // no such value, no placeholder
+      {"", ""},
+      {"{0}}", "notes {1}.txt}"},
+  };
+  for (const auto& [text, filled] : cases) EXPECT_EQ(platform::fillIn(text, values), filled) << text;
+}
+
 }  // namespace
