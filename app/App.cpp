@@ -57,6 +57,7 @@ void App::OnLaunched(const platform::LaunchActivatedEventArgs& args) {
 
   if (!rootFrame) {
     rootFrame = &window.setContentFrame();
+    window.setTitle("Velunar");
     rootFrame->onNavigationFailed([this](const platform::NavigationFailedEventArgs& failed) { OnNavigationFailed(failed); });
   }
 

@@ -48,7 +48,7 @@ void MainPage::setUpDesktopIntegration() {
       if (item.tag() == "FullScreen") tryToGetIntoFullscreen(platform::Button::cast(item));
   });
   add("<Control><Shift>s", [this] { takeScreenshot(); });
-  add("<Control>comma", [this] { SplitViewContainer.setIsPaneOpen(!SplitViewContainer.IsPaneOpen()); });
+  add("<Control>comma", [this] { Hamburger_Click(Hamburger); });
   add("<Control>plus", zoomIn);
   add("<Control>equal", zoomIn);
   add("<Control>KP_Add", zoomIn);

@@ -47,7 +47,9 @@ TEST(AppShell, FirstLaunchShowsTheWindowAndStoresTheDefaultLockType) {
   struct stat info {};
   ASSERT_EQ(stat(session.home().settingsFile().c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 0777, 0600u);
-  EXPECT_TRUE(gtk_widget_get_visible(GTK_WIDGET(platform::Window::Current().native())));
+  GtkWindow* window = platform::Window::Current().native();
+  EXPECT_TRUE(gtk_widget_get_visible(GTK_WIDGET(window)));
+  EXPECT_STREQ(gtk_window_get_title(window), "Velunar") << "what window lists and switchers show";
 }
 
 TEST(AppShell, SecondLaunchKeepsTheShownPage) {

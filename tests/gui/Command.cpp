@@ -1,5 +1,6 @@
 #include "Command.h"
 
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -7,12 +8,24 @@
 
 extern char** environ;
 
-bool runCommand(std::vector<std::string> arguments) {
+int startProgram(std::vector<std::string> arguments) {
   std::vector<char*> argv;
   for (auto& argument : arguments) argv.push_back(argument.data());
   argv.push_back(nullptr);
   pid_t pid = -1;
-  if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return false;
+  if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return -1;
+  return pid;
+}
+
+void stopProgram(int pid) {
+  if (pid <= 0) return;
+  kill(pid, SIGTERM);
+  waitpid(pid, nullptr, 0);
+}
+
+bool runCommand(std::vector<std::string> arguments) {
+  const pid_t pid = startProgram(std::move(arguments));
+  if (pid < 0) return false;
   int status = 0;
   const bool ended =
       platform::iterateUntil([&] { return waitpid(pid, &status, WNOHANG) == pid; }, std::chrono::seconds(60));

@@ -2,6 +2,13 @@
 #include <string>
 #include <vector>
 
-// Runs a program (found on PATH) to its end while this process's main loop
-// keeps running; answers whether it exited with status 0.
+// Starts a program (found on PATH) with this process's environment; answers
+// its process id, or -1 when it could not be started.
+int startProgram(std::vector<std::string> arguments);
+
+// Ends a program started above (SIGTERM) and waits for it; nothing for -1.
+void stopProgram(int pid);
+
+// Runs a program to its end while this process's main loop keeps running;
+// answers whether it exited with status 0.
 bool runCommand(std::vector<std::string> arguments);

@@ -1,10 +1,7 @@
 #include "DemoService.h"
 
 #include <httplib.h>
-#include <signal.h>
-#include <spawn.h>
 #include <stdlib.h>
-#include <sys/wait.h>
 
 #include <chrono>
 #include <filesystem>
@@ -12,7 +9,7 @@
 #include <stdexcept>
 #include <thread>
 
-extern char** environ;
+#include "Command.h"
 
 DemoService::DemoService(std::vector<std::string> arguments) {
   folder_ = (std::filesystem::temp_directory_path() / "velunar-demo-XXXXXX").string();
@@ -21,11 +18,8 @@ DemoService::DemoService(std::vector<std::string> arguments) {
   logFile_ = folder_ + "/requests.log";
   arguments.insert(arguments.begin(),
                    {VELUNAR_DEMO_BINARY, "--port=0", "--ready-file=" + readyFile, "--log=" + logFile_});
-  std::vector<char*> argv;
-  for (auto& argument : arguments) argv.push_back(argument.data());
-  argv.push_back(nullptr);
-  if (posix_spawn(&pid_, argv[0], nullptr, nullptr, argv.data(), environ) != 0)
-    throw std::runtime_error("cannot start velunar-demo");
+  pid_ = startProgram(std::move(arguments));
+  if (pid_ < 0) throw std::runtime_error("cannot start velunar-demo");
 
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
   std::string line;
@@ -40,10 +34,7 @@ DemoService::DemoService(std::vector<std::string> arguments) {
 }
 
 DemoService::~DemoService() {
-  if (pid_ > 0) {
-    kill(pid_, SIGTERM);
-    waitpid(pid_, nullptr, 0);
-  }
+  stopProgram(pid_);
   std::error_code ignored;
   std::filesystem::remove_all(folder_, ignored);
 }

@@ -15,6 +15,7 @@
 #include "Keyboard.h"
 #include "LoginStandIn.h"
 #include "WindowManager.h"
+#include "platform/MainLoop.h"
 #include "platform/Notifications.h"
 #include "platform/Window.h"
 #include "settings/MyRoaming.h"
@@ -135,6 +136,26 @@ TEST(DesktopDownloads, LandInDownloadsUnderAFreshNameBesideAnExistingFileAndSayS
   EXPECT_EQ(sink.shown[0].second, "Saved notes (1).txt to Downloads");
   EXPECT_EQ(fileText(downloads / "notes.txt"), "mine");
   EXPECT_FALSE(fileText(downloads / "notes (1).txt").empty());
+}
+
+TEST(DesktopDownloads, ThatCannotBeSavedSaySo) {
+  NotificationSink sink;
+  DemoService demo;
+  std::filesystem::path downloads;
+  AppSession session(demo.hostAndPort(), Velunar::DeviceFamilyOverride::Desktop, [&] {
+    // A file where the folder should be: nothing can be saved there.
+    downloads = std::filesystem::path(getenv("HOME")) / "Downloads";
+    std::ofstream(downloads) << "not a folder";
+  });
+  Velunar::MainPage* page = session.waitForLoadedMainPage();
+  ASSERT_TRUE(page);
+
+  session.evaluate(page->TandemoWebView, "document.getElementById('download').click()");
+  ASSERT_TRUE(session.waitUntil([&] { return !sink.shown.empty(); }));
+  platform::iterateFor(std::chrono::milliseconds(500));
+  ASSERT_EQ(sink.shown.size(), 1u) << "one notice for one download";
+  EXPECT_EQ(sink.shown[0], Shown::value_type("Download failed", "Could not save notes.txt"));
+  EXPECT_EQ(fileText(downloads), "not a folder");
 }
 
 TEST(DesktopWebProcess, ItsDeathShowsTheErrorPanelAndRefreshRecovers) {

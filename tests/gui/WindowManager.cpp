@@ -1,28 +1,20 @@
 #include "WindowManager.h"
 
-#include <signal.h>
-#include <spawn.h>
 #include <stdlib.h>
-#include <sys/wait.h>
 
 #include <chrono>
 #include <filesystem>
 #include <stdexcept>
 #include <thread>
-#include <vector>
 
-extern char** environ;
+#include "Command.h"
 
 WindowManager::WindowManager() {
   folder_ = (std::filesystem::temp_directory_path() / "velunar-wm-XXXXXX").string();
   if (!mkdtemp(folder_.data())) throw std::runtime_error("mkdtemp failed");
   const std::string readyFile = folder_ + "/ready";
-  std::vector<std::string> arguments = {"openbox", "--sm-disable", "--startup", "touch '" + readyFile + "'"};
-  std::vector<char*> argv;
-  for (auto& argument : arguments) argv.push_back(argument.data());
-  argv.push_back(nullptr);
-  if (posix_spawnp(&pid_, argv[0], nullptr, nullptr, argv.data(), environ) != 0)
-    throw std::runtime_error("cannot start openbox");
+  pid_ = startProgram({"openbox", "--sm-disable", "--startup", "touch '" + readyFile + "'"});
+  if (pid_ < 0) throw std::runtime_error("cannot start openbox");
 
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
   while (!std::filesystem::exists(readyFile)) {
@@ -32,10 +24,7 @@ WindowManager::WindowManager() {
 }
 
 WindowManager::~WindowManager() {
-  if (pid_ > 0) {
-    kill(pid_, SIGTERM);
-    waitpid(pid_, nullptr, 0);
-  }
+  stopProgram(pid_);
   std::error_code ignored;
   std::filesystem::remove_all(folder_, ignored);
 }
