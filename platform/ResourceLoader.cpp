@@ -13,7 +13,6 @@
 namespace platform {
 namespace {
 
-
 bool runningFromBuildTree() {
   namespace fs = std::filesystem;
   std::error_code error;
