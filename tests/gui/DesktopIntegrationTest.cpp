@@ -6,6 +6,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <memory>
 #include <sstream>
 #include <utility>
 #include <vector>
@@ -119,39 +121,42 @@ TEST(DesktopNotifications, ActivatingOneBringsTheWindowForward) {
   g_object_unref(application);
 }
 
-TEST(DesktopDownloads, LandInDownloadsUnderAFreshNameBesideAnExistingFileAndSaySo) {
+// The demo page's attachment, downloaded into a Downloads folder the test prepares.
+class DesktopDownloads : public testing::Test {
+ protected:
+  // Launches with `prepare` run on the fresh home's Downloads path, clicks the
+  // page's attachment and waits for the notice about it.
+  void download(const std::function<void(const std::filesystem::path&)>& prepare) {
+    session = std::make_unique<AppSession>(demo.hostAndPort(), Velunar::DeviceFamilyOverride::Desktop, [&] {
+      downloads = std::filesystem::path(getenv("HOME")) / "Downloads";
+      prepare(downloads);
+    });
+    Velunar::MainPage* page = session->waitForLoadedMainPage();
+    ASSERT_TRUE(page);
+    session->evaluate(page->TandemoWebView, "document.getElementById('download').click()");
+    ASSERT_TRUE(session->waitUntil([&] { return !sink.shown.empty(); }));
+  }
+
   NotificationSink sink;
   DemoService demo;
   std::filesystem::path downloads;
-  AppSession session(demo.hostAndPort(), Velunar::DeviceFamilyOverride::Desktop, [&] {
-    downloads = std::filesystem::path(getenv("HOME")) / "Downloads";
-    std::filesystem::create_directories(downloads);
-    std::ofstream(downloads / "notes.txt") << "mine";
-  });
-  Velunar::MainPage* page = session.waitForLoadedMainPage();
-  ASSERT_TRUE(page);
+  std::unique_ptr<AppSession> session;
+};
 
-  session.evaluate(page->TandemoWebView, "document.getElementById('download').click()");
-  ASSERT_TRUE(session.waitUntil([&] { return !sink.shown.empty(); }));
+TEST_F(DesktopDownloads, LandInDownloadsUnderAFreshNameBesideAnExistingFileAndSaySo) {
+  download([](const std::filesystem::path& folder) {
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "notes.txt") << "mine";
+  });
+  ASSERT_FALSE(sink.shown.empty());
   EXPECT_EQ(sink.shown[0].second, "Saved notes (1).txt to Downloads");
   EXPECT_EQ(fileText(downloads / "notes.txt"), "mine");
   EXPECT_FALSE(fileText(downloads / "notes (1).txt").empty());
 }
 
-TEST(DesktopDownloads, ThatCannotBeSavedSaySo) {
-  NotificationSink sink;
-  DemoService demo;
-  std::filesystem::path downloads;
-  AppSession session(demo.hostAndPort(), Velunar::DeviceFamilyOverride::Desktop, [&] {
-    // A file where the folder should be: nothing can be saved there.
-    downloads = std::filesystem::path(getenv("HOME")) / "Downloads";
-    std::ofstream(downloads) << "not a folder";
-  });
-  Velunar::MainPage* page = session.waitForLoadedMainPage();
-  ASSERT_TRUE(page);
-
-  session.evaluate(page->TandemoWebView, "document.getElementById('download').click()");
-  ASSERT_TRUE(session.waitUntil([&] { return !sink.shown.empty(); }));
+TEST_F(DesktopDownloads, ThatCannotBeSavedSaySo) {
+  // A file where the folder should be: nothing can be saved there.
+  download([](const std::filesystem::path& folder) { std::ofstream(folder) << "not a folder"; });
   platform::iterateFor(std::chrono::milliseconds(500));
   ASSERT_EQ(sink.shown.size(), 1u) << "one notice for one download";
   EXPECT_EQ(sink.shown[0], Shown::value_type("Download failed", "Could not save notes.txt"));
