@@ -156,8 +156,7 @@ WebViewState::~WebViewState() { stopTimeout(); }
 GtkWidget* WebViewState::widget() const { return GTK_WIDGET(view_); }
 
 void WebViewState::load(WebKitURIRequest* request, const std::optional<std::string>& userAgent) {
-  lastLoad_ = {webkit_uri_request_get_uri(request), userAgent,
-               std::shared_ptr<WebKitURIRequest>(WEBKIT_URI_REQUEST(g_object_ref(request)), g_object_unref)};
+  lastLoad_ = {userAgent, std::shared_ptr<WebKitURIRequest>(WEBKIT_URI_REQUEST(g_object_ref(request)), g_object_unref)};
   WebKitSettings* settings = webkit_web_view_get_settings(view_);
   if (userAgent) {
     // A User-Agent header on the request is overwritten by the engine; the
@@ -180,7 +179,7 @@ void WebViewState::refresh() {
   }
   // After a failure the view still holds the page before it: try the failed
   // address again, as it was asked for when the application asked for it.
-  if (lastLoad_ && lastLoad_->uri == failedUri_) {
+  if (lastLoad_ && webkit_uri_request_get_uri(lastLoad_->request.get()) == failedUri_) {
     const LastLoad again = *lastLoad_;
     load(again.request.get(), again.userAgent);
     return;

@@ -95,7 +95,6 @@ class WebViewState {
   unsigned timeoutSource_ = 0;
   std::optional<std::string> savedUserAgent_;
   struct LastLoad {
-    std::string uri;
     std::optional<std::string> userAgent;
     std::shared_ptr<WebKitURIRequest> request;
   };

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <stdexcept>
 #include <thread>
 
@@ -42,6 +43,14 @@ DemoService::~DemoService() {
 std::string DemoService::requests() const {
   std::ifstream log(logFile_);
   return std::string(std::istreambuf_iterator<char>(log), {});
+}
+
+std::vector<std::string> DemoService::pageRequests() const {
+  std::istringstream lines(requests());
+  std::vector<std::string> pages;
+  for (std::string line; std::getline(lines, line);)
+    if (line.find(R"("path":"/")") != std::string::npos) pages.push_back(line);
+  return pages;
 }
 
 void DemoService::post(const std::string& target) const {

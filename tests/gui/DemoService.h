@@ -15,6 +15,8 @@ class DemoService {
   int port() const { return port_; }
   // The requests the service received, one JSON object a line.
   std::string requests() const;
+  // The requests for the page itself ("/"), in the order they came.
+  std::vector<std::string> pageRequests() const;
   // A control request to a plain-HTTP service, e.g. "/__demo/mode?status=404".
   void post(const std::string& target) const;
 

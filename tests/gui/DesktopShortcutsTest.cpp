@@ -24,14 +24,6 @@
 
 namespace {
 
-int pageRequests(const DemoService& demo) {
-  const std::string log = demo.requests();
-  int count = 0;
-  for (std::size_t at = log.find("\"path\":\"/\""); at != std::string::npos; at = log.find("\"path\":\"/\"", at + 1))
-    ++count;
-  return count;
-}
-
 struct ShortcutCase {
   const char* keys;
   // What the shortcut changes, as text.
@@ -56,7 +48,7 @@ TEST(DesktopShortcuts, ActOnTheMainPageAndDoNothingWhileTheLoginPageIsShown) {
     return std::optional<std::string>();  // the user cancels
   });
 
-  auto requests = [&] { return std::to_string(pageRequests(demo)); };
+  auto requests = [&] { return std::to_string(demo.pageRequests().size()); };
   auto fullScreen = [] { return std::to_string(platform::ApplicationView::GetForCurrentView().IsFullScreenMode()); };
   auto screenshots = [&] { return std::to_string(screenshotsOffered); };
   auto pane = [&] { return std::to_string(page->SplitViewContainer.IsPaneOpen()); };

@@ -56,13 +56,6 @@ class LockedMainPage : public testing::Test {
   std::string messageTyped() {
     return AppSession::evaluate(main->TandemoWebView, "document.getElementById('messageInput').value");
   }
-  int pageRequests() {
-    std::istringstream lines(demo.requests());
-    std::string line;
-    int count = 0;
-    while (std::getline(lines, line)) count += line.find(R"("path":"/")") != std::string::npos;
-    return count;
-  }
   std::string settingsFile() {
     std::ifstream file(platform::SettingsFile().path(), std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(file), {});
@@ -97,7 +90,7 @@ TEST_F(LockedMainPage, NoKeyOrShortcutReachesIt) {
   session->pressLockAction(main);
   Velunar::ConnectPage* login = session->waitForLoginPage();
   ASSERT_TRUE(login);
-  const int requests = pageRequests();
+  const std::size_t requests = demo.pageRequests().size();
   const std::string settings = settingsFile();
   auto focusIsOnTheLoginPage = [&] {
     GtkWidget* focus = gtk_window_get_focus(session->window());
@@ -124,7 +117,7 @@ TEST_F(LockedMainPage, NoKeyOrShortcutReachesIt) {
   EXPECT_EQ(AppSession::evaluate(main->TandemoWebView, "demoState().then(s => JSON.stringify(JSON.parse(s).outcomes))"),
             "{}");
   EXPECT_FALSE(main->SplitViewContainer.IsPaneOpen());
-  EXPECT_EQ(pageRequests(), requests) << "the web client was reloaded";
+  EXPECT_EQ(demo.pageRequests().size(), requests) << "the web client was reloaded";
   EXPECT_TRUE(settingsFile() == settings) << "a setting changed";
 }
 

@@ -49,20 +49,10 @@ class LoginReset : public testing::Test {
 
   // The Cookie header of the service's last page request.
   std::string lastPageCookie() {
-    std::istringstream lines(demo.requests());
-    std::string line, last;
-    while (std::getline(lines, line))
-      if (line.find(R"("path":"/")") != std::string::npos) last = line;
+    const std::vector<std::string> pages = demo.pageRequests();
+    const std::string last = pages.empty() ? "" : pages.back();
     const auto at = last.find(R"("Cookie":")");
     return at == std::string::npos ? "" : last.substr(at, last.find('"', at + 10) - at);
-  }
-
-  int pageRequests() {
-    std::istringstream lines(demo.requests());
-    std::string line;
-    int count = 0;
-    while (std::getline(lines, line)) count += line.find(R"("path":"/")") != std::string::npos;
-    return count;
   }
 
   void expectEverythingCleared() {
@@ -95,9 +85,9 @@ TEST_F(LoginReset, FromTheLoginPageLeavesNothingOfTheSessionAndUnlocks) {
 }
 
 TEST_F(LoginReset, FromTheSettingsPaneKeepsTheMainPageAndLoadsTheClientAnew) {
-  const int requestsBefore = pageRequests();
+  const std::size_t requestsBefore = demo.pageRequests().size();
   askToReset(main->ForgotPassword, "Reset");
-  ASSERT_TRUE(platform::iterateUntil([&] { return pageRequests() > requestsBefore; }, std::chrono::seconds(30)));
+  ASSERT_TRUE(platform::iterateUntil([&] { return demo.pageRequests().size() > requestsBefore; }, std::chrono::seconds(30)));
   ASSERT_EQ(session->waitForMainPage(), main);
   EXPECT_NE(main->TandemoWebView.Source(), "about:blank");
   expectEverythingCleared();

@@ -29,11 +29,8 @@ int closedPort() {
 }
 
 std::string firstPageRequest(const DemoService& demo) {
-  std::istringstream lines(demo.requests());
-  std::string line;
-  while (std::getline(lines, line))
-    if (line.find("\"path\":\"/\"") != std::string::npos) return line;
-  return "";
+  const std::vector<std::string> pages = demo.pageRequests();
+  return pages.empty() ? "" : pages.front();
 }
 }  // namespace
 

@@ -43,8 +43,6 @@ class AppProcess {
   int status_ = 0;
 };
 
-bool pageRequested(const DemoService& demo) { return demo.requests().find("\"path\":\"/\"") != std::string::npos; }
-
 }  // namespace
 
 TEST(QuitShortcut, EndsTheApplicationFromTheMainPage) {
@@ -52,7 +50,7 @@ TEST(QuitShortcut, EndsTheApplicationFromTheMainPage) {
   DemoService demo;
   AppProcess app(demo.hostAndPort());
   ASSERT_TRUE(app.started());
-  ASSERT_TRUE(platform::iterateUntil([&] { return pageRequested(demo); }, std::chrono::seconds(60)));
+  ASSERT_TRUE(platform::iterateUntil([&] { return !demo.pageRequests().empty(); }, std::chrono::seconds(60)));
   ASSERT_TRUE(app.press("ctrl+q"));
   EXPECT_TRUE(platform::iterateUntil([&] { return app.ended(); }, std::chrono::seconds(30)));
   EXPECT_TRUE(app.endedWell());
@@ -70,5 +68,5 @@ TEST(QuitShortcut, DoesNothingOnTheLoginPage) {
   ASSERT_TRUE(app.press("ctrl+q"));
   platform::iterateFor(std::chrono::seconds(1));
   EXPECT_FALSE(app.ended()) << "quit from the login page";
-  EXPECT_FALSE(pageRequested(demo)) << "the login page let the user through";
+  EXPECT_TRUE(demo.pageRequests().empty()) << "the login page let the user through";
 }

@@ -209,7 +209,9 @@ TEST_P(PaneInLanguage, CloseGlyphPaneAndPrivacyStatementRunRightToLeftOnlyWhenTh
   // The layout's own texts come from the catalogs the code's texts come from.
   const std::string heading = platform::ResourceLoader().GetString("Settings");
   EXPECT_TRUE(labelWithText(page.Root().widget(), heading)) << heading;
-  if (std::string(c.language) == "he") EXPECT_EQ(heading, "\u05d4\u05d2\u05d3\u05e8\u05d5\u05ea");
+  if (std::string(c.language) == "he") {
+    EXPECT_EQ(heading, "\u05d4\u05d2\u05d3\u05e8\u05d5\u05ea");
+  }
 
   press(page.PrivacyButton);
   GtkWindow* dialog = OpenDialogs::waitForShown();
