@@ -1,6 +1,6 @@
 #include "platform/Theme.h"
 
-#include <gtk/gtk.h>
+#include <adwaita.h>
 
 namespace platform {
 namespace {
@@ -9,9 +9,15 @@ ElementTheme& storedApplicationTheme() {
   return theme;
 }
 
+// libadwaita owns the colour scheme of every window and of the web content's
+// prefers-color-scheme; adw_init is idempotent and needs an initialised GTK.
+AdwStyleManager* styleManager() {
+  adw_init();
+  return adw_style_manager_get_default();
+}
+
 void preferDark(bool dark) {
-  if (GtkSettings* settings = gtk_settings_get_default())
-    g_object_set(settings, "gtk-application-prefer-dark-theme", dark, nullptr);
+  adw_style_manager_set_color_scheme(styleManager(), dark ? ADW_COLOR_SCHEME_FORCE_DARK : ADW_COLOR_SCHEME_FORCE_LIGHT);
 }
 }  // namespace
 
@@ -27,11 +33,6 @@ void applyWindowTheme(ElementTheme pageTheme) {
   preferDark(effective == ElementTheme::Dark);
 }
 
-bool windowIsDark() {
-  gboolean dark = FALSE;
-  if (GtkSettings* settings = gtk_settings_get_default())
-    g_object_get(settings, "gtk-application-prefer-dark-theme", &dark, nullptr);
-  return dark;
-}
+bool windowIsDark() { return adw_style_manager_get_dark(styleManager()); }
 
 }  // namespace platform
