@@ -25,13 +25,14 @@ void WorkerPool::post(std::function<void()> job) {
 }
 
 void WorkerPool::stop() {
-  // Destroyed on this thread once the workers are gone.
   std::deque<std::function<void()>> dropped;
   {
     std::lock_guard lock(mutex_);
     stopped_ = true;
     dropped.swap(jobs_);
   }
+  // What the dropped jobs hold (pixels, callbacks) goes now, not after the wait.
+  dropped.clear();
   queued_.notify_all();
   for (std::thread& thread : threads_) thread.join();
   threads_.clear();
