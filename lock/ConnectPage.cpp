@@ -6,6 +6,7 @@
 #include "lock/LockStatusType.h"
 #include "platform/Dispatch.h"
 #include "platform/Layout.h"
+#include "platform/ResourceLoader.h"
 #include "platform/Text.h"
 #include "platform/WebView.h"
 #include "platform/Window.h"
@@ -116,8 +117,21 @@ void ConnectPage::ResetTheLoginDetails(std::function<void(bool reset)> done) {
     platform::WebView::UnloadAllAsync([done] {
       MyRoaming::setRoamingField(RoamingFields::SAVED_USERNAME, "");
       MyRoaming::setSavedPassword("");
-      platform::WebView::ClearTemporaryWebDataAsync([done] {
-        if (done) done(true);
+      platform::WebView::ClearTemporaryWebDataAsync([done](platform::AsyncResult<void> cleared) {
+        const auto finish = [done] {
+          if (done) done(true);
+        };
+        try {
+          cleared.get();
+        } catch (const std::exception& failure) {
+          // The credentials are gone all the same; the user must know the web client's data is not.
+          const std::string text = platform::ResourceLoader().GetString(
+              "The saved user name and password were removed, but Velunar could not clear the data "
+              "that the web client keeps on this device. {0}");
+          showPlainMessage(platform::fillIn(text, {failure.what()}), finish);
+          return;
+        }
+        finish();
       });
     });
   });

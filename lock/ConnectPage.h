@@ -22,7 +22,8 @@ class ConnectPage : public platform::Page {
   static const platform::PageType& Type();
 
   // Asks whether to reset the stored credentials; on reset, unloads the web
-  // client, clears the credentials and all website data, then `done(true)`.
+  // client, clears the credentials and all website data, then `done(true)`
+  // (after a message saying so when some website data could not be cleared).
   // `done(false)` when the user does not confirm.
   static void ResetTheLoginDetails(std::function<void(bool reset)> done);
 

@@ -9,8 +9,9 @@ namespace Velunar {
 
 // Checks typed passwords against the stored password value on a worker thread,
 // so that typing never waits for the key derivation. A new text stops the
-// derivation for the previous one, so one runs at a time, and only the answer
-// for the latest text is delivered, on the UI thread.
+// derivation for the previous one (a check still queued then gives up as soon
+// as it starts), and only the answer for the latest text is delivered, on the
+// UI thread.
 class PasswordCheck {
  public:
   struct Answer {

@@ -4,6 +4,7 @@
 #include <gtkmm/init.h>
 
 #include "platform/Theme.h"
+#include "platform/WorkerPool.h"
 
 namespace platform {
 namespace {
@@ -48,7 +49,10 @@ int Application::Start(const std::string& applicationId, std::function<std::uniq
   g_signal_connect(app, "shutdown", G_CALLBACK(ApplicationCallbacks::shutdown), &callbacks);
   char* argv[] = {const_cast<char*>("velunar"), nullptr};
   const int status = g_application_run(G_APPLICATION(app), 1, argv);
+  // The pages go first: their pending work (a password check) is told to stop.
   callbacks.application.reset();
+  // No worker may still run while the process tears down its libraries.
+  WorkerPool::shared().stop();
   g_object_unref(app);
   return status;
 }

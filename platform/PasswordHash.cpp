@@ -15,9 +15,9 @@ namespace platform {
 
 namespace {
 
-// Derivations run on worker threads that may still be busy while the process exits; OpenSSL's
-// clean-up at exit would free its tables under them.
-[[maybe_unused]] const bool noCleanupAtExit = OPENSSL_init_crypto(OPENSSL_INIT_NO_ATEXIT, nullptr) == 1;
+// Derivations run on the worker pool. OpenSSL starts here, before the pool can exist, so that its
+// clean-up at exit comes after the pool's own end, never under a derivation still running.
+[[maybe_unused]] const bool started = OPENSSL_init_crypto(0, nullptr) == 1;
 
 constexpr std::size_t BLOCK_BYTES = 32;  // one SHA-256 output
 

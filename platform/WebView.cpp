@@ -117,11 +117,47 @@ void awaitedScriptFinished(GObject* view, GAsyncResult* result, gpointer data) {
   finishScript(call->done, value, error);
 }
 
+using ClearDone = std::function<void(AsyncResult<void>)>;
+
+void finishClearing(std::unique_ptr<ClearDone> done, const std::string& failure) {
+  auto outcome = failure.empty() ? AsyncResult<void>::success()
+                                 : AsyncResult<void>::failure(std::make_exception_ptr(std::runtime_error(failure)));
+  guarded([&] { (*done)(std::move(outcome)); });
+}
+
+void dataLeftFetched(GObject* manager, GAsyncResult* result, gpointer data) {
+  std::unique_ptr<ClearDone> done(static_cast<ClearDone*>(data));
+  auto* dataManager = WEBKIT_WEBSITE_DATA_MANAGER(manager);
+  GError* error = nullptr;
+  GList* left = webkit_website_data_manager_fetch_finish(dataManager, result, &error);
+  std::string sites;
+  for (GList* item = left; item; item = item->next) {
+    if (!sites.empty()) sites += ", ";
+    sites += webkit_website_data_get_name(static_cast<WebKitWebsiteData*>(item->data));
+  }
+  g_list_free_full(left, reinterpret_cast<GDestroyNotify>(webkit_website_data_unref));
+  std::string failure;
+  if (error) {
+    failure = error->message;
+    g_error_free(error);
+  } else if (!sites.empty()) {
+    failure = "The data of " + sites + " is still in " +
+              webkit_website_data_manager_get_base_data_directory(dataManager) + ".";
+  }
+  finishClearing(std::move(done), failure);
+}
+
 void dataCleared(GObject* manager, GAsyncResult* result, gpointer data) {
-  std::unique_ptr<std::function<void()>> done(static_cast<std::function<void()>*>(data));
-  // Whatever could not be removed stays; the caller goes on either way.
-  webkit_website_data_manager_clear_finish(WEBKIT_WEBSITE_DATA_MANAGER(manager), result, nullptr);
-  if (*done) guarded(*done);
+  GError* error = nullptr;
+  if (!webkit_website_data_manager_clear_finish(WEBKIT_WEBSITE_DATA_MANAGER(manager), result, &error)) {
+    const std::string failure = error->message;
+    g_error_free(error);
+    finishClearing(std::unique_ptr<ClearDone>(static_cast<ClearDone*>(data)), failure);
+    return;
+  }
+  // The engine answers success even for files it could not remove: what it still finds tells.
+  webkit_website_data_manager_fetch(WEBKIT_WEBSITE_DATA_MANAGER(manager), WEBKIT_WEBSITE_DATA_ALL, nullptr,
+                                    dataLeftFetched, data);
 }
 
 template <typename List, typename Handler>
@@ -233,10 +269,10 @@ void WebView::evaluateJavaScript(const std::string& script, std::function<void(b
                                                  awaitedScriptFinished, new ScriptCall{script, std::move(done)});
 }
 
-void WebView::ClearTemporaryWebDataAsync(std::function<void()> done) {
+void WebView::ClearTemporaryWebDataAsync(std::function<void(AsyncResult<void>)> done) {
   WebKitWebsiteDataManager* manager = webkit_network_session_get_website_data_manager(WebSession::get());
   webkit_website_data_manager_clear(manager, WEBKIT_WEBSITE_DATA_ALL, 0, nullptr, dataCleared,
-                                    new std::function<void()>(std::move(done)));
+                                    new ClearDone(std::move(done)));
 }
 
 void WebView::allowCertificateForHost(const std::string& certificatePem, const std::string& host) {

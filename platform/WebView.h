@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/AsyncResult.h"
 #include "platform/Element.h"
 #include "platform/WebErrorStatus.h"
 
@@ -78,8 +79,9 @@ class WebView : public Element {
   // fed to the page's own logic.
   void evaluateJavaScript(const std::string& script, std::function<void(bool ok, std::string result)> done);
 
-  // Clears every kind of website data of the application's web views.
-  static void ClearTemporaryWebDataAsync(std::function<void()> done);
+  // Clears every kind of website data of the application's web views. Fails,
+  // naming the sites and the folder, when any of it is still there afterwards.
+  static void ClearTemporaryWebDataAsync(std::function<void(AsyncResult<void>)> done);
   // Takes every web view of the application, shown or not, to a blank page, so
   // that no page is left alive to write its data again; `done` runs on the UI
   // thread once each has got there. The pages' unload handlers run first.

@@ -4,13 +4,17 @@
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
 
+#include <filesystem>
 #include <sstream>
 
 #include "AppSession.h"
 #include "DemoService.h"
 #include "LockSession.h"
+#include "Mouse.h"
 #include "OpenDialogs.h"
+#include "PreparedProcess.h"
 #include "TestHome.h"
+#include "UnremovableFolder.h"
 #include "platform/MainLoop.h"
 #include "settings/MyRoaming.h"
 #include "settings/PasswordRecord.h"
@@ -91,6 +95,59 @@ TEST_F(LoginReset, FromTheSettingsPaneKeepsTheMainPageAndLoadsTheClientAnew) {
   ASSERT_EQ(session->waitForMainPage(), main);
   EXPECT_NE(main->TandemoWebView.Source(), "about:blank");
   expectEverythingCleared();
+}
+
+// The web engine's local storage folder of the service's site, once it exists.
+std::string siteLocalStorageFolder(const std::string& webData) {
+  std::string found;
+  platform::iterateUntil(
+      [&] {
+        std::error_code error;
+        for (auto it = std::filesystem::recursive_directory_iterator(webData + "/storage", error);
+             !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error))
+          if (it->is_directory() && it->path().filename() == "LocalStorage") found = it->path().string();
+        return !found.empty();
+      },
+      std::chrono::seconds(30));
+  return found;
+}
+
+// Site data that cannot be removed: the reset says that it could not clear it,
+// and the credentials are cleared all the same.
+TEST(LoginResetFailure, SaysTheWebDataCouldNotBeClearedAndStillClearsTheCredentials) {
+  if (!inPreparedProcess()) return;
+  DemoService demo;
+  LockSession session(demo.hostAndPort());
+  Velunar::MainPage* main = session.waitForMainPage();
+  ASSERT_TRUE(main);
+  MyRoaming::setRoamingField(RoamingFields::SAVED_USERNAME, "Alice");
+  MyRoaming::setRoamingField(RoamingFields::SAVED_PASSWORD, Velunar::PasswordRecord::create("s3cret pass", 1000));
+  const std::string webData = preparedHome() + "/.local/share/velunar/web";
+  const std::string localStorage = siteLocalStorageFolder(webData);
+  ASSERT_FALSE(localStorage.empty()) << "the web client stored nothing under " << webData;
+  UnremovableFolder pinned(localStorage);
+  if (!pinned.held()) GTEST_SKIP() << "this file system or user cannot make a folder immutable";
+
+  session.pressLockAction(main);
+  Velunar::ConnectPage* login = session.waitForLoginPage();
+  ASSERT_TRUE(login);
+  Mouse::click(login->ForgotPassword.widget());
+  GtkWindow* question = OpenDialogs::waitForShown();
+  ASSERT_TRUE(question);
+  Mouse::click(OpenDialogs::button(question, "Reset"));
+  ASSERT_TRUE(OpenDialogs::waitUntilClosed(question));
+
+  GtkWindow* message = OpenDialogs::waitForShown();
+  ASSERT_TRUE(message) << "the reset said nothing";
+  const std::string said = OpenDialogs::text(message);
+  EXPECT_NE(said.find("could not clear the data that the web client keeps"), std::string::npos) << said;
+  EXPECT_NE(said.find(webData), std::string::npos) << said;
+  EXPECT_EQ(LockSession::stored(RoamingFields::SAVED_USERNAME), "");
+  EXPECT_EQ(LockSession::stored(RoamingFields::SAVED_PASSWORD), "");
+
+  Keyboard(message).press("Escape");
+  ASSERT_TRUE(OpenDialogs::waitUntilClosed(message));
+  EXPECT_EQ(session.waitForMainPage(), main) << "the reset did not go on to the main page";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtk/gtk.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "platform/MainLoop.h"
@@ -52,7 +53,13 @@ GtkWindow* waitForShown(std::size_t count) {
 }
 
 bool waitUntilClosed(GtkWindow* dialog) {
-  return platform::iterateUntil([&] { return !gtk_widget_get_visible(GTK_WIDGET(dialog)); }, std::chrono::seconds(30));
+  // Only compared, never read: a closed dialog may already be destroyed.
+  return platform::iterateUntil(
+      [&] {
+        const std::vector<GtkWindow*> windows = shown();
+        return std::find(windows.begin(), windows.end(), dialog) == windows.end();
+      },
+      std::chrono::seconds(30));
 }
 
 std::string text(GtkWindow* dialog) {
@@ -67,17 +74,22 @@ GtkWidget* find(GtkWindow* dialog, GType type) {
   return result;
 }
 
-bool click(GtkWindow* dialog, const std::string& label) {
-  GtkWidget* button = nullptr;
+GtkWidget* button(GtkWindow* dialog, const std::string& label) {
+  GtkWidget* found = nullptr;
   visit(
       GTK_WIDGET(dialog),
       [&](GtkWidget* widget) {
         const char* text = GTK_IS_BUTTON(widget) ? gtk_button_get_label(GTK_BUTTON(widget)) : nullptr;
         return text && label == text;
       },
-      button);
-  if (button) g_signal_emit_by_name(button, "clicked");
-  return button != nullptr;
+      found);
+  return found;
+}
+
+bool click(GtkWindow* dialog, const std::string& label) {
+  GtkWidget* found = button(dialog, label);
+  if (found) g_signal_emit_by_name(found, "clicked");
+  return found != nullptr;
 }
 
 }  // namespace OpenDialogs

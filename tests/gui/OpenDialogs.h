@@ -19,6 +19,8 @@ bool waitUntilClosed(GtkWindow* dialog);
 std::string text(GtkWindow* dialog);
 // The first shown widget of this type in the window, depth first.
 GtkWidget* find(GtkWindow* dialog, GType type);
+// The shown button with this label, or nullptr.
+GtkWidget* button(GtkWindow* dialog, const std::string& label);
 // Clicks the shown button with this label; false when there is none.
 bool click(GtkWindow* dialog, const std::string& label);
 

@@ -251,9 +251,10 @@ TEST_F(WebViewTest, ClearingRemovesCookiesStorageAndDatabases) {
   ASSERT_TRUE(load(url("/page")));
   EXPECT_EQ(js(check), "c=1|v|1");
 
-  bool cleared = false;
-  WebView::ClearTemporaryWebDataAsync([&] { cleared = true; });
-  ASSERT_TRUE(waitFor([&] { return cleared; }));
+  std::optional<platform::AsyncResult<void>> cleared;
+  WebView::ClearTemporaryWebDataAsync([&](platform::AsyncResult<void> result) { cleared = std::move(result); });
+  ASSERT_TRUE(waitFor([&] { return cleared.has_value(); }));
+  EXPECT_NO_THROW(cleared->get());
   ASSERT_TRUE(load(url("/echo")));
   EXPECT_FALSE(http.lastFor("/echo").headers.count("cookie"));
   EXPECT_EQ(js(check), "|null|0");

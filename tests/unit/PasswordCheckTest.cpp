@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "platform/MainLoop.h"
+#include "platform/PasswordHash.h"
+#include "platform/Worker.h"
 #include "settings/PasswordRecord.h"
 
 namespace {
@@ -79,6 +81,23 @@ TEST(PasswordCheck, PlainTextThatMatchesExactlyComesWithARecordOfIt) {
       EXPECT_TRUE(PasswordRecord::matches(*answer.replacement, "Plain-Pass"));
     }
   }
+}
+
+// A record whose derivation would run for many minutes unless it is stopped.
+const std::string endlessRecord = "pbkdf2-sha256$2147483647$" + platform::base64Encode(std::vector<unsigned char>(16)) +
+                                  "$" + platform::base64Encode(std::vector<unsigned char>(32));
+
+// More stale checks than there are worker threads: each stops, so work queued
+// behind them runs long before their derivations would have ended.
+TEST(PasswordCheck, StaleChecksLeaveTheWorkersFree) {
+  {
+    Answers answers;
+    PasswordCheck check(endlessRecord, answers.collector());
+    for (const char* text : {"r", "ri", "rig", "righ", "right", "right!", "right!!", "right!!!"}) check.check(text);
+  }
+  bool ran = false;
+  platform::runOnWorker<bool>([] { return true; }, [&](platform::AsyncResult<bool> result) { ran = result.get(); });
+  EXPECT_TRUE(platform::iterateUntil([&] { return ran; }, std::chrono::seconds(60)));
 }
 
 TEST(PasswordCheck, NothingIsAnsweredOnceTheCheckIsGone) {

@@ -1,0 +1,55 @@
+#include "platform/WorkerPool.h"
+
+#include <algorithm>
+
+namespace platform {
+
+WorkerPool::WorkerPool(unsigned threadCount) : threadCount_(std::max(threadCount, 1u)) {}
+
+WorkerPool::~WorkerPool() { stop(); }
+
+WorkerPool& WorkerPool::shared() {
+  // Two at least, so that a stale password check winding down never holds up the current one.
+  static WorkerPool pool(std::clamp(std::thread::hardware_concurrency(), 2u, 4u));
+  return pool;
+}
+
+void WorkerPool::post(std::function<void()> job) {
+  {
+    std::lock_guard lock(mutex_);
+    if (stopped_) return;
+    jobs_.push_back(std::move(job));
+    while (threads_.size() < threadCount_) threads_.emplace_back([this] { serve(); });
+  }
+  queued_.notify_one();
+}
+
+void WorkerPool::stop() {
+  std::deque<std::function<void()>> dropped;
+  {
+    std::lock_guard lock(mutex_);
+    stopped_ = true;
+    dropped.swap(jobs_);
+  }
+  // What the dropped jobs hold (pixels, callbacks) goes now, not after the wait.
+  dropped.clear();
+  queued_.notify_all();
+  for (std::thread& thread : threads_) thread.join();
+  threads_.clear();
+}
+
+void WorkerPool::serve() {
+  for (;;) {
+    std::function<void()> job;
+    {
+      std::unique_lock lock(mutex_);
+      queued_.wait(lock, [this] { return stopped_ || !jobs_.empty(); });
+      if (stopped_) return;
+      job = std::move(jobs_.front());
+      jobs_.pop_front();
+    }
+    job();
+  }
+}
+
+}  // namespace platform

@@ -1,0 +1,13 @@
+#pragma once
+
+typedef struct _GtkWidget GtkWidget;
+
+// Real clicks, synthesised in the X server (XTEST) by xdotool as a user's
+// mouse makes them. The main loop runs meanwhile.
+namespace Mouse {
+
+// Clicks the middle of a widget, in whichever window holds it, once it is laid
+// out; throws std::runtime_error when it is not shown or xdotool fails.
+void click(GtkWidget* widget);
+
+}  // namespace Mouse
