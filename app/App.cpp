@@ -23,6 +23,7 @@ App::App() {
   InitializeComponent();
   onSuspending([this] { OnSuspending(); });
   onUnhandledException([this](platform::UnhandledExceptionEventArgs& args) { App_UnhandledException(args); });
+  watchSettingsProblems();
   applyStoredTheme();
   registerEngagmentNotificationChannel();
 }
@@ -67,7 +68,6 @@ void App::OnLaunched(const platform::LaunchActivatedEventArgs& args) {
   if (!args.PrelaunchActivated) {
     if (!rootFrame->Content()) rootFrame->Navigate(ConnectPage::Type(), args.Arguments);
     window.Activate();
-    tellAboutDamagedSettings();
   }
 }
 
@@ -81,13 +81,32 @@ void App::OnSuspending() {
 
 void App::App_UnhandledException(platform::UnhandledExceptionEventArgs& args) { args.Handled = true; }
 
-void App::tellAboutDamagedSettings() {
-  if (auto keptAs = MyRoaming::takeDamageNotice()) {
-    const std::string text = platform::ResourceLoader().GetString(
-        "Your settings could not be read, so Velunar started with its default settings. "
-        "The unreadable file was kept as {0}.");
-    showPlainMessage(platform::fillIn(text, {*keptAs}));
+// Problems are found in the middle of reading or writing a setting: they are told from the main
+// loop, those found together in one message.
+void App::watchSettingsProblems() {
+  MyRoaming::onProblem([] {
+    static bool queued = false;
+    if (queued) return;
+    queued = true;
+    platform::runLater(0, [] {
+      queued = false;
+      tellAboutSettingsProblems();
+    });
+  });
+}
+
+void App::tellAboutSettingsProblems() {
+  using Kind = platform::SettingsFile::Problem::Kind;
+  const platform::ResourceLoader loader;
+  std::string text;
+  for (const auto& problem : MyRoaming::takeProblems()) {
+    const char* key = problem.kind == Kind::Damaged      ? "SettingsDamaged"
+                      : problem.kind == Kind::Unreadable ? "SettingsUnreadable"
+                                                         : "SettingsUnsaved";
+    if (!text.empty()) text += "\n\n";
+    text += platform::fillIn(loader.GetString(key), {problem.path});
   }
+  if (!text.empty()) showPlainMessage(text);
 }
 
 }  // namespace Velunar

@@ -23,7 +23,8 @@ class App : public platform::Application {
   void InitializeComponent() { _contentLoaded = true; }
   void registerEngagmentNotificationChannel();
   void applyStoredTheme();
-  void tellAboutDamagedSettings();
+  static void watchSettingsProblems();
+  static void tellAboutSettingsProblems();
 
   bool _contentLoaded = false;
 };

@@ -5,9 +5,11 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <memory>
 #include <stdexcept>
 
@@ -26,8 +28,6 @@ struct KeyFileFree {
   void operator()(GKeyFile* f) const { g_key_file_free(f); }
 };
 using KeyFile = std::unique_ptr<GKeyFile, KeyFileFree>;
-
-std::string osError(const std::string& what) { return what + ": " + g_strerror(errno); }
 
 std::string defaultPath() {
   const char* config = g_getenv("XDG_CONFIG_HOME");
@@ -52,29 +52,31 @@ bool isStorableName(const std::string& name, bool isKey) {
   return true;
 }
 
-// Holds an exclusive flock for one read-modify-write of the settings file.
+// Holds an exclusive flock for one read-modify-write of the settings file, when it can be had.
 class ExclusiveLock {
  public:
   explicit ExclusiveLock(const std::string& path) : fd_(open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600)) {
-    if (fd_ < 0) throw std::runtime_error(osError("cannot open the settings lock " + path));
-    while (flock(fd_, LOCK_EX) != 0) {
+    while (fd_ >= 0 && flock(fd_, LOCK_EX) != 0) {
       if (errno == EINTR) continue;
-      std::string message = osError("cannot lock the settings lock " + path);
       close(fd_);
-      throw std::runtime_error(message);
+      fd_ = -1;
     }
   }
-  ~ExclusiveLock() { close(fd_); }
+  ~ExclusiveLock() {
+    if (fd_ >= 0) close(fd_);
+  }
   ExclusiveLock(const ExclusiveLock&) = delete;
   ExclusiveLock& operator=(const ExclusiveLock&) = delete;
+
+  bool held() const { return fd_ >= 0; }
 
  private:
   int fd_;
 };
 
-// Unavailable: the file could not be read for a passing reason (no memory, too many open
-// files, an I/O error); it is left alone rather than taken for damaged.
-enum class Load { Parsed, Missing, Damaged, Unavailable };
+// Unreadable: something is there that cannot be read (permissions, not a regular file, a
+// dangling link, or a passing reason such as too many open files); it is left alone.
+enum class Load { Parsed, Missing, Damaged, Unreadable };
 
 // A value with a broken escape makes the whole file damaged, so that a file either reads
 // completely or is kept aside as a whole.
@@ -94,41 +96,59 @@ bool allValuesDecode(GKeyFile* file) {
   return true;
 }
 
-Load loadInto(const std::string& path, GKeyFile* file, std::string& problem) {
-  char* raw = nullptr;
-  gsize length = 0;
-  GError* error = nullptr;
-  if (!g_file_get_contents(path.c_str(), &raw, &length, &error)) {
-    Load result = Load::Unavailable;
-    if (error->domain == G_FILE_ERROR) {
-      switch (error->code) {
-        case G_FILE_ERROR_NOENT:
-        case G_FILE_ERROR_NOTDIR:
-          result = Load::Missing;
-          break;
-        case G_FILE_ERROR_ISDIR:
-        case G_FILE_ERROR_ACCES:
-        case G_FILE_ERROR_PERM:
-        case G_FILE_ERROR_INVAL:
-          result = Load::Damaged;
-          break;
-        default:
-          break;
-      }
-    }
-    problem = error->message;
-    g_error_free(error);
-    return result;
+// The whole content of the opened file, when it is a regular file. A FIFO or a device is
+// refused by what the descriptor is, so reading never waits for a writer.
+bool readRegularFile(int fd, std::string& bytes) {
+  struct stat info {};
+  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) return false;
+  char buffer[8192];
+  for (;;) {
+    const ssize_t count = ::read(fd, buffer, sizeof buffer);
+    if (count == 0) return true;
+    if (count > 0) bytes.append(buffer, static_cast<std::size_t>(count));
+    else if (errno != EINTR) return false;
   }
-  GChars contents(raw);
+}
+
+Load loadInto(const std::string& path, GKeyFile* file) {
+  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) {
+    const int error = errno;
+    GStatBuf link;
+    // ENOENT for a path that lstat finds is a symbolic link that leads nowhere.
+    if ((error == ENOENT && g_lstat(path.c_str(), &link) != 0) || error == ENOTDIR) return Load::Missing;
+    return Load::Unreadable;
+  }
+  std::string contents;
+  const bool read = readRegularFile(fd, contents);
+  close(fd);
+  if (!read) return Load::Unreadable;
   // Only UTF-8 text is ever written; this also refuses NUL bytes, which GKeyFile would cut at.
-  if (!g_utf8_validate(contents.get(), static_cast<gssize>(length), nullptr)) return Load::Damaged;
+  if (!g_utf8_validate(contents.data(), static_cast<gssize>(contents.size()), nullptr)) return Load::Damaged;
   // Comments and translated keys are kept so that a rewrite loses nothing.
-  if (!g_key_file_load_from_data(file, contents.get(), length,
+  if (!g_key_file_load_from_data(file, contents.data(), contents.size(),
                                  static_cast<GKeyFileFlags>(G_KEY_FILE_KEEP_COMMENTS | G_KEY_FILE_KEEP_TRANSLATIONS),
                                  nullptr))
     return Load::Damaged;
   return allValuesDecode(file) ? Load::Parsed : Load::Damaged;
+}
+
+// Where a write lands: the path itself, or the final target when it is a symbolic link (kept
+// elsewhere with the user's other files); nothing for a link that leads nowhere.
+std::optional<std::string> resolvedTarget(const std::string& path) {
+  GStatBuf info;
+  if (g_lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
+  std::unique_ptr<char, decltype(&std::free)> real(realpath(path.c_str(), nullptr), &std::free);
+  if (!real) return std::nullopt;
+  return std::string(real.get());
+}
+
+// Atomic: a reader sees the old content or the new, never a part.
+bool replaceContents(const std::string& path, const char* data, gsize length) {
+  return g_file_set_contents_full(path.c_str(), data, static_cast<gssize>(length),
+                                  static_cast<GFileSetContentsFlags>(G_FILE_SET_CONTENTS_CONSISTENT |
+                                                                     G_FILE_SET_CONTENTS_DURABLE),
+                                  0600, nullptr);
 }
 
 }  // namespace
@@ -140,24 +160,20 @@ SettingsFile::SettingsFile(std::string path) : path_(std::move(path)) {}
 std::optional<std::string> SettingsFile::read(const std::string& group, const std::string& key) const {
   // A name that cannot be stored is never present (and is not cut short at a NUL).
   if (!isStorableName(group, false) || !isStorableName(key, true)) return std::nullopt;
+  if (const auto kept = unsaved_.find({group, key}); kept != unsaved_.end()) return kept->second;
   KeyFile file(g_key_file_new());
-  std::string problem;
-  Load state = loadInto(path_, file.get(), problem);
+  Load state = loadInto(path_, file.get());
   if (state == Load::Damaged) {
-    try {
-      ExclusiveLock lock(path_ + ".lock");
+    ExclusiveLock lock(path_ + ".lock");
+    if (lock.held()) {
       // Another process may have set it aside and written a new file meanwhile.
       file.reset(g_key_file_new());
-      state = loadInto(path_, file.get(), problem);
-      if (state == Load::Damaged) {
-        keepDamagedFileAside();
-        state = Load::Missing;
-      }
-    } catch (const std::runtime_error&) {
-      // It stays where it is; reads give defaults and the next write reports the failure.
-      return std::nullopt;
+      state = loadInto(path_, file.get());
     }
+    // Without the lock it stays where it is, as a file that cannot be read.
+    if (state == Load::Damaged) state = lock.held() && keepDamagedFileAside() ? Load::Missing : Load::Unreadable;
   }
+  if (state == Load::Unreadable) report(Problem::Kind::Unreadable, path_);
   if (state != Load::Parsed) return std::nullopt;
   GChars value(g_key_file_get_string(file.get(), group.c_str(), key.c_str(), nullptr));
   if (!value) return std::nullopt;
@@ -169,56 +185,87 @@ void SettingsFile::write(const std::string& group, const std::string& key, const
     throw std::invalid_argument("cannot store a setting named \"" + key + "\" in group \"" + group + "\"");
   if (!g_utf8_validate(value.data(), static_cast<gssize>(value.size()), nullptr))
     throw std::invalid_argument("the value of setting \"" + key + "\" is not UTF-8 text without NUL characters");
+  unsaved_[{group, key}] = value;
+  if (save()) unsaved_.clear();
+}
 
+std::vector<SettingsFile::Problem> SettingsFile::takeProblems() {
+  std::vector<Problem> taken;
+  taken.swap(problems_);
+  return taken;
+}
+
+void SettingsFile::onProblem(std::function<void()> handler) {
+  onProblem_ = std::move(handler);
+  if (onProblem_ && !problems_.empty()) onProblem_();
+}
+
+// Writes the values kept in memory into the file; false when they stay in memory.
+bool SettingsFile::save() {
   GChars folder(g_path_get_dirname(path_.c_str()));
-  if (g_mkdir_with_parents(folder.get(), 0700) != 0)
-    throw std::runtime_error(osError(std::string("cannot create the settings folder ") + folder.get()));
-
-  ExclusiveLock lock(path_ + ".lock");
-  KeyFile file(g_key_file_new());
-  std::string problem;
-  switch (loadInto(path_, file.get(), problem)) {
-    case Load::Unavailable:
-      throw std::runtime_error("cannot read the settings file " + path_ + ": " + problem);
-    case Load::Damaged:
-      keepDamagedFileAside();
-      file.reset(g_key_file_new());
-      break;
-    default:
-      break;
+  if (g_mkdir_with_parents(folder.get(), 0700) != 0) {
+    report(Problem::Kind::Unsaved, path_);
+    return false;
   }
-  g_key_file_set_string(file.get(), group.c_str(), key.c_str(), value.c_str());
+  ExclusiveLock lock(path_ + ".lock");
+  if (!lock.held()) {
+    report(Problem::Kind::Unsaved, path_);
+    return false;
+  }
+  KeyFile file(g_key_file_new());
+  Load state = loadInto(path_, file.get());
+  if (state == Load::Damaged) {
+    state = keepDamagedFileAside() ? Load::Missing : Load::Unreadable;
+    file.reset(g_key_file_new());
+  }
+  // What cannot be read is never overwritten.
+  if (state == Load::Unreadable) {
+    report(Problem::Kind::Unreadable, path_);
+    return false;
+  }
+  for (const auto& [name, value] : unsaved_)
+    g_key_file_set_string(file.get(), name.first.c_str(), name.second.c_str(), value.c_str());
   gsize length = 0;
   GChars data(g_key_file_to_data(file.get(), &length, nullptr));
-  GError* error = nullptr;
-  if (!g_file_set_contents_full(path_.c_str(), data.get(), static_cast<gssize>(length),
-                                static_cast<GFileSetContentsFlags>(G_FILE_SET_CONTENTS_CONSISTENT |
-                                                                   G_FILE_SET_CONTENTS_DURABLE),
-                                0600, &error)) {
-    std::string message = "cannot save the settings file " + path_ + ": " + error->message;
-    g_error_free(error);
-    throw std::runtime_error(message);
+  // Resolved again: keeping a damaged file aside may have changed what the path leads to.
+  const std::optional<std::string> target = resolvedTarget(path_);
+  if (!target || !replaceContents(*target, data.get(), length)) {
+    report(Problem::Kind::Unsaved, path_);
+    return false;
   }
+  return true;
 }
 
-std::optional<std::string> SettingsFile::takeDamageNotice() {
-  std::optional<std::string> notice;
-  notice.swap(damageNotice_);
-  return notice;
-}
-
-// Called with the lock held, so two processes never pick the same name.
-void SettingsFile::keepDamagedFileAside() const {
+// Called with the lock held, so two processes never pick the same name. The damaged target of
+// a link is kept beside that target, which starts again empty so that the link still leads to
+// a file.
+bool SettingsFile::keepDamagedFileAside() const {
+  const std::optional<std::string> target = resolvedTarget(path_);
+  if (!target) return false;
   GDateTime* now = g_date_time_new_now_utc();
   GChars stamp(g_date_time_format(now, "%Y%m%dT%H%M%SZ"));
   g_date_time_unref(now);
-  const std::string base = path_ + ".broken-" + stamp.get();
+  const std::string base = *target + ".broken-" + stamp.get();
   std::string aside = base;
   GStatBuf existing;
   for (int n = 2; g_lstat(aside.c_str(), &existing) == 0; ++n) aside = base + "-" + std::to_string(n);
-  if (g_rename(path_.c_str(), aside.c_str()) != 0)
-    throw std::runtime_error(osError("the settings file " + path_ + " is damaged and could not be kept aside"));
-  damageNotice_ = aside;
+  if (g_rename(target->c_str(), aside.c_str()) != 0) return false;
+  if (*target != path_) replaceContents(*target, "", 0);
+  report(Problem::Kind::Damaged, aside);
+  return true;
+}
+
+void SettingsFile::report(Problem::Kind kind, const std::string& path) const {
+  if (kind == Problem::Kind::Unreadable) {
+    if (reportedUnreadable_) return;
+    // Told that the file cannot be read, the user is told that changes are not saved too.
+    reportedUnreadable_ = reportedUnsaved_ = true;
+  } else if (kind == Problem::Kind::Unsaved) {
+    if (reportedUnsaved_) return;
+    reportedUnsaved_ = true;
+  }
+  problems_.push_back({kind, path});
+  if (onProblem_) onProblem_();
 }
 
 }  // namespace platform

@@ -1,19 +1,38 @@
 #pragma once
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace platform {
 
 // The user's settings: text values in named groups of one INI file that belongs to the user
 // (mode 0600 in a 0700 folder). Nothing is cached: every read parses the file again, so a
 // change made by another process is seen at the next read. Writes replace the file atomically
-// and are serialised between processes by an flock on "<file>.lock".
+// and are serialised between processes by an flock on "<file>.lock". When the file is a
+// symbolic link, its target is replaced and the link stays.
 //
-// A file that cannot be read or parsed is renamed to "<file>.broken-<UTC time>" (never deleted)
-// and the store continues from an empty file. takeDamageNotice() then answers the path of the
-// kept copy, once, so the application can tell the user.
+// Only a regular file is read. A file whose content cannot be parsed is damaged: it is renamed
+// to "<file>.broken-<UTC time>" beside it (never deleted) and the store continues from an empty
+// file. One that cannot be read at all (permissions, not a regular file, a dangling link) is
+// left where it is and never overwritten. A value that cannot be saved is kept in memory and
+// read back for the life of this object; the next write that can be saved saves it too.
 class SettingsFile {
  public:
+  // Something the user is to be told about the file.
+  struct Problem {
+    enum class Kind {
+      Damaged,     // its content could not be parsed; `path` is the copy kept aside
+      Unreadable,  // it cannot be read, or is damaged and cannot be kept aside; `path` is the file
+      Unsaved,     // a change could not be saved; `path` is the file
+    };
+    Kind kind;
+    std::string path;
+    bool operator==(const Problem&) const = default;
+  };
+
   // $XDG_CONFIG_HOME/velunar/settings.ini, or ~/.config/velunar/settings.ini, resolved now.
   SettingsFile();
   explicit SettingsFile(std::string path);
@@ -24,18 +43,27 @@ class SettingsFile {
   std::optional<std::string> read(const std::string& group, const std::string& key) const;
 
   // Inserts or replaces. Throws std::invalid_argument for a group or key name the file cannot
-  // hold exactly or a value that is not UTF-8 text, and std::runtime_error when the file
-  // cannot be written.
+  // hold exactly or a value that is not UTF-8 text. A value that cannot be saved is kept in
+  // memory and reported as a problem.
   void write(const std::string& group, const std::string& key, const std::string& value);
 
-  // Path of the copy of a damaged file kept aside since the last call, if any.
-  std::optional<std::string> takeDamageNotice();
+  // The problems found since the last call, oldest first. An unreadable file and a failure
+  // to save are each reported once in the life of this object; each damaged file once.
+  std::vector<Problem> takeProblems();
+  // Runs after each new problem is recorded, and at once when some are waiting.
+  void onProblem(std::function<void()> handler);
 
  private:
-  void keepDamagedFileAside() const;
+  bool save();
+  bool keepDamagedFileAside() const;
+  void report(Problem::Kind kind, const std::string& path) const;
 
   std::string path_;
-  mutable std::optional<std::string> damageNotice_;
+  std::map<std::pair<std::string, std::string>, std::string> unsaved_;
+  mutable std::vector<Problem> problems_;
+  mutable bool reportedUnreadable_ = false;
+  mutable bool reportedUnsaved_ = false;
+  std::function<void()> onProblem_;
 };
 
 }  // namespace platform

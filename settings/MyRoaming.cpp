@@ -1,6 +1,5 @@
 #include "settings/MyRoaming.h"
 
-#include "platform/SettingsFile.h"
 #include "settings/PasswordRecord.h"
 #include "settings/RoamingFields.h"
 
@@ -34,7 +33,9 @@ bool MyRoaming::isSavedPassword(const std::string& candidate) {
   return true;
 }
 
-std::optional<std::string> MyRoaming::takeDamageNotice() { return rom().takeDamageNotice(); }
+std::vector<platform::SettingsFile::Problem> MyRoaming::takeProblems() { return rom().takeProblems(); }
+
+void MyRoaming::onProblem(std::function<void()> handler) { rom().onProblem(std::move(handler)); }
 
 void MyRoaming::useStore(const platform::SettingsFile& store) { rom() = store; }
 

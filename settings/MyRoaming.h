@@ -1,15 +1,15 @@
 #pragma once
-#include <optional>
+#include <functional>
 #include <string>
+#include <vector>
 
-namespace platform {
-class SettingsFile;
-}
+#include "platform/SettingsFile.h"
 
 namespace Velunar {
 
 // The application's settings: text values in the "Tandemo" group of the user's settings file.
-// Called from the UI thread. Errors of the file reach the caller.
+// Called from the UI thread. A value that cannot be saved is kept for this run; what went wrong
+// with the file is reported through takeProblems().
 class MyRoaming {
  public:
   // The stored text, or defVal when the key is absent (defVal is not written back).
@@ -22,10 +22,14 @@ class MyRoaming {
   // password text replaces it with a protected record.
   static bool isSavedPassword(const std::string& candidate);
 
-  // Path of the copy of a damaged settings file that was kept aside, once.
-  static std::optional<std::string> takeDamageNotice();
+  // What the user is to be told about the settings file, each once (see platform::SettingsFile).
+  static std::vector<platform::SettingsFile::Problem> takeProblems();
+  // Runs after each new problem, and at once when some are waiting; it must not show anything
+  // itself, since it may run in the middle of reading or writing a setting.
+  static void onProblem(std::function<void()> handler);
 
-  // Replaces the settings file used from now on (tests point it at a temporary folder).
+  // Replaces the settings file used from now on (tests point it at a temporary folder), with
+  // the replacement's problem handler.
   static void useStore(const platform::SettingsFile& store);
 };
 

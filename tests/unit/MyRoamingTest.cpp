@@ -67,10 +67,11 @@ TEST_F(MyRoamingTest, KeysAreStoredUnderTheirExactTextsInTheTandemoGroup) {
 TEST_F(MyRoamingTest, DamagedFileReadsDefaultsAndIsReportedOnce) {
   writeBytes(path, "[Tandemo\nLockType=STARTUP\n");
   EXPECT_EQ(MyRoaming::getRoamingField(RoamingFields::LOCK_TYPE, "MANUALL"), "MANUALL");
-  std::optional<std::string> notice = MyRoaming::takeDamageNotice();
-  ASSERT_TRUE(notice.has_value());
-  EXPECT_EQ(readBytes(*notice), "[Tandemo\nLockType=STARTUP\n");
-  EXPECT_EQ(MyRoaming::takeDamageNotice(), std::nullopt);
+  const auto problems = MyRoaming::takeProblems();
+  ASSERT_EQ(problems.size(), 1u);
+  EXPECT_EQ(problems[0].kind, platform::SettingsFile::Problem::Kind::Damaged);
+  EXPECT_EQ(readBytes(problems[0].path), "[Tandemo\nLockType=STARTUP\n");
+  EXPECT_TRUE(MyRoaming::takeProblems().empty());
   MyRoaming::setRoamingField(RoamingFields::LOCK_TYPE, "STARTUP");
   EXPECT_EQ(MyRoaming::getRoamingField(RoamingFields::LOCK_TYPE, "MANUALL"), "STARTUP");
 }

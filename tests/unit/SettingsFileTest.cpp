@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <grp.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -17,6 +18,14 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::string_literals;
+using Problem = platform::SettingsFile::Problem;
+
+// The copy kept aside, when the one problem reported since the last look is a damaged file.
+std::optional<std::string> keptCopy(platform::SettingsFile& store) {
+  const std::vector<Problem> problems = store.takeProblems();
+  if (problems.size() != 1 || problems[0].kind != Problem::Kind::Damaged) return std::nullopt;
+  return problems[0].path;
+}
 
 class SettingsFileTest : public testing::Test {
  protected:
@@ -159,36 +168,27 @@ TEST_F(SettingsFileTest, DamagedFileIsKeptAsideAndReadsGiveNothing) {
     writeBytes(file, c.bytes);
 
     EXPECT_EQ(damaged.read("Tandemo", "LockType"), std::nullopt);
-    std::optional<std::string> notice = damaged.takeDamageNotice();
+    std::optional<std::string> notice = keptCopy(damaged);
     ASSERT_TRUE(notice.has_value());
     EXPECT_EQ(fs::path(*notice).parent_path(), fs::path(file).parent_path());
     EXPECT_EQ(fs::path(*notice).filename().string().rfind("settings.ini.broken-", 0), 0u);
     EXPECT_EQ(readBytes(*notice), c.bytes);
     EXPECT_FALSE(fs::exists(file));
-    EXPECT_EQ(damaged.takeDamageNotice(), std::nullopt);
+    EXPECT_TRUE(damaged.takeProblems().empty());
 
     damaged.write("Tandemo", "LockType", "STARTUP");
     EXPECT_EQ(damaged.read("Tandemo", "LockType"), std::optional<std::string>("STARTUP"));
     EXPECT_EQ(readBytes(*notice), c.bytes);
-    EXPECT_EQ(damaged.takeDamageNotice(), std::nullopt);
+    EXPECT_TRUE(damaged.takeProblems().empty());
   }
 }
 
 TEST_F(SettingsFileTest, DamageFoundByAWriteIsKeptAsideToo) {
   writeBytes(path, damagedFiles[0].bytes);
   store.write("Tandemo", "LockType", "STARTUP");
-  std::optional<std::string> notice = store.takeDamageNotice();
+  std::optional<std::string> notice = keptCopy(store);
   ASSERT_TRUE(notice.has_value());
   EXPECT_EQ(readBytes(*notice), damagedFiles[0].bytes);
-  EXPECT_EQ(store.read("Tandemo", "LockType"), std::optional<std::string>("STARTUP"));
-}
-
-TEST_F(SettingsFileTest, FolderInPlaceOfTheFileIsKeptAside) {
-  writeBytes(path + "/inside", "kept");
-  store.write("Tandemo", "LockType", "STARTUP");
-  std::optional<std::string> notice = store.takeDamageNotice();
-  ASSERT_TRUE(notice.has_value());
-  EXPECT_EQ(readBytes(*notice + "/inside"), "kept");
   EXPECT_EQ(store.read("Tandemo", "LockType"), std::optional<std::string>("STARTUP"));
 }
 
@@ -204,11 +204,185 @@ TEST_F(SettingsFileTest, EachDamagedFileGetsItsOwnCopy) {
     EXPECT_NE(std::find(kept.begin(), kept.end(), c.bytes), kept.end()) << c.label;
 }
 
-TEST_F(SettingsFileTest, UnwritableLocationThrowsOnWriteOnly) {
-  writeBytes(folder.path() + "/not-a-folder", "x");
-  platform::SettingsFile blocked(folder.path() + "/not-a-folder/velunar/settings.ini");
-  EXPECT_EQ(blocked.read("Tandemo", "LockType"), std::nullopt);
-  EXPECT_THROW(blocked.write("Tandemo", "LockType", "MANUALL"), std::runtime_error);
+// What is at a path, told so that any change to it shows: the kind, a link's target, a
+// folder's entries, a file's bytes and mode.
+std::string describe(const std::string& path) {
+  std::error_code error;
+  const fs::file_status status = fs::symlink_status(path, error);
+  switch (status.type()) {
+    case fs::file_type::not_found: return "nothing";
+    case fs::file_type::symlink: return "link to " + fs::read_symlink(path).string();
+    case fs::file_type::fifo: return "fifo";
+    case fs::file_type::directory: {
+      std::vector<std::string> entries;
+      for (const auto& entry : fs::directory_iterator(path)) entries.push_back(describe(entry.path().string()));
+      std::sort(entries.begin(), entries.end());
+      std::string text = "folder of";
+      for (const std::string& entry : entries) text += " [" + entry + "]";
+      return text;
+    }
+    default:
+      return "file " + std::to_string(static_cast<unsigned>(status.permissions())) + " " + readBytes(path);
+  }
+}
+
+struct UnsavableCase {
+  const char* label;
+  std::function<void(const std::string& path)> prepare;
+  std::optional<std::string> storedBefore;
+};
+
+const UnsavableCase unsavableLocations[] = {
+    {"a file in place of the folder",
+     [](const std::string& path) { writeBytes(fs::path(path).parent_path().string(), "not a folder"); }, std::nullopt},
+    {"a folder in place of the lock",
+     [](const std::string& path) {
+       fs::create_directories(path + ".lock");
+       writeBytes(path, "[Tandemo]\nLockType=STARTUP\n");
+     },
+     "STARTUP"},
+};
+
+TEST_F(SettingsFileTest, UnsavableChangesAreKeptInMemoryAndReportedOnce) {
+  for (const UnsavableCase& c : unsavableLocations) {
+    SCOPED_TRACE(c.label);
+    TempFolder own;
+    const std::string file = own.path() + "/velunar/settings.ini";
+    c.prepare(file);
+    const std::string before = describe(own.path());
+    platform::SettingsFile unsavable(file);
+    int handled = 0;
+    unsavable.onProblem([&] { ++handled; });
+
+    EXPECT_EQ(unsavable.read("Tandemo", "LockType"), c.storedBefore);
+    EXPECT_NO_THROW(unsavable.write("Tandemo", "LockType", "MANUALL"));
+    EXPECT_NO_THROW(unsavable.write("Tandemo", "SavedTheme", "Dark"));
+    EXPECT_EQ(unsavable.read("Tandemo", "LockType"), std::optional<std::string>("MANUALL"));
+    EXPECT_EQ(unsavable.read("Tandemo", "SavedTheme"), std::optional<std::string>("Dark"));
+    EXPECT_EQ(platform::SettingsFile(file).read("Tandemo", "LockType"), c.storedBefore);
+    EXPECT_EQ(unsavable.takeProblems(), std::vector<Problem>({{Problem::Kind::Unsaved, file}}));
+    EXPECT_EQ(handled, 1);
+    EXPECT_EQ(describe(own.path()), before);
+
+    // A handler set later hears about what is still waiting.
+    platform::SettingsFile later(file);
+    later.write("Tandemo", "LockType", "STARTUP");
+    int heard = 0;
+    later.onProblem([&] { ++heard; });
+    EXPECT_EQ(heard, 1);
+  }
+}
+
+TEST_F(SettingsFileTest, ChangesKeptInMemoryAreSavedByTheNextWriteThatCan) {
+  fs::create_directories(path + ".lock");
+  store.write("Tandemo", "LockType", "STARTUP");
+  fs::remove(path + ".lock");
+  store.write("Tandemo", "SavedTheme", "Dark");
+  platform::SettingsFile other(path);
+  EXPECT_EQ(other.read("Tandemo", "LockType"), std::optional<std::string>("STARTUP"));
+  EXPECT_EQ(other.read("Tandemo", "SavedTheme"), std::optional<std::string>("Dark"));
+}
+
+struct UnreadableCase {
+  const char* label;
+  std::function<void(const std::string& path)> prepare;
+};
+
+const UnreadableCase unreadableFiles[] = {
+    {"a folder", [](const std::string& path) { writeBytes(path + "/inside", "kept"); }},
+    {"a FIFO", [](const std::string& path) { mkfifo(path.c_str(), 0600); }},
+    {"a link that leads nowhere",
+     [](const std::string& path) { fs::create_symlink(fs::path(path).parent_path() / "gone.ini", path); }},
+    {"a link to a FIFO",
+     [](const std::string& path) {
+       const std::string pipe = fs::path(path).parent_path() / "pipe";
+       mkfifo(pipe.c_str(), 0600);
+       fs::create_symlink(pipe, path);
+     }},
+    {"a link to itself", [](const std::string& path) { fs::create_symlink(path, path); }},
+};
+
+TEST_F(SettingsFileTest, WhatIsNotARegularFileIsNeverReadNorOverwritten) {
+  for (const UnreadableCase& c : unreadableFiles) {
+    SCOPED_TRACE(c.label);
+    TempFolder own;
+    const std::string file = own.path() + "/velunar/settings.ini";
+    fs::create_directories(fs::path(file).parent_path());
+    c.prepare(file);
+    const std::string before = describe(file);
+    platform::SettingsFile unreadable(file);
+
+    EXPECT_EQ(unreadable.read("Tandemo", "LockType"), std::nullopt);
+    EXPECT_EQ(unreadable.takeProblems(), std::vector<Problem>({{Problem::Kind::Unreadable, file}}));
+    unreadable.write("Tandemo", "LockType", "STARTUP");
+    EXPECT_EQ(unreadable.read("Tandemo", "LockType"), std::optional<std::string>("STARTUP"));
+    EXPECT_EQ(unreadable.read("Tandemo", "SavedTheme"), std::nullopt);
+    EXPECT_TRUE(unreadable.takeProblems().empty()) << "reported once";
+    EXPECT_EQ(describe(file), before);
+    for (const auto& entry : fs::directory_iterator(fs::path(file).parent_path()))
+      EXPECT_EQ(entry.path().filename().string().find(".broken-"), std::string::npos) << entry.path();
+  }
+}
+
+struct LinkCase {
+  const char* label;
+  // Makes the link at `path` to the file at `target`, both absolute.
+  std::function<void(const std::string& path, const std::string& target)> link;
+};
+
+const LinkCase linkedFiles[] = {
+    {"absolute link", [](const std::string& path, const std::string& target) { fs::create_symlink(target, path); }},
+    {"relative link",
+     [](const std::string& path, const std::string& target) {
+       fs::create_symlink(fs::relative(target, fs::path(path).parent_path()), path);
+     }},
+    {"link to a link",
+     [](const std::string& path, const std::string& target) {
+       const std::string middle = fs::path(target).parent_path() / "middle.ini";
+       fs::create_symlink(target, middle);
+       fs::create_symlink(middle, path);
+     }},
+};
+
+TEST_F(SettingsFileTest, WritesGoThroughASymbolicLinkThatStays) {
+  for (const LinkCase& c : linkedFiles) {
+    SCOPED_TRACE(c.label);
+    TempFolder own;
+    const std::string file = own.path() + "/velunar/settings.ini";
+    const std::string target = own.path() + "/dotfiles/velunar.ini";
+    writeBytes(target, "# mine\n[Tandemo]\nSavedTheme=Dark\n");
+    fs::create_directories(fs::path(file).parent_path());
+    c.link(file, target);
+    const std::string link = fs::read_symlink(file);
+    platform::SettingsFile linked(file);
+
+    linked.write("Tandemo", "LockType", "STARTUP");
+    ASSERT_TRUE(fs::is_symlink(file));
+    EXPECT_EQ(fs::read_symlink(file), link);
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(target)));
+    EXPECT_NE(readBytes(target).find("# mine"), std::string::npos);
+    EXPECT_NE(readBytes(target).find("LockType=STARTUP"), std::string::npos);
+    EXPECT_EQ(linked.read("Tandemo", "SavedTheme"), std::optional<std::string>("Dark"));
+    EXPECT_TRUE(linked.takeProblems().empty());
+  }
+}
+
+TEST_F(SettingsFileTest, DamagedTargetOfALinkIsKeptBesideItAndTheLinkStays) {
+  const std::string target = folder.path() + "/dotfiles/velunar.ini";
+  writeBytes(target, damagedFiles[0].bytes);
+  fs::create_directories(fs::path(path).parent_path());
+  fs::create_symlink(target, path);
+
+  EXPECT_EQ(store.read("Tandemo", "LockType"), std::nullopt);
+  const std::optional<std::string> copy = keptCopy(store);
+  ASSERT_TRUE(copy.has_value());
+  EXPECT_EQ(fs::path(*copy).parent_path(), fs::path(target).parent_path());
+  EXPECT_EQ(fs::path(*copy).filename().string().rfind("velunar.ini.broken-", 0), 0u);
+  EXPECT_EQ(readBytes(*copy), damagedFiles[0].bytes);
+  store.write("Tandemo", "LockType", "STARTUP");
+  EXPECT_EQ(fs::read_symlink(path), target);
+  EXPECT_EQ(platform::SettingsFile(path).read("Tandemo", "LockType"), std::optional<std::string>("STARTUP"));
+  EXPECT_TRUE(store.takeProblems().empty());
 }
 
 TEST_F(SettingsFileTest, DefaultLocationFollowsTheEnvironmentAtEachConstruction) {
@@ -260,6 +434,46 @@ bool exitedCleanly(pid_t pid) {
   return waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
+// Root reads any file whatever its mode: a child process that is "nobody" meets the refusals.
+TEST_F(SettingsFileTest, FileRefusedByItsPermissionsIsLeftAsItIsAndChangesStayInMemory) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs root, to act as another user";
+  struct Case {
+    const char* label;
+    fs::perms file, folder;
+    std::optional<std::string> readable;  // what the file gives when it can be read
+    Problem::Kind problem;
+  };
+  const Case cases[] = {
+      {"file of mode 000 in a folder open to all", fs::perms::none, fs::perms::all, std::nullopt,
+       Problem::Kind::Unreadable},
+      {"readable file in a read-only folder", fs::perms::owner_read | fs::perms::others_read,
+       fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec, "STARTUP", Problem::Kind::Unsaved},
+  };
+  fs::permissions(folder.path(), fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    writeBytes(path, "[Tandemo]\nLockType=STARTUP\n");
+    writeBytes(path + ".lock", "");
+    fs::permissions(path + ".lock", fs::perms::all & ~(fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec));
+    fs::permissions(path, c.file);
+    fs::permissions(fs::path(path).parent_path(), c.folder);
+    const std::string before = describe(fs::path(path).parent_path());
+    const pid_t child = inChild([&] {
+      if (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0) return false;
+      platform::SettingsFile refused(path);
+      if (refused.read("Tandemo", "LockType") != c.readable) return false;
+      refused.write("Tandemo", "LockType", "MANUALL");
+      return refused.read("Tandemo", "LockType") == std::optional<std::string>("MANUALL") &&
+             refused.takeProblems() == std::vector<Problem>({{c.problem, path}});
+    });
+    ASSERT_GT(child, 0);
+    EXPECT_TRUE(exitedCleanly(child));
+    EXPECT_EQ(describe(fs::path(path).parent_path()), before);
+    fs::permissions(fs::path(path).parent_path(), fs::perms::owner_all);
+    fs::remove_all(fs::path(path).parent_path());
+  }
+}
+
 TEST_F(SettingsFileTest, ConcurrentWritersInTwoProcessesLoseNothing) {
   const int rounds = 100;
   store.write("Tandemo", "Start", "1");
@@ -276,7 +490,7 @@ TEST_F(SettingsFileTest, ConcurrentWritersInTwoProcessesLoseNothing) {
     platform::SettingsFile own(path);
     const std::string last = std::to_string(rounds - 1);
     for (int i = 0; i < 1000 * rounds; ++i) {
-      if (own.read("Tandemo", "Start") != std::optional<std::string>("1") || own.takeDamageNotice()) return false;
+      if (own.read("Tandemo", "Start") != std::optional<std::string>("1") || !own.takeProblems().empty()) return false;
       if (own.read("Tandemo", "A" + last) && own.read("Tandemo", "B" + last)) return true;
     }
     return false;

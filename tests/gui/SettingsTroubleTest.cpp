@@ -1,0 +1,215 @@
+// A settings file or folder the application cannot use: each launch shows its window, the user
+// is told once, in one message, and what is on disk stays as it was. Each test runs in a process
+// of its own, in a home prepared before the toolkit starts.
+#include <gtest/gtest.h>
+#include <gtk/gtk.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+
+#include "../unit/TempFolder.h"
+#include "DemoService.h"
+#include "LockSession.h"
+#include "OpenDialogs.h"
+#include "PreparedProcess.h"
+#include "platform/MainLoop.h"
+#include "settings/PasswordRecord.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string settingsFolder(const std::string& home) { return home + "/.config/velunar"; }
+std::string settingsFile(const std::string& home) { return settingsFolder(home) + "/settings.ini"; }
+
+
+// What is at a path, so that any change to it shows: the kind, a link's target, a folder's
+// entries, a file's bytes.
+std::string describe(const fs::path& path) {
+  std::error_code error;
+  switch (fs::symlink_status(path, error).type()) {
+    case fs::file_type::not_found: return "nothing";
+    case fs::file_type::symlink: return "link to " + fs::read_symlink(path).string();
+    case fs::file_type::fifo: return "fifo";
+    case fs::file_type::directory: {
+      std::string text = "folder of";
+      std::vector<std::string> entries;
+      for (const auto& entry : fs::directory_iterator(path)) entries.push_back(entry.path().filename().string() + " " + describe(entry.path()));
+      std::sort(entries.begin(), entries.end());
+      for (const std::string& entry : entries) text += " [" + entry + "]";
+      return text;
+    }
+    default: return "file " + readBytes(path.string());
+  }
+}
+
+// The one message shown, once it says `words`; nullptr when none does.
+GtkWindow* waitForMessage(const std::string& words) {
+  GtkWindow* message = nullptr;
+  platform::iterateUntil(
+      [&] {
+        for (GtkWindow* window : OpenDialogs::shown())
+          if (OpenDialogs::text(window).find(words) != std::string::npos) message = window;
+        return message != nullptr;
+      },
+      std::chrono::seconds(30));
+  return message;
+}
+
+// Long enough for a second message, queued behind the first, to have shown.
+std::size_t messagesAfterSettling() {
+  platform::iterateFor(std::chrono::milliseconds(700));
+  return OpenDialogs::shown().size();
+}
+
+bool windowShown(const LockSession& session) { return gtk_widget_get_visible(GTK_WIDGET(session.window())); }
+
+ProcessSetup preparedBy(std::function<void(const std::string& home)> prepare) {
+  ProcessSetup setup;
+  setup.prepareHome = std::move(prepare);
+  return setup;
+}
+
+struct HomeCase {
+  const char* name;
+  std::function<void(const std::string& home)> prepare;
+};
+
+std::string caseName(const testing::TestParamInfo<HomeCase>& info) { return info.param.name; }
+
+class SettingsCannotBeRead : public testing::TestWithParam<HomeCase> {};
+
+// Not a regular file, or a link to nothing readable: left as it is; the application runs on
+// defaults (no credentials, so the main page) and says so.
+TEST_P(SettingsCannotBeRead, WindowShowsAndTheUserIsToldAndTheFileIsUntouched) {
+  if (!inPreparedProcess(preparedBy(GetParam().prepare))) return;
+  const std::string home = preparedHome();
+  const std::string before = describe(settingsFile(home));
+  DemoService demo;
+  LockSession session(demo.hostAndPort());
+  ASSERT_TRUE(session.waitForMainPage());
+  EXPECT_TRUE(windowShown(session));
+  GtkWindow* message = waitForMessage("cannot read");
+  ASSERT_TRUE(message);
+  EXPECT_NE(OpenDialogs::text(message).find(settingsFile(home)), std::string::npos) << OpenDialogs::text(message);
+  EXPECT_EQ(messagesAfterSettling(), 1u);
+  EXPECT_EQ(describe(settingsFile(home)), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Unreadable, SettingsCannotBeRead,
+    testing::Values(HomeCase{"Fifo",
+                             [](const std::string& home) {
+                               fs::create_directories(settingsFolder(home));
+                               mkfifo(settingsFile(home).c_str(), 0600);
+                             }},
+                    HomeCase{"Folder", [](const std::string& home) { writeBytes(settingsFile(home) + "/kept", "x"); }},
+                    HomeCase{"DanglingLink",
+                             [](const std::string& home) {
+                               fs::create_directories(settingsFolder(home));
+                               fs::create_symlink(home + "/dotfiles/velunar.ini", settingsFile(home));
+                             }}),
+    caseName);
+
+class SettingsCannotBeSaved : public testing::TestWithParam<HomeCase> {};
+
+// With no credentials readable the login page lets the user through; the lock type written at
+// launch cannot be saved, and the user is told where the settings live.
+TEST_P(SettingsCannotBeSaved, WindowShowsAndTheUserIsToldOnce) {
+  if (!inPreparedProcess(preparedBy(GetParam().prepare))) return;
+  const std::string home = preparedHome();
+  const std::string before = describe(settingsFolder(home));
+  DemoService demo;
+  LockSession session(demo.hostAndPort());
+  ASSERT_TRUE(session.waitForMainPage());
+  EXPECT_TRUE(windowShown(session));
+  GtkWindow* message = waitForMessage("cannot save");
+  ASSERT_TRUE(message);
+  EXPECT_NE(OpenDialogs::text(message).find(settingsFile(home)), std::string::npos) << OpenDialogs::text(message);
+  EXPECT_EQ(messagesAfterSettling(), 1u);
+  EXPECT_EQ(LockSession::stored("LockType"), "<absent>") << "saved after all";
+  EXPECT_EQ(describe(settingsFolder(home)), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Unsavable, SettingsCannotBeSaved,
+    testing::Values(HomeCase{"FileInPlaceOfTheFolder",
+                             [](const std::string& home) { writeBytes(settingsFolder(home), "not a folder"); }},
+                    HomeCase{"FolderInPlaceOfTheLock",
+                             [](const std::string& home) { fs::create_directories(settingsFile(home) + ".lock"); }}),
+    caseName);
+
+// Storing "UNLOCKED" fails, yet the matching credentials, typed, unlock; the failure is told
+// once and the settings file keeps every byte.
+TEST(SettingsTrouble, CorrectCredentialsUnlockWhenTheStoreCannotBeWritten) {
+  if (!inPreparedProcess(preparedBy([](const std::string& home) {
+        writeBytes(settingsFile(home), "[Tandemo]\nLockType=MANUALL\nManualLockLastStaus=LOCKED\n"
+                                       "LoginSavedUserName=Alice\nLoginSavedPassword=" +
+                                           Velunar::PasswordRecord::create("s3cret pass", 1000) + "\n");
+        fs::create_directories(settingsFile(home) + ".lock");
+      })))
+    return;
+  const std::string home = preparedHome();
+  const std::string before = readBytes(settingsFile(home));
+  DemoService demo;
+  LockSession session(demo.hostAndPort());
+  ASSERT_TRUE(session.waitForLoginPage());
+  EXPECT_TRUE(windowShown(session));
+  platform::iterateFor(std::chrono::milliseconds(500));
+  ASSERT_TRUE(session.page<Velunar::ConnectPage>()) << "let through without the credentials";
+  session.typeUserName("alice");
+  session.typePassword("s3cret pass");
+  EXPECT_TRUE(session.waitForMainPage());
+  EXPECT_TRUE(waitForMessage("cannot save"));
+  EXPECT_EQ(messagesAfterSettling(), 1u);
+  EXPECT_EQ(readBytes(settingsFile(home)), before);
+}
+
+// The file is damaged while the application runs: the next change finds it, keeps it aside and
+// the user hears of it at once, once.
+TEST(SettingsTrouble, DamageFoundWhileRunningIsToldAtOnce) {
+  if (!inPreparedProcess()) return;
+  const std::string home = preparedHome();
+  const std::string junk = "[Tandemo\nLockType=\xff\n";
+  DemoService demo;
+  LockSession session(demo.hostAndPort());
+  ASSERT_TRUE(session.waitForMainPage());
+  platform::iterateFor(std::chrono::milliseconds(500));
+  ASSERT_TRUE(OpenDialogs::shown().empty());
+  writeBytes(settingsFile(home), junk);
+  session.keyboard().press("ctrl+plus");
+  GtkWindow* message = waitForMessage("could not be read");
+  ASSERT_TRUE(message);
+  EXPECT_TRUE(windowShown(session));
+  EXPECT_EQ(messagesAfterSettling(), 1u);
+  std::vector<std::string> kept;
+  for (const auto& entry : fs::directory_iterator(settingsFolder(home)))
+    if (entry.path().filename().string().rfind("settings.ini.broken-", 0) == 0) kept.push_back(entry.path());
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_EQ(readBytes(kept[0]), junk);
+  EXPECT_NE(OpenDialogs::text(message).find(kept[0]), std::string::npos) << OpenDialogs::text(message);
+}
+
+// Settings kept with the user's other dotfiles: the link stays and its target takes the writes.
+TEST(SettingsTrouble, WritesGoThroughALinkedSettingsFile) {
+  if (!inPreparedProcess(preparedBy([](const std::string& home) {
+        writeBytes(home + "/dotfiles/velunar.ini", "# mine\n[Tandemo]\nSavedTheme=Dark\n");
+        fs::create_directories(settingsFolder(home));
+        fs::create_symlink("../../dotfiles/velunar.ini", settingsFile(home));
+      })))
+    return;
+  const std::string home = preparedHome();
+  DemoService demo;
+  LockSession session(demo.hostAndPort());
+  ASSERT_TRUE(session.waitForMainPage());
+  EXPECT_EQ(fs::read_symlink(settingsFile(home)), "../../dotfiles/velunar.ini");
+  const std::string target = readBytes(home + "/dotfiles/velunar.ini");
+  EXPECT_NE(target.find("# mine"), std::string::npos) << target;
+  EXPECT_NE(target.find("SavedTheme=Dark"), std::string::npos) << target;
+  EXPECT_NE(target.find("LockType=MANUALL"), std::string::npos) << target;
+  EXPECT_EQ(messagesAfterSettling(), 0u);
+}
+
+}  // namespace
