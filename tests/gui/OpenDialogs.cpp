@@ -1,16 +1,24 @@
 #include "OpenDialogs.h"
 
+#include <gdk/x11/gdkx.h>
 #include <gtk/gtk.h>
 
+#include <stdexcept>
+
+#include <algorithm>
 #include <functional>
 
+#include "Command.h"
 #include "platform/MainLoop.h"
 #include "platform/Window.h"
 
 namespace OpenDialogs {
 namespace {
+// Only what is shown: a dialog keeps a second, stacked row of its buttons for narrow windows.
+bool isShown(GtkWidget* widget) { return gtk_widget_get_visible(widget) && gtk_widget_get_child_visible(widget); }
+
 void visit(GtkWidget* widget, const std::function<bool(GtkWidget*)>& found, GtkWidget*& result) {
-  if (result || !gtk_widget_get_visible(widget)) return;
+  if (result || !isShown(widget)) return;
   if (found(widget)) {
     result = widget;
     return;
@@ -20,7 +28,7 @@ void visit(GtkWidget* widget, const std::function<bool(GtkWidget*)>& found, GtkW
 }
 
 void collectLabels(GtkWidget* widget, std::string& text) {
-  if (!gtk_widget_get_visible(widget)) return;
+  if (!isShown(widget)) return;
   if (GTK_IS_LABEL(widget)) text += std::string(gtk_label_get_text(GTK_LABEL(widget))) + "\n";
   for (GtkWidget* child = gtk_widget_get_first_child(widget); child; child = gtk_widget_get_next_sibling(child))
     collectLabels(child, text);
@@ -41,7 +49,14 @@ std::vector<GtkWindow*> shown() {
 
 GtkWindow* waitForShown(std::size_t count) {
   std::vector<GtkWindow*> windows;
-  platform::iterateUntil([&] { return (windows = shown()).size() >= count; }, std::chrono::seconds(30));
+  // Laid out, so that the row of buttons that fits is the one shown.
+  platform::iterateUntil(
+      [&] {
+        windows = shown();
+        return windows.size() >= count &&
+               std::all_of(windows.begin(), windows.end(), [](GtkWindow* w) { return gtk_widget_get_width(GTK_WIDGET(w)) > 0; });
+      },
+      std::chrono::seconds(30));
   if (windows.size() < count) return nullptr;
   // The newest is transient for another dialog, or the only one.
   for (GtkWindow* window : windows)
@@ -67,7 +82,7 @@ GtkWidget* find(GtkWindow* dialog, GType type) {
   return result;
 }
 
-bool click(GtkWindow* dialog, const std::string& label) {
+GtkWidget* button(GtkWindow* dialog, const std::string& label) {
   GtkWidget* button = nullptr;
   visit(
       GTK_WIDGET(dialog),
@@ -76,8 +91,27 @@ bool click(GtkWindow* dialog, const std::string& label) {
         return text && label == text;
       },
       button);
-  if (button) g_signal_emit_by_name(button, "clicked");
-  return button != nullptr;
+  return button;
+}
+
+bool click(GtkWindow* dialog, const std::string& label) {
+  GtkWidget* found = button(dialog, label);
+  if (found) g_signal_emit_by_name(found, "clicked");
+  return found != nullptr;
+}
+
+void clickWithMouse(GtkWidget* widget) {
+  GtkWidget* window = GTK_WIDGET(gtk_widget_get_root(widget));
+  graphene_rect_t bounds;
+  if (!gtk_widget_compute_bounds(widget, window, &bounds)) throw std::runtime_error("the widget is not shown");
+  double surfaceX = 0, surfaceY = 0;
+  gtk_native_get_surface_transform(GTK_NATIVE(window), &surfaceX, &surfaceY);
+  const int x = int(surfaceX + bounds.origin.x + bounds.size.width / 2);
+  const int y = int(surfaceY + bounds.origin.y + bounds.size.height / 2);
+  const std::string xid = std::to_string(gdk_x11_surface_get_xid(gtk_native_get_surface(GTK_NATIVE(window))));
+  if (!runCommand({"xdotool", "mousemove", "--sync", "--window", xid, std::to_string(x), std::to_string(y), "click", "1"}))
+    throw std::runtime_error("xdotool failed");
+  platform::iterateFor(std::chrono::milliseconds(50));
 }
 
 }  // namespace OpenDialogs

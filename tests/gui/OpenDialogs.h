@@ -21,5 +21,9 @@ std::string text(GtkWindow* dialog);
 GtkWidget* find(GtkWindow* dialog, GType type);
 // Clicks the shown button with this label; false when there is none.
 bool click(GtkWindow* dialog, const std::string& label);
+// The shown button with this label, or nullptr.
+GtkWidget* button(GtkWindow* dialog, const std::string& label);
+// A real click of the mouse (xdotool) at the middle of the widget.
+void clickWithMouse(GtkWidget* widget);
 
 }  // namespace OpenDialogs
