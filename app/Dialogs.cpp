@@ -17,7 +17,10 @@ void confirmWithCommands(const std::string& titleKey, const std::string& content
   const platform::ResourceLoader loader;
   platform::MessageDialog dialog(loader.GetString(contentKey), loader.GetString(titleKey));
   dialog.addCommand({loader.GetString(cancelKey), 0});
-  dialog.addCommand({loader.GetString(confirmKey), 1});
+  dialog.addCommand({loader.GetString(confirmKey), 1, platform::CommandAppearance::Destructive});
+  // Enter, like Escape, keeps what the question puts at stake.
+  dialog.setDefaultCommandIndex(0);
+  dialog.setCancelCommandIndex(0);
   dialog.ShowAsync([done = std::move(done)](std::optional<platform::UICommand> chosen) {
     if (done) done(chosen && chosen->Id == 1);
   });

@@ -12,8 +12,10 @@ void showTitledMessage(const platform::ResourceLoader& loader, const std::string
                        const std::string& titleKey, std::function<void()> done);
 
 // A question with a cancel command (Id 0) and a confirming command (Id 1), in
-// that order, texts read by key. `done` gets true only when the command with
-// Id 1 was chosen; dismissing the dialog any other way does not confirm.
+// that order, texts read by key. The confirming command is for a step that
+// cannot be undone: it shows as destructive, and Enter and Escape choose cancel.
+// `done` gets true only when the command with Id 1 was chosen; dismissing the
+// dialog any other way does not confirm.
 void confirmWithCommands(const std::string& titleKey, const std::string& contentKey, const std::string& cancelKey,
                          const std::string& confirmKey, std::function<void(bool confirmed)> done);
 

@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "MainLoopStall.h"
 #include "lock/PasswordCheck.h"
 #include "platform/Dispatch.h"
-#include "platform/MainLoop.h"
 #include "settings/PasswordRecord.h"
 
 using Clock = std::chrono::steady_clock;
@@ -36,25 +36,6 @@ double deriveOnce(const std::string& record, const std::string& password) {
   const double took = ms(Clock::now() - start);
   if (!accepted) std::printf("# the record did not accept its password\n");
   return took;
-}
-
-// Runs the main loop until `done` (or `limit`), with a ticker every millisecond:
-// how late it runs is how long the UI thread was busy. Answers the worst lateness.
-double longestStallUntil(const std::function<bool()>& done, std::chrono::milliseconds limit) {
-  double longest = 0;
-  Clock::time_point expected = Clock::now();
-  bool ticking = true;
-  std::function<void()> tick = [&] {
-    const auto now = Clock::now();
-    longest = std::max(longest, ms(now - expected));
-    expected = now + std::chrono::milliseconds(1);
-    if (ticking) platform::runLater(1, tick);
-  };
-  platform::runLater(1, tick);
-  platform::iterateUntil(done, limit);
-  ticking = false;
-  platform::iterateFor(std::chrono::milliseconds(20));
-  return longest;
 }
 
 struct TypingRun {
@@ -87,7 +68,7 @@ TypingRun typeInto(const std::string& record, const std::string& password, std::
       lastKeystroke = end;
     });
   }
-  run.longestStall = longestStallUntil([&] { return unlocked; }, std::chrono::seconds(120));
+  run.longestStall = bench::longestStallUntil([&] { return unlocked; }, std::chrono::seconds(120));
 
   run.keystrokeMedian = median(keystrokes);
   run.keystrokeMax = *std::max_element(keystrokes.begin(), keystrokes.end());
@@ -116,7 +97,7 @@ int main(int, char** argv) {
     std::vector<double> perKey, stalls, idleStalls, derivations, latencies, ratios;
     double keyMax = 0;
     for (int i = 0; i < RUNS; ++i) {
-      idleStalls.push_back(longestStallUntil([] { return false; }, std::chrono::milliseconds(gap * 13 + 500)));
+      idleStalls.push_back(bench::longestStallUntil([] { return false; }, std::chrono::milliseconds(gap * 13 + 500)));
       const double before = deriveOnce(record, password);
       const TypingRun run = typeInto(record, password, std::chrono::milliseconds(gap));
       const double derivation = (before + deriveOnce(record, password)) / 2;

@@ -3,17 +3,17 @@
 
 #include "app/Dialogs.h"
 #include "lock/ConnectPage.h"
+#include "lock/CredentialsSaver.h"
 #include "lock/LockPolicy.h"
 #include "platform/ContentDialog.h"
 #include "platform/Culture.h"
 #include "platform/PasswordBox.h"
+#include "platform/ProgressRing.h"
 #include "platform/ResourceLoader.h"
 #include "platform/StackPanel.h"
 #include "platform/Text.h"
 #include "platform/TextBox.h"
 #include "platform/Window.h"
-#include "settings/MyRoaming.h"
-#include "settings/RoamingFields.h"
 #include "web/MainPage.h"
 
 namespace Velunar {
@@ -21,25 +21,45 @@ namespace {
 
 // The credentials dialog's state, shared by its two button handlers.
 struct LoginDetailsRequest {
-  platform::TextBox user;
-  platform::PasswordBox password;
+  explicit LoginDetailsRequest(std::weak_ptr<MainPage*> page) : page(std::move(page)) {}
+
+  platform::TextBox user = platform::TextBox::create();
+  platform::PasswordBox password = platform::PasswordBox::create();
+  platform::ProgressRing saving = platform::ProgressRing::create();
   platform::ContentDialog dialog;
-  MainPage* page;
+  std::weak_ptr<MainPage*> page;
   platform::ResourceLoader loader;
+  CredentialsSaver saver;
+
+  // While the key is derived the dialog shows that it works and cannot be
+  // submitted again. The fields keep the focus, so that the next Enter does not
+  // land on Cancel.
+  void showSaving(bool busy) {
+    saving.setIsActive(busy);
+    dialog.setIsPrimaryButtonEnabled(!busy);
+  }
 };
 
-void saveLoginDetails(LoginDetailsRequest& request, platform::ContentDialogButtonClickEventArgs& args) {
+void saveLoginDetails(const std::shared_ptr<LoginDetailsRequest>& request,
+                      platform::ContentDialogButtonClickEventArgs& args) {
   args.Cancel = true;
-  const std::string user = request.user.text();
-  const std::string password = request.password.password();
+  if (request->saver.isSaving()) return;
+  const std::string user = request->user.text();
+  const std::string password = request->password.password();
   if (const auto problem = LockPolicy::credentialsProblem(user, password)) {
-    showTitledMessage(request.loader, *problem, "LoginDetailsErrorTitle", {});
+    showTitledMessage(request->loader, *problem, "LoginDetailsErrorTitle", {});
     return;
   }
-  MyRoaming::setRoamingField(RoamingFields::SAVED_USERNAME, platform::trimWhiteSpace(user));
-  MyRoaming::setSavedPassword(platform::trimWhiteSpace(password));
-  request.dialog.Hide();
-  request.page->lockTheApp();
+  request->showSaving(true);
+  // The dialog's handlers own the request and the request owns the saver: once
+  // the dialog has closed, nothing is stored and this never runs.
+  request->saver.save(platform::trimWhiteSpace(user), platform::trimWhiteSpace(password),
+                      [request = request.get()](platform::AsyncResult<void> saved) {
+                        request->showSaving(false);
+                        saved.get();
+                        request->dialog.Hide();
+                        if (const auto page = request->page.lock()) (*page)->lockTheApp();
+                      });
 }
 
 }  // namespace
@@ -69,8 +89,7 @@ void MainPage::lockTheApp() {
 }
 
 void MainPage::requestLoginDetails() {
-  auto request = std::make_shared<LoginDetailsRequest>(
-      LoginDetailsRequest{platform::TextBox::create(), platform::PasswordBox::create(), {}, this, {}});
+  auto request = std::make_shared<LoginDetailsRequest>(lifetime_);
   const platform::ResourceLoader& loader = request->loader;
   platform::ContentDialog& dialog = request->dialog;
   dialog.setPrimaryButtonText(loader.GetString("Save"));
@@ -88,14 +107,18 @@ void MainPage::requestLoginDetails() {
   panel.setPadding(platform::Thickness(5));
   panel.setFlowDirection(direction);
   request->user.setPlaceholderText(loader.GetString("UsernameTitle"));
+  request->user.setAccessibleLabel(loader.GetString("UsernameTitle"));
   request->user.setMargin(platform::Thickness(3));
   request->password.setPlaceholderText(loader.GetString("PasswordTitle"));
+  request->password.setAccessibleLabel(loader.GetString("PasswordTitle"));
   request->password.setMargin(platform::Thickness(3));
+  request->saving.setAccessibleLabel(loader.GetString("SavingLoginDetails"));
   panel.append(request->user);
   panel.append(request->password);
+  panel.append(request->saving);
 
   dialog.onPrimaryButtonClick([request](platform::ContentDialog&, platform::ContentDialogButtonClickEventArgs& args) {
-    saveLoginDetails(*request, args);
+    saveLoginDetails(request, args);
   });
   dialog.onSecondaryButtonClick(
       [request](platform::ContentDialog&, platform::ContentDialogButtonClickEventArgs&) { request->dialog.Hide(); });

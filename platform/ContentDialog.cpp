@@ -1,8 +1,6 @@
 #include "platform/ContentDialog.h"
 
-#include <gtkmm/box.h>
-#include <gtkmm/button.h>
-#include <gtkmm/messagedialog.h>
+#include <gtk/gtk.h>
 
 #include <algorithm>
 #include <optional>
@@ -10,42 +8,44 @@
 
 #include "platform/DialogWindow.h"
 #include "platform/Dispatch.h"
+#include "platform/ResponseWindow.h"
 
 namespace platform {
 namespace {
 
-constexpr int kPrimaryResponse = 1;
-constexpr int kSecondaryResponse = 2;
+const std::string primaryResponse = "primary";
+const std::string secondaryResponse = "secondary";
+// Escape and closing the window: the dialog closes without a click handler.
+const std::string closeResponse = "close";
 
-Gtk::Button* hiddenButton() {
-  auto* button = Gtk::make_managed<Gtk::Button>();
-  button->set_visible(false);
-  return button;
-}
-
-void setButtonText(Gtk::Button& button, const std::string& value) {
-  button.set_label(value);
-  button.set_visible(!value.empty());
-}
+// A button of the dialog, as set before and after it is shown.
+struct ButtonState {
+  std::string text;
+  bool enabled = true;
+};
 
 }  // namespace
 
 class ContentDialog::Impl : public std::enable_shared_from_this<ContentDialog::Impl> {
  public:
-  Impl() : window(Glib::ustring(), false, Gtk::MessageType::OTHER, Gtk::ButtonsType::NONE, true) {
-    window.set_hide_on_close(true);
-    window.add_action_widget(*primary, kPrimaryResponse);
-    window.add_action_widget(*secondary, kSecondaryResponse);
-    window.signal_response().connect([this](int response) { onResponse(response); });
+  Impl() {
+    window.setCloseResponse(closeResponse);
+    window.onResponse([this](const std::string& response) { onResponse(response); });
   }
 
   void setContent(GtkWidget* widget) {
-    GtkBox* area = window.get_message_area()->gobj();
-    if (content) gtk_box_remove(area, content);
-    content = widget;
-    if (!content) return;
-    gtk_box_append(area, content);
-    if (direction) setTreeDirection(content, *direction);
+    window.setContent(widget);
+    if (widget && direction) setTreeDirection(widget, *direction);
+  }
+
+  void setText(const std::string& response, ButtonState& button, const std::string& value) {
+    button.text = value;
+    if (window.hasResponse(response)) window.setResponseLabel(response, value);
+  }
+
+  void setEnabled(const std::string& response, ButtonState& button, bool value) {
+    button.enabled = value;
+    if (window.hasResponse(response)) window.setResponseEnabled(response, value);
   }
 
   void show(std::function<void()> done) {
@@ -55,24 +55,26 @@ class ContentDialog::Impl : public std::enable_shared_from_this<ContentDialog::I
     openDialog() = this;
     self = shared_from_this();
     done_ = std::move(done);
+    addButtons();
     if (maxWidth > 0) limitWidth();
-    if (direction) setTreeDirection(GTK_WIDGET(window.gobj()), *direction);
-    presentDialogWindow(GTK_WINDOW(window.gobj()));
+    if (direction) setTreeDirection(GTK_WIDGET(window.window()), *direction);
+    window.focusContent();
+    window.present();
   }
 
   void hide() {
     if (state != State::Open) return;
     state = State::Closed;
     openDialog() = nullptr;
-    dismissDialogWindow(GTK_WINDOW(window.gobj()));
+    window.dismiss();
     // `done` runs from the main loop after the caller of Hide has finished, as
     // the continuation of an awaited ShowAsync would.
     runLater(0, [keep = std::move(self)] { keep->finish(); });
   }
 
-  Gtk::MessageDialog window;
-  Gtk::Button* primary = hiddenButton();
-  Gtk::Button* secondary = hiddenButton();
+  ResponseWindow window;
+  ButtonState primary;
+  ButtonState secondary;
   ButtonClickHandler primaryClick;
   ButtonClickHandler secondaryClick;
   std::optional<FlowDirection> direction;
@@ -86,16 +88,34 @@ class ContentDialog::Impl : public std::enable_shared_from_this<ContentDialog::I
     return open;
   }
 
-  void onResponse(int response) {
+  // The affirmative primary button goes last; Enter chooses it.
+  void addButtons() {
+    if (!secondary.text.empty()) addButton(secondaryResponse, secondary, CommandAppearance::Default);
+    if (primary.text.empty()) return;
+    addButton(primaryResponse, primary,
+              secondary.text.empty() ? CommandAppearance::Default : CommandAppearance::Suggested);
+    window.setDefaultResponse(primaryResponse);
+  }
+
+  void addButton(const std::string& response, const ButtonState& button, CommandAppearance appearance) {
+    window.addResponse(response, button.text, appearance);
+    window.setResponseEnabled(response, button.enabled);
+  }
+
+  void onResponse(const std::string& response) {
     if (state != State::Open) return;
-    const ButtonClickHandler* handler = response == kPrimaryResponse     ? &primaryClick
-                                        : response == kSecondaryResponse ? &secondaryClick
-                                                                         : nullptr;
+    const ButtonClickHandler* handler = response == primaryResponse     ? &primaryClick
+                                        : response == secondaryResponse ? &secondaryClick
+                                                                        : nullptr;
     if (handler && *handler) {
       ContentDialogButtonClickEventArgs args;
       ContentDialog sender(shared_from_this());
       guarded([&] { (*handler)(sender, args); });
-      if (args.Cancel) return;
+      if (args.Cancel) {
+        // The user goes on typing where they were, also after a message on top.
+        if (state == State::Open) window.focusContent();
+        return;
+      }
     }
     hide();
   }
@@ -104,9 +124,9 @@ class ContentDialog::Impl : public std::enable_shared_from_this<ContentDialog::I
   void limitWidth() {
     int minimum = 0;
     int natural = 0;
-    gtk_widget_measure(GTK_WIDGET(window.gobj()), GTK_ORIENTATION_HORIZONTAL, -1, &minimum, &natural, nullptr,
+    gtk_widget_measure(GTK_WIDGET(window.window()), GTK_ORIENTATION_HORIZONTAL, -1, &minimum, &natural, nullptr,
                        nullptr);
-    window.set_default_size(std::max(minimum, std::min(natural, maxWidth)), -1);
+    gtk_window_set_default_size(window.window(), std::max(minimum, std::min(natural, maxWidth)), -1);
   }
 
   // Letting go of the handlers and `done` breaks any cycle through handles they hold.
@@ -116,7 +136,6 @@ class ContentDialog::Impl : public std::enable_shared_from_this<ContentDialog::I
     if (auto done = std::move(done_)) done();
   }
 
-  GtkWidget* content = nullptr;
   State state = State::New;
   std::shared_ptr<Impl> self;
   std::function<void()> done_;
@@ -124,22 +143,24 @@ class ContentDialog::Impl : public std::enable_shared_from_this<ContentDialog::I
 
 ContentDialog::ContentDialog() : impl_(std::make_shared<Impl>()) {}
 
-void ContentDialog::setTitle(const std::string& value) {
-  impl_->window.set_message(value);
-  impl_->window.set_title(value);
-}
-
+void ContentDialog::setTitle(const std::string& value) { impl_->window.setHeading(value); }
 void ContentDialog::setContent(const Element& value) { impl_->setContent(value.widget()); }
-void ContentDialog::setPrimaryButtonText(const std::string& value) { setButtonText(*impl_->primary, value); }
-void ContentDialog::setSecondaryButtonText(const std::string& value) { setButtonText(*impl_->secondary, value); }
-void ContentDialog::setIsPrimaryButtonEnabled(bool value) { impl_->primary->set_sensitive(value); }
-void ContentDialog::setIsSecondaryButtonEnabled(bool value) { impl_->secondary->set_sensitive(value); }
+void ContentDialog::setPrimaryButtonText(const std::string& value) {
+  impl_->setText(primaryResponse, impl_->primary, value);
+}
+void ContentDialog::setSecondaryButtonText(const std::string& value) {
+  impl_->setText(secondaryResponse, impl_->secondary, value);
+}
+void ContentDialog::setIsPrimaryButtonEnabled(bool value) { impl_->setEnabled(primaryResponse, impl_->primary, value); }
+void ContentDialog::setIsSecondaryButtonEnabled(bool value) {
+  impl_->setEnabled(secondaryResponse, impl_->secondary, value);
+}
 void ContentDialog::onPrimaryButtonClick(ButtonClickHandler handler) { impl_->primaryClick = std::move(handler); }
 void ContentDialog::onSecondaryButtonClick(ButtonClickHandler handler) { impl_->secondaryClick = std::move(handler); }
 
 void ContentDialog::setFlowDirection(FlowDirection value) {
   impl_->direction = value;
-  setTreeDirection(GTK_WIDGET(impl_->window.gobj()), value);
+  setTreeDirection(GTK_WIDGET(impl_->window.window()), value);
 }
 
 void ContentDialog::setMaxWidth(int value) { impl_->maxWidth = value; }

@@ -30,12 +30,15 @@ class ContentDialog {
   void setTitle(const std::string& value);
   // The dialog takes ownership of the content; an earlier content is destroyed.
   void setContent(const Element& value);
-  // A button shows when its text is not empty.
+  // A button shows when its text is not empty as the dialog is shown. The
+  // primary button is the affirmative one: it goes last, Enter in a text field
+  // chooses it, and it is styled as suggested beside a secondary button.
   void setPrimaryButtonText(const std::string& value);
   void setSecondaryButtonText(const std::string& value);
   void setIsPrimaryButtonEnabled(bool value);
   void setIsSecondaryButtonEnabled(bool value);
-  // After a click the dialog closes unless the handler sets args.Cancel.
+  // After a click the dialog closes unless the handler sets args.Cancel; then
+  // the focus goes back to the text field of the content that had it.
   void onPrimaryButtonClick(ButtonClickHandler handler);
   void onSecondaryButtonClick(ButtonClickHandler handler);
   // Applies to the dialog and all of its content; without one, the dialog

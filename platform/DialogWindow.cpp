@@ -15,11 +15,14 @@ std::vector<GtkWindow*>& openDialogs() {
   return dialogs;
 }
 
+// The application's active window, else the one it had in focus last (with no
+// window manager none is active).
 GtkWindow* activeApplicationWindow() {
   GApplication* application = g_application_get_default();
-  return application && GTK_IS_APPLICATION(application)
-             ? gtk_application_get_active_window(GTK_APPLICATION(application))
-             : nullptr;
+  if (!application || !GTK_IS_APPLICATION(application)) return nullptr;
+  if (GtkWindow* active = gtk_application_get_active_window(GTK_APPLICATION(application))) return active;
+  GList* windows = gtk_application_get_windows(GTK_APPLICATION(application));
+  return windows ? GTK_WINDOW(windows->data) : nullptr;
 }
 
 }  // namespace

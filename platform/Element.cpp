@@ -61,6 +61,10 @@ std::vector<Element> Element::children() const {
   return result;
 }
 
+void Element::setAccessibleLabel(const std::string& value) {
+  gtk_accessible_update_property(GTK_ACCESSIBLE(widget_), GTK_ACCESSIBLE_PROPERTY_LABEL, value.c_str(), -1);
+}
+
 std::string Element::tag() const {
   auto* tag = static_cast<const char*>(g_object_get_data(G_OBJECT(widget_), tagKey));
   return tag ? tag : "";

@@ -34,6 +34,9 @@ class Element {
   // The elements directly below this one, in order.
   std::vector<Element> children() const;
 
+  // What a screen reader calls the element, whatever it shows.
+  void setAccessibleLabel(const std::string& value);
+
   // Free-form tag, as the layout or code gives it; empty when none.
   std::string tag() const;
   void setTag(const std::string& value);

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -15,24 +16,32 @@ namespace platform {
 class MessageDialog {
  public:
   explicit MessageDialog(std::string content);
+  // The title is the message's heading, the content its body.
   MessageDialog(std::string content, std::string title);
 
   const std::vector<UICommand>& Commands() const { return commands_; }
-  // Commands show in the order they are added. With none, the dialog shows the
-  // toolkit's own dismiss button.
+  // Commands show in the order they are added, so the affirmative one goes last.
+  // With none, the dialog shows one dismiss button.
   void addCommand(UICommand command);
+  // The command Enter chooses.
+  void setDefaultCommandIndex(std::size_t index);
+  // The command Escape and closing the window choose; without one they choose none.
+  void setCancelCommandIndex(std::size_t index);
   // Without one, the dialog takes the default direction.
   void setFlowDirection(FlowDirection value);
 
   // Returns at once; `done` runs later on the UI thread, from the main loop,
   // with the chosen command, or std::nullopt when the dialog was dismissed any
-  // other way (the dismiss button, Escape, closing the window).
+  // other way (the dismiss button, or Escape or closing the window without a
+  // cancel command).
   void ShowAsync(std::function<void(std::optional<UICommand>)> done) const;
 
  private:
   std::string content_;
   std::string title_;
   std::vector<UICommand> commands_;
+  std::optional<std::size_t> defaultIndex_;
+  std::optional<std::size_t> cancelIndex_;
   std::optional<FlowDirection> direction_;
 };
 

@@ -4,6 +4,12 @@
 
 namespace platform {
 
+ProgressRing ProgressRing::create() {
+  ProgressRing ring(gtk_spinner_new());
+  ring.setIsActive(false);
+  return ring;
+}
+
 bool ProgressRing::IsActive() const {
   gboolean spinning = FALSE;
   g_object_get(widget_, "spinning", &spinning, nullptr);

@@ -8,6 +8,8 @@ class ProgressRing : public Element {
  public:
   ProgressRing() = default;
   explicit ProgressRing(GtkWidget* widget) : Element(widget) {}
+  // A new ring, inactive; its parent owns it.
+  static ProgressRing create();
   bool IsActive() const;
   void setIsActive(bool value);
 };

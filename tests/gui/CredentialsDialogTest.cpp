@@ -1,12 +1,19 @@
 // The credentials dialog that the Lock action opens when none are stored:
-// validation, saving and locking at once, cancelling.
+// validation, saving and locking at once, cancelling, the keys a user presses
+// in it, and the window drawing on while the key is derived.
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
 
+#include <chrono>
+#include <functional>
+
 #include "DemoService.h"
 #include "LockSession.h"
+#include "Mouse.h"
 #include "OpenDialogs.h"
 #include "TestHome.h"
+#include "WindowProbe.h"
+#include "platform/MainLoop.h"
 #include "settings/PasswordRecord.h"
 #include "settings/RoamingFields.h"
 
@@ -98,6 +105,145 @@ TEST_F(CredentialsDialog, CancelStoresNothingAndDoesNotLock) {
   EXPECT_EQ(LockSession::stored(RoamingFields::SAVED_PASSWORD), "<absent>");
   EXPECT_EQ(LockSession::stored(RoamingFields::MANUAL_LOCK_LAST_STATUS), "UNLOCKED");
   EXPECT_EQ(session->page<Velunar::MainPage>(), main);
+}
+
+TEST_F(CredentialsDialog, EnterInThePasswordFieldSavesAndLocks) {
+  Keyboard keyboard(dialog);
+  keyboard.type("alice");  // the dialog opens with the cursor in the first field
+  keyboard.press("Tab");
+  keyboard.type("long enough");
+  keyboard.press("Return");
+  ASSERT_TRUE(OpenDialogs::waitUntilClosed(dialog));
+  EXPECT_EQ(LockSession::stored(RoamingFields::SAVED_USERNAME), "alice");
+  EXPECT_TRUE(Velunar::PasswordRecord::matches(LockSession::stored(RoamingFields::SAVED_PASSWORD), "long enough"));
+  EXPECT_TRUE(session->waitForLoginPage());
+}
+
+TEST_F(CredentialsDialog, EscapeCancels) {
+  Keyboard keyboard(dialog);
+  keyboard.type("alice");
+  keyboard.press("Tab");
+  keyboard.type("long enough");
+  keyboard.press("Escape");
+  ASSERT_TRUE(OpenDialogs::waitUntilClosed(dialog));
+  platform::iterateFor(std::chrono::milliseconds(300));
+  EXPECT_EQ(LockSession::stored(RoamingFields::SAVED_USERNAME), "<absent>");
+  EXPECT_EQ(LockSession::stored(RoamingFields::SAVED_PASSWORD), "<absent>");
+  EXPECT_EQ(session->page<Velunar::MainPage>(), main);
+}
+
+TEST_F(CredentialsDialog, AfterAMessageTypingGoesOnInTheSameField) {
+  Keyboard keyboard(dialog);
+  const struct {
+    const char* name;
+    std::function<void()> typeAndSubmit;
+    const char* message;
+    const char* more;
+    GtkWidget* field;
+    const char* expected;
+  } cases[] = {
+      {"Enter in the user name",
+       [&] {
+         keyboard.type("abc");
+         keyboard.press("Return");
+       },
+       "The user name must be at least 4 characters long.", "d", user, "abcd"},
+      {"a click on Save after the password",
+       [&] {
+         keyboard.press("Tab");
+         keyboard.type("ab");
+         Mouse::click(OpenDialogs::button(dialog, "Save"));
+       },
+       "The password must be at least 4 characters long.", "cd", password, "abcd"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.typeAndSubmit();
+    GtkWindow* message = OpenDialogs::waitForShown(2);
+    ASSERT_TRUE(message);
+    EXPECT_NE(OpenDialogs::text(message).find(c.message), std::string::npos) << OpenDialogs::text(message);
+    Keyboard(message).press("Escape");
+    ASSERT_TRUE(OpenDialogs::waitUntilClosed(message));
+    keyboard.type(c.more);
+    EXPECT_EQ(typed(c.field), c.expected);
+  }
+  keyboard.press("Return");
+  ASSERT_TRUE(OpenDialogs::waitUntilClosed(dialog));
+  EXPECT_EQ(LockSession::stored(RoamingFields::SAVED_USERNAME), "abcd");
+  EXPECT_TRUE(Velunar::PasswordRecord::matches(LockSession::stored(RoamingFields::SAVED_PASSWORD), "abcd"));
+}
+
+TEST_F(CredentialsDialog, SaveGoesLastAsTheSuggestedAnswer) {
+  EXPECT_EQ(buttonLabels(dialog), (std::vector<std::string>{"Cancel", "Save"}));
+  EXPECT_TRUE(gtk_widget_has_css_class(OpenDialogs::button(dialog, "Save"), "suggested"));
+  EXPECT_FALSE(gtk_widget_has_css_class(OpenDialogs::button(dialog, "Cancel"), "suggested"));
+}
+
+// Frames of the main window's clock while the dialog's Save is disabled, that is
+// while the key is being derived.
+struct FramesWhileSaving {
+  GtkWidget* save;
+  int count = 0;
+};
+
+TEST_F(CredentialsDialog, KeepsDrawingWhileTheKeyIsDerivedAndTakesOneSubmit) {
+  Keyboard keyboard(dialog);
+  keyboard.type("alice");
+  keyboard.press("Tab");
+  keyboard.type("long enough");
+  FramesWhileSaving frames{OpenDialogs::button(dialog, "Save")};
+  const guint ticking = gtk_widget_add_tick_callback(
+      GTK_WIDGET(session->window()),
+      [](GtkWidget*, GdkFrameClock*, gpointer data) -> gboolean {
+        auto* frames = static_cast<FramesWhileSaving*>(data);
+        if (frames->save && !gtk_widget_get_sensitive(frames->save)) ++frames->count;
+        return G_SOURCE_CONTINUE;
+      },
+      &frames, nullptr);
+  g_object_add_weak_pointer(G_OBJECT(frames.save), reinterpret_cast<gpointer*>(&frames.save));
+
+  const auto submitted = std::chrono::steady_clock::now();
+  keyboard.press("Return");
+  // Submitting again while the key is derived does nothing.
+  keyboard.press("Return");
+  Mouse::click(frames.save);
+  ASSERT_TRUE(OpenDialogs::waitUntilClosed(dialog));
+  const auto saving = std::chrono::steady_clock::now() - submitted;
+  const std::string record = LockSession::stored(RoamingFields::SAVED_PASSWORD);
+  EXPECT_GE(frames.count, 2) << "the window did not draw while the key was derived";
+  gtk_widget_remove_tick_callback(GTK_WIDGET(session->window()), ticking);
+
+  Velunar::ConnectPage* login = session->waitForLoginPage();
+  ASSERT_TRUE(login);
+  // A second derivation, had one started, would have ended by now.
+  platform::iterateFor(std::chrono::duration_cast<std::chrono::milliseconds>(saving * 2));
+  EXPECT_TRUE(Velunar::PasswordRecord::matches(record, "long enough"));
+  EXPECT_EQ(LockSession::stored(RoamingFields::SAVED_PASSWORD), record) << "a second submit stored again";
+  EXPECT_EQ(session->page<Velunar::ConnectPage>(), login) << "a second submit locked again";
+}
+
+TEST(CredentialsDialogOnAPhone, IsNoWiderThanTheWindowAndSaves) {
+  TestHome home;
+  DemoService demo;
+  LockSession session(demo.hostAndPort(), 360, 720);
+  Velunar::MainPage* main = session.waitForMainPage();
+  ASSERT_TRUE(main);
+  session.pressLockAction(main);
+  GtkWindow* dialog = OpenDialogs::waitForShown();
+  ASSERT_TRUE(dialog);
+  EXPECT_LE(gtk_widget_get_width(GTK_WIDGET(dialog)), gtk_widget_get_width(GTK_WIDGET(session.window())));
+  for (GtkWidget* button : {OpenDialogs::button(dialog, "Cancel"), OpenDialogs::button(dialog, "Save")}) {
+    ASSERT_TRUE(button);
+    EXPECT_GT(gtk_widget_get_width(button), 0);
+  }
+  Keyboard keyboard(dialog);
+  keyboard.type("alice");
+  keyboard.press("Tab");
+  keyboard.type("long enough");
+  Mouse::click(OpenDialogs::button(dialog, "Save"));
+  ASSERT_TRUE(OpenDialogs::waitUntilClosed(dialog));
+  EXPECT_EQ(LockSession::stored(RoamingFields::SAVED_USERNAME), "alice");
+  EXPECT_TRUE(session.waitForLoginPage());
 }
 
 }  // namespace

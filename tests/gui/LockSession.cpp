@@ -12,8 +12,9 @@
 #include "platform/SettingsFile.h"
 #include "platform/Window.h"
 
-LockSession::LockSession(const std::string& serviceHost) {
+LockSession::LockSession(const std::string& serviceHost, int width, int height) {
   platform::initToolkit();
+  gtk_window_set_default_size(platform::Window::Current().native(), width, height);
   Gtk::init_gtkmm_internals();
   Velunar::Configuration::current().serviceHost = serviceHost;
   Velunar::Configuration::current().deviceFamily = Velunar::DeviceFamilyOverride::Desktop;

@@ -15,7 +15,7 @@ typedef struct _GtkWidget GtkWidget;
 // home the environment names (set by a TestHome, or inherited by a test phase).
 class LockSession {
  public:
-  explicit LockSession(const std::string& serviceHost);
+  explicit LockSession(const std::string& serviceHost, int width = 1000, int height = 720);
   ~LockSession();
 
   platform::Frame& frame() const;

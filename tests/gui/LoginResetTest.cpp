@@ -15,6 +15,7 @@
 #include "PreparedProcess.h"
 #include "TestHome.h"
 #include "UnremovableFolder.h"
+#include "WindowProbe.h"
 #include "platform/MainLoop.h"
 #include "settings/MyRoaming.h"
 #include "settings/PasswordRecord.h"
@@ -86,6 +87,23 @@ TEST_F(LoginReset, FromTheLoginPageLeavesNothingOfTheSessionAndUnlocks) {
   askToReset(login->ForgotPassword, "Reset");
   ASSERT_EQ(session->waitForMainPage(), main);
   expectEverythingCleared();
+}
+
+TEST_F(LoginReset, QuestionPutsResetLastAsDestructiveAndKeysKeepEverything) {
+  for (const char* key : {"Return", "Escape"}) {
+    SCOPED_TRACE(key);
+    g_signal_emit_by_name(main->ForgotPassword.widget(), "clicked");
+    GtkWindow* question = OpenDialogs::waitForShown();
+    ASSERT_TRUE(question);
+    EXPECT_EQ(buttonLabels(question), (std::vector<std::string>{"Cancel", "Reset"}));
+    EXPECT_TRUE(gtk_widget_has_css_class(OpenDialogs::button(question, "Reset"), "destructive"));
+    EXPECT_FALSE(gtk_widget_has_css_class(OpenDialogs::button(question, "Cancel"), "destructive"));
+    Keyboard(question).press(key);
+    ASSERT_TRUE(OpenDialogs::waitUntilClosed(question));
+    platform::iterateFor(std::chrono::milliseconds(300));
+    EXPECT_EQ(LockSession::stored(RoamingFields::SAVED_USERNAME), "Alice");
+    EXPECT_EQ(session->page<Velunar::MainPage>(), main);
+  }
 }
 
 TEST_F(LoginReset, FromTheSettingsPaneKeepsTheMainPageAndLoadsTheClientAnew) {

@@ -10,8 +10,11 @@
 
 namespace OpenDialogs {
 namespace {
+// Only what is shown: a dialog keeps a second, stacked row of its buttons for narrow windows.
+bool isShown(GtkWidget* widget) { return gtk_widget_get_visible(widget) && gtk_widget_get_child_visible(widget); }
+
 void visit(GtkWidget* widget, const std::function<bool(GtkWidget*)>& found, GtkWidget*& result) {
-  if (result || !gtk_widget_get_visible(widget)) return;
+  if (result || !isShown(widget)) return;
   if (found(widget)) {
     result = widget;
     return;
@@ -21,7 +24,7 @@ void visit(GtkWidget* widget, const std::function<bool(GtkWidget*)>& found, GtkW
 }
 
 void collectLabels(GtkWidget* widget, std::string& text) {
-  if (!gtk_widget_get_visible(widget)) return;
+  if (!isShown(widget)) return;
   if (GTK_IS_LABEL(widget)) text += std::string(gtk_label_get_text(GTK_LABEL(widget))) + "\n";
   for (GtkWidget* child = gtk_widget_get_first_child(widget); child; child = gtk_widget_get_next_sibling(child))
     collectLabels(child, text);
@@ -42,7 +45,14 @@ std::vector<GtkWindow*> shown() {
 
 GtkWindow* waitForShown(std::size_t count) {
   std::vector<GtkWindow*> windows;
-  platform::iterateUntil([&] { return (windows = shown()).size() >= count; }, std::chrono::seconds(30));
+  // Laid out, so that the row of buttons that fits is the one shown.
+  platform::iterateUntil(
+      [&] {
+        windows = shown();
+        return windows.size() >= count &&
+               std::all_of(windows.begin(), windows.end(), [](GtkWindow* w) { return gtk_widget_get_width(GTK_WIDGET(w)) > 0; });
+      },
+      std::chrono::seconds(30));
   if (windows.size() < count) return nullptr;
   // The newest is transient for another dialog, or the only one.
   for (GtkWindow* window : windows)
@@ -90,6 +100,7 @@ bool click(GtkWindow* dialog, const std::string& label) {
   GtkWidget* found = button(dialog, label);
   if (found) g_signal_emit_by_name(found, "clicked");
   return found != nullptr;
+}
 }
 
 }  // namespace OpenDialogs

@@ -23,5 +23,7 @@ GtkWidget* find(GtkWindow* dialog, GType type);
 GtkWidget* button(GtkWindow* dialog, const std::string& label);
 // Clicks the shown button with this label; false when there is none.
 bool click(GtkWindow* dialog, const std::string& label);
+// The shown button with this label, or nullptr.
+GtkWidget* button(GtkWindow* dialog, const std::string& label);
 
 }  // namespace OpenDialogs

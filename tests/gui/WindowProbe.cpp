@@ -14,7 +14,9 @@ std::vector<GtkWindow*> visibleWindows() {
 }
 
 void collectButtons(GtkWidget* widget, std::vector<GtkButton*>& buttons) {
-  if (GTK_IS_BUTTON(widget) && gtk_widget_get_visible(widget)) buttons.push_back(GTK_BUTTON(widget));
+  // A dialog keeps a second, stacked row of its buttons for narrow windows, not shown beside the first.
+  if (!gtk_widget_get_visible(widget) || !gtk_widget_get_child_visible(widget)) return;
+  if (GTK_IS_BUTTON(widget)) buttons.push_back(GTK_BUTTON(widget));
   for (GtkWidget* child = gtk_widget_get_first_child(widget); child; child = gtk_widget_get_next_sibling(child))
     collectButtons(child, buttons);
 }

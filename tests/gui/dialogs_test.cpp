@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Keyboard.h"
 #include "MainLoop.h"
 #include "WindowProbe.h"
 #include "app/Dialogs.h"
@@ -35,10 +36,12 @@ class ToolkitEnvironment : public testing::Environment {
 };
 testing::Environment* const toolkit = testing::AddGlobalTestEnvironment(new ToolkitEnvironment);
 
-// The one dialog on screen, once it has appeared.
+// The one dialog on screen, once it has appeared and been laid out.
 GtkWindow* shownDialog() {
   std::vector<GtkWindow*> windows;
-  runMainLoopUntil([&] { return (windows = visibleWindows()).size() == 1; });
+  runMainLoopUntil([&] {
+    return (windows = visibleWindows()).size() == 1 && gtk_widget_get_width(GTK_WIDGET(windows.front())) > 0;
+  });
   return windows.size() == 1 ? windows.front() : nullptr;
 }
 
@@ -156,7 +159,7 @@ TEST(ContentDialogTest, CancelledClickKeepsItOpenUntilHide) {
   credentials.dialog.ShowAsync([&] { complete(completion); });
   GtkWindow* window = shownDialog();
   ASSERT_TRUE(window);
-  EXPECT_EQ(buttonLabels(window), (std::vector<std::string>{"Save", "Cancel"}));
+  EXPECT_EQ(buttonLabels(window), (std::vector<std::string>{"Cancel", "Save"})) << "the affirmative answer goes last";
 
   credentials.user.setText("ab");
   click(window, "Save");
@@ -188,7 +191,7 @@ TEST(ContentDialogTest, ClosesOnAnUncancelledClickOrEscape) {
     if (*action)
       click(window, action);
     else
-      g_signal_emit_by_name(window, "close");  // what Escape does
+      Keyboard(window).press("Escape");
     ASSERT_TRUE(runMainLoopUntil([&] { return done; })) << action;
     EXPECT_EQ(clicked, action);
     EXPECT_FALSE(isShown(window));

@@ -1,0 +1,29 @@
+#include "lock/CredentialsSaver.h"
+
+#include "platform/Worker.h"
+#include "settings/MyRoaming.h"
+#include "settings/PasswordRecord.h"
+#include "settings/RoamingFields.h"
+
+namespace Velunar {
+
+bool CredentialsSaver::save(const std::string& user, const std::string& password,
+                            std::function<void(platform::AsyncResult<void>)> saved) {
+  if (saving_) return false;
+  saving_ = true;
+  platform::runOnWorker<std::string>(
+      [password] { return PasswordRecord::create(password); },
+      [self = std::weak_ptr<CredentialsSaver*>(lifetime_), user,
+       saved = std::move(saved)](platform::AsyncResult<std::string> record) {
+        const auto alive = self.lock();
+        if (!alive) return;
+        (*alive)->saving_ = false;
+        saved(platform::AsyncResult<void>::of([&] {
+          MyRoaming::setRoamingField(RoamingFields::SAVED_USERNAME, user);
+          MyRoaming::setRoamingField(RoamingFields::SAVED_PASSWORD, record.get());
+        }));
+      });
+  return true;
+}
+
+}  // namespace Velunar
