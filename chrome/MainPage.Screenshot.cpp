@@ -1,4 +1,5 @@
 // Screenshots of the conversation.
+#include <filesystem>
 #include <memory>
 #include <optional>
 
@@ -10,6 +11,8 @@
 #include "platform/KnownFolders.h"
 #include "platform/PngEncoder.h"
 #include "platform/RenderTargetBitmap.h"
+#include "platform/ResourceLoader.h"
+#include "platform/Text.h"
 #include "web/MainPage.h"
 
 namespace Velunar {
@@ -38,6 +41,12 @@ class Marks {
     page->WaterMark.setVisibility(platform::Visibility::Collapsed);
     if (page->SimpleCover) page->SimpleCover.setVisibility(platform::Visibility::Collapsed);
   }
+  // The run ends well: the marks are down and the page says where the picture went.
+  void saved(const std::string& fileName) const {
+    collapse();
+    if (MainPage* page = alive())
+      page->Notices.show(platform::fillIn(platform::ResourceLoader().GetString("Screenshot saved as {0}"), {fileName}));
+  }
 
  private:
   MainPage* alive() const {
@@ -55,11 +64,12 @@ void fail(const Marks& marks) {
 
 void write(const Pixels& pixels, platform::StorageFile file, const Marks& marks) {
   const platform::DisplayInformation display = platform::DisplayInformation::GetForCurrentView();
+  const std::string fileName = std::filesystem::path(file.Path()).filename().string();
   platform::PngEncoder::encodeToFileAsync(pixels, display.LogicalDpi(), display.LogicalDpi(), std::move(file),
-                                          [marks](platform::AsyncResult<void> written) {
+                                          [marks, fileName](platform::AsyncResult<void> written) {
                                             try {
                                               written.get();
-                                              marks.collapse();
+                                              marks.saved(fileName);
                                             } catch (...) {
                                               fail(marks);
                                             }
@@ -68,6 +78,7 @@ void write(const Pixels& pixels, platform::StorageFile file, const Marks& marks)
 
 void askWhereToSave(const Pixels& pixels, const Marks& marks) {
   platform::FileSavePicker picker;
+  picker.setTitle(platform::ResourceLoader().GetString("Save screenshot"));
   picker.setSuggestedStartLocation(platform::KnownFolders::DocumentsLibrary());
   picker.addFileTypeChoice("PNG File", {".png"});
   picker.setSuggestedFileName(snapshotName(LocalClock::now()));

@@ -21,6 +21,16 @@ std::string safeName(const std::string& suggested) {
   return name;
 }
 
+// The engine's name for a download in progress: the destination with this appended.
+constexpr char partialSuffix[] = ".wkdownload";
+
+bool createNew(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  ::close(fd);
+  return true;
+}
+
 std::string downloadFolder() {
   const char* special = g_get_user_special_dir(G_USER_DIRECTORY_DOWNLOAD);
   if (special && *special) return special;
@@ -36,8 +46,9 @@ gboolean decideDestination(WebKitDownload* download, gchar* suggestedName, gpoin
     webkit_download_cancel(download);
     return TRUE;
   }
-  // The empty file is ours, just created: the download may replace it, and
-  // nothing else can ever be overwritten.
+  // The empty files (the destination and the engine's partial file beside
+  // it) are ours, just created: the download may replace them, and nothing
+  // else can ever be overwritten.
   webkit_download_set_allow_overwrite(download, TRUE);
   webkit_download_set_destination(download, path.c_str());
   return TRUE;
@@ -98,13 +109,18 @@ std::string DownloadGuard::reserveUniqueFile(const std::string& folder, const st
         (std::filesystem::path(folder) / (n == 0 ? name.string() : stem + " (" + std::to_string(n) + ")" + extension))
             .string();
     // O_EXCL makes the choice and the claim one step, so two downloads of the
-    // same name (or another program) can never end up on one file.
-    const int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (fd >= 0) {
-      ::close(fd);
-      return candidate;
+    // same name (or another program) can never end up on one file. It also
+    // refuses a symbolic link, dangling or not, planted at either name.
+    if (!createNew(candidate)) {
+      if (errno != EEXIST) return "";
+      continue;
     }
-    if (errno != EEXIST) return "";
+    // The engine writes through this name before renaming it to the
+    // candidate: it must be ours as well.
+    if (createNew(candidate + partialSuffix)) return candidate;
+    const int reason = errno;
+    ::unlink(candidate.c_str());
+    if (reason != EEXIST) return "";
   }
   return "";
 }

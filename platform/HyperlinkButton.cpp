@@ -9,7 +9,7 @@ namespace platform {
 namespace {
 gboolean openWithDesktop(GtkLinkButton* button, gpointer) {
   const char* uri = gtk_link_button_get_uri(button);
-  if (uri && *uri) guarded([&] { launchDefaultForUri(uri); });
+  if (uri && *uri) guarded([&] { handOver(uri); });
   return TRUE;  // handled: never GTK's own handler
 }
 }  // namespace

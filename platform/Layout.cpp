@@ -1,6 +1,6 @@
 #include "platform/Layout.h"
 
-#include <gtk/gtk.h>
+#include <adwaita.h>
 
 #include <stdexcept>
 
@@ -15,6 +15,8 @@ void registerLayoutTypes() {
   static const bool done = [] {
     WebView::registerType();
     g_type_ensure(GTK_TYPE_COMBO_BOX);
+    adw_init();
+    g_type_ensure(ADW_TYPE_TOAST_OVERLAY);
     return true;
   }();
   (void)done;

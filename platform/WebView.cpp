@@ -180,10 +180,6 @@ void WebView::setNavigationTimeout(unsigned milliseconds) { WebViewState::naviga
 
 void WebView::setUseMockCaptureDevices(bool value) { WebViewState::mockCaptureDevices = value; }
 
-void WebView::setExternalUriLauncher(std::function<void(const std::string& uri)> launcher) {
-  WebViewState::externalUriLauncher = std::move(launcher);
-}
-
 void WebView::setIsJavaScriptEnabled(bool value) {
   if (auto* view = engine(widget_)) webkit_settings_set_enable_javascript(webkit_web_view_get_settings(view), value);
 }

@@ -95,9 +95,6 @@ class WebView : public Element {
   // Fake camera and microphone, for tests of media permission requests; takes
   // effect for web views created afterwards.
   static void setUseMockCaptureDevices(bool value);
-  // Replaces the hand-over of addresses the view does not open itself (mail
-  // links, new windows) to the desktop's default programs; for tests.
-  static void setExternalUriLauncher(std::function<void(const std::string& uri)> launcher);
 
   // Each call adds a handler; handlers run in the order they were added.
   // Every navigation that starts raises NavigationStarting, ContentLoading once

@@ -7,7 +7,9 @@
 #include <memory>
 #include <string_view>
 
+#include "platform/ContextMenu.h"
 #include "platform/Dispatch.h"
+#include "platform/Launcher.h"
 #include "platform/Notifications.h"
 #include "platform/WebViewRegistry.h"
 
@@ -15,7 +17,6 @@ namespace platform {
 
 unsigned WebViewState::navigationTimeoutMilliseconds = 30000;
 bool WebViewState::mockCaptureDevices = false;
-std::function<void(const std::string&)> WebViewState::externalUriLauncher;
 
 namespace {
 
@@ -65,6 +66,11 @@ GtkWidget* onCreate(WebKitWebView*, WebKitNavigationAction* action, gpointer sel
   return nullptr;
 }
 
+gboolean onContextMenu(WebKitWebView*, WebKitContextMenu* menu, WebKitHitTestResult* hit, gpointer) {
+  guarded([&] { offerWhatWorks(menu, hit); });
+  return FALSE;  // the engine shows what is left
+}
+
 void onResponsiveChanged(WebKitWebView*, GParamSpec*, gpointer self) { stateOf(self).responsivenessChanged(); }
 
 void onWebProcessTerminated(WebKitWebView*, WebKitWebProcessTerminationReason, gpointer self) {
@@ -107,15 +113,6 @@ std::string schemeOf(const char* uri) {
   return scheme ? scheme : "";
 }
 
-void launchDefault(const std::string& uri) {
-  if (WebViewState::externalUriLauncher) {
-    WebViewState::externalUriLauncher(uri);
-    return;
-  }
-  // No handler on this desktop is nothing the page can do anything about.
-  g_app_info_launch_default_for_uri(uri.c_str(), nullptr, nullptr);
-}
-
 }  // namespace
 
 WebViewState& WebViewState::of(WebKitWebView* view) {
@@ -144,6 +141,7 @@ WebViewState::WebViewState(WebKitWebView* view) : view_(view) {
   g_signal_connect(view, "notify::is-web-process-responsive", G_CALLBACK(onResponsiveChanged), this);
   g_signal_connect(view, "web-process-terminated", G_CALLBACK(onWebProcessTerminated), this);
   g_signal_connect(view, "show-notification", G_CALLBACK(onShowNotification), this);
+  g_signal_connect(view, "context-menu", G_CALLBACK(onContextMenu), this);
 
   WebKitUserContentManager* scripts = webkit_web_view_get_user_content_manager(view);
   webkit_user_content_manager_register_script_message_handler(scripts, "notify", nullptr);
@@ -323,7 +321,7 @@ bool WebViewState::handledElsewhere(WebKitNavigationAction* action) {
 // other programs on its own.
 void WebViewState::handOver(WebKitNavigationAction* action) {
   if (webkit_navigation_action_is_user_gesture(action))
-    launchDefault(webkit_uri_request_get_uri(webkit_navigation_action_get_request(action)));
+    platform::handOver(webkit_uri_request_get_uri(webkit_navigation_action_get_request(action)));
 }
 
 bool WebViewState::decideResponse(WebKitPolicyDecision* decision) {

@@ -46,7 +46,6 @@ class WebViewState {
   // Test switches, read when a view is set up or a load starts.
   static unsigned navigationTimeoutMilliseconds;
   static bool mockCaptureDevices;
-  static std::function<void(const std::string&)> externalUriLauncher;
 
   explicit WebViewState(WebKitWebView* view);
   ~WebViewState();

@@ -46,6 +46,7 @@ void MainPage::InitializeComponent() {
   Bindings->SetRoot(layout.root());
   onLoading([this] { Bindings->Initialize(); });
 
+  Notices = layout.get<platform::NoticeOverlay>("Notices");
   SplitViewContainer = layout.get<platform::SplitView>("SplitViewContainer");
   ClosePanel = layout.get<platform::Button>("ClosePanel");
   PrivacySettingsPanel = layout.find("PrivacySettingsPanel");

@@ -8,6 +8,7 @@
 #include "platform/ComboBox.h"
 #include "platform/GridView.h"
 #include "platform/HyperlinkButton.h"
+#include "platform/NoticeOverlay.h"
 #include "platform/ObservableCollection.h"
 #include "platform/Page.h"
 #include "platform/PageType.h"
@@ -35,6 +36,7 @@ class MainPage : public platform::Page {
   std::unique_ptr<MainPage_obj1_Bindings> Bindings;
 
   // Named elements of the layout.
+  platform::NoticeOverlay Notices;
   platform::SplitView SplitViewContainer;
   platform::Button ClosePanel;
   platform::Element PrivacySettingsPanel;

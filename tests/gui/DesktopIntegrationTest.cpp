@@ -163,6 +163,39 @@ TEST_F(DesktopDownloads, ThatCannotBeSavedSaySo) {
   EXPECT_EQ(fileText(downloads), "not a folder");
 }
 
+// Someone with access to Downloads plants links at every name the download
+// may take: the reserved names, the engine's partial file beside each, some
+// pointing at a file outside, some at nothing yet.
+TEST_F(DesktopDownloads, NeverWriteThroughALinkPlantedInDownloads) {
+  const std::filesystem::path outside = std::filesystem::path(getenv("HOME")) / "outside";
+  const std::vector<std::pair<std::string, std::string>> links = {
+      {"notes.txt", "kept.txt"},
+      {"notes.txt.wkdownload", "kept.txt"},
+      {"notes (1).txt", "new-1"},
+      {"notes (2).txt.wkdownload", "new-2"},
+      {"notes (3).txt.wkdownload", "kept.txt"},
+  };
+  download([&](const std::filesystem::path& folder) {
+    std::filesystem::create_directories(folder);
+    std::filesystem::create_directories(outside);
+    std::ofstream(outside / "kept.txt") << "outside";
+    for (const auto& [name, target] : links) std::filesystem::create_symlink(outside / target, folder / name);
+  });
+  ASSERT_FALSE(sink.shown.empty());
+  EXPECT_EQ(sink.shown[0].second, "Saved notes (4).txt to Downloads");
+  EXPECT_FALSE(fileText(downloads / "notes (4).txt").empty());
+  EXPECT_FALSE(std::filesystem::is_symlink(downloads / "notes (4).txt"));
+
+  EXPECT_EQ(fileText(outside / "kept.txt"), "outside");
+  std::vector<std::string> outsideFiles;
+  for (const auto& entry : std::filesystem::directory_iterator(outside))
+    outsideFiles.push_back(entry.path().filename().string());
+  EXPECT_EQ(outsideFiles, std::vector<std::string>{"kept.txt"}) << "nothing created through a dangling link";
+  for (const auto& [name, target] : links) {
+    EXPECT_TRUE(std::filesystem::is_symlink(downloads / name)) << name;
+  }
+}
+
 TEST(DesktopWebProcess, ItsDeathShowsTheErrorPanelAndRefreshRecovers) {
   DemoService demo;
   AppSession session(demo.hostAndPort());

@@ -4,6 +4,7 @@
 #include <gtk/gtk.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <optional>
 
 #include "Command.h"
@@ -83,14 +84,50 @@ void MainPageHarness::doubleClick(platform::Element element) {
   GtkWidget* window = GTK_WIDGET(platform::Window::Current().native());
   graphene_rect_t bounds;
   ASSERT_TRUE(gtk_widget_compute_bounds(element.widget(), window, &bounds));
+  clickWindowAt(bounds.origin.x + bounds.size.width / 2, bounds.origin.y + bounds.size.height / 2,
+                {"click", "--repeat", "2", "--delay", "60", "1"});
+}
+
+void MainPageHarness::pointAndClick(platform::Element element, int button) {
+  // Within its own surface (the window's, or a popped-up menu's placed on the window's).
+  GtkNative* native = gtk_widget_get_native(element.widget());
+  ASSERT_TRUE(native);
+  graphene_rect_t bounds;
+  ASSERT_TRUE(gtk_widget_compute_bounds(element.widget(), GTK_WIDGET(native), &bounds));
+  double x = 0, y = 0;
+  gtk_native_get_surface_transform(native, &x, &y);
+  if (GDK_IS_POPUP(gtk_native_get_surface(native))) {
+    x += gdk_popup_get_position_x(GDK_POPUP(gtk_native_get_surface(native)));
+    y += gdk_popup_get_position_y(GDK_POPUP(gtk_native_get_surface(native)));
+  }
+  clickSurfaceAt(x + bounds.origin.x + bounds.size.width / 2, y + bounds.origin.y + bounds.size.height / 2,
+                 {"click", std::to_string(button)});
+}
+
+void MainPageHarness::pointAndClickInPage(const std::string& id, int button) {
+  const std::string box = evaluate("const r = document.getElementById('" + id +
+                                   "').getBoundingClientRect(); `${r.x + r.width / 2} ${r.y + r.height / 2}`");
+  double x = 0, y = 0;
+  ASSERT_EQ(std::sscanf(box.c_str(), "%lf %lf", &x, &y), 2) << box;
+  GtkWidget* window = GTK_WIDGET(platform::Window::Current().native());
+  graphene_rect_t view;
+  ASSERT_TRUE(gtk_widget_compute_bounds(page_->TandemoWebView.widget(), window, &view));
+  const double zoom = page_->TandemoWebView.ZoomLevel();
+  clickWindowAt(view.origin.x + x * zoom, view.origin.y + y * zoom, {"click", std::to_string(button)});
+}
+
+void MainPageHarness::clickWindowAt(double x, double y, const std::vector<std::string>& clicks) {
   double surfaceX = 0, surfaceY = 0;
-  gtk_native_get_surface_transform(GTK_NATIVE(window), &surfaceX, &surfaceY);
-  const int x = int(surfaceX + bounds.origin.x + bounds.size.width / 2);
-  const int y = int(surfaceY + bounds.origin.y + bounds.size.height / 2);
+  gtk_native_get_surface_transform(GTK_NATIVE(platform::Window::Current().native()), &surfaceX, &surfaceY);
+  clickSurfaceAt(surfaceX + x, surfaceY + y, clicks);
+}
+
+void MainPageHarness::clickSurfaceAt(double x, double y, const std::vector<std::string>& clicks) {
   // The window of this process, found by its process id, then the clicks inside it.
-  ASSERT_TRUE(runCommand({"xdotool", "search", "--sync", "--onlyvisible", "--pid", std::to_string(getpid()), "",
-                          "mousemove", "--window", "%1", std::to_string(x), std::to_string(y), "click", "--repeat",
-                          "2", "--delay", "60", "1"}));
+  std::vector<std::string> command = {"xdotool", "search", "--sync", "--onlyvisible", "--pid", std::to_string(getpid()),
+                                      "", "mousemove", "--window", "%1", std::to_string(int(x)), std::to_string(int(y))};
+  command.insert(command.end(), clicks.begin(), clicks.end());
+  ASSERT_TRUE(runCommand(command));
 }
 
 void MainPageHarness::click(platform::Element button) { g_signal_emit_by_name(button.widget(), "clicked"); }

@@ -2,6 +2,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "DemoService.h"
 #include "WindowManager.h"
@@ -34,10 +35,20 @@ class MainPageHarness {
   std::string evaluate(const std::string& script);
   // A real double click of the mouse at the middle of the element.
   void doubleClick(platform::Element element);
+  // A real click of the mouse (button 1 left, 3 right) at the middle of the
+  // element, in the window or in a menu that pops up from it.
+  void pointAndClick(platform::Element element, int button = 1);
+  // A real click at the middle of the web client's element with this id.
+  void pointAndClickInPage(const std::string& id, int button = 1);
   // A real click on a button through the toolkit, as a tap would do it.
   static void click(platform::Element button);
 
  private:
+  // Moves the mouse to (x, y) of the window's widgets and runs xdotool's `clicks` there.
+  void clickWindowAt(double x, double y, const std::vector<std::string>& clicks);
+  // Moves the mouse to (x, y) of the window's surface and runs xdotool's `clicks` there.
+  void clickSurfaceAt(double x, double y, const std::vector<std::string>& clicks);
+
   Options options_;
   std::optional<WindowManager> windowManager_;
   std::optional<DemoService> demo_;

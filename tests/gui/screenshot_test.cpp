@@ -8,6 +8,7 @@
 #include "../FileSizeLimit.h"
 #include "../PngImage.h"
 #include "../unit/TempFolder.h"
+#include "Keyboard.h"
 #include "MainLoop.h"
 #include "MainPageHarness.h"
 #include "OpenDialogs.h"
@@ -303,3 +304,109 @@ TEST_F(ScreenshotTest, TheSaveDialogOffersTheNameAndSavesWhereTheUserSays) {
 }
 
 }  // namespace
+
+namespace {
+
+// The desktop's save dialog once it shows, or nullptr.
+GtkWindow* waitForSaveDialog() {
+  GtkWindow* dialog = nullptr;
+  runMainLoopUntil([&] {
+    const auto windows = OpenDialogs::shown();
+    dialog = windows.size() == 1 && GTK_IS_FILE_CHOOSER(windows.front()) ? windows.front() : nullptr;
+    return dialog != nullptr;
+  });
+  return dialog;
+}
+
+// The one other window once it is not the save dialog: the question about replacing.
+GtkWindow* waitForQuestion() {
+  GtkWindow* question = nullptr;
+  runMainLoopUntil([&] {
+    const auto windows = OpenDialogs::shown();
+    question = windows.size() == 1 && !GTK_IS_FILE_CHOOSER(windows.front()) ? windows.front() : nullptr;
+    return question != nullptr;
+  });
+  return question;
+}
+
+// Types a name over the suggested one and presses Return, as a user saving does.
+void typeName(GtkWindow* dialog, const std::string& name) {
+  const Keyboard keys(dialog);
+  keys.press("ctrl+a");
+  keys.type(name);
+  keys.press("Return");
+}
+
+std::string currentName(GtkWindow* dialog) {
+  char* name = gtk_file_chooser_get_current_name(GTK_FILE_CHOOSER(dialog));
+  const std::string result = name ? name : "";
+  g_free(name);
+  return result;
+}
+
+bool showsLabel(GtkWidget* widget, const std::string& text) {
+  if (GTK_IS_LABEL(widget) && gtk_widget_get_mapped(widget) && text == gtk_label_get_text(GTK_LABEL(widget)))
+    return true;
+  for (GtkWidget* child = gtk_widget_get_first_child(widget); child; child = gtk_widget_get_next_sibling(child))
+    if (showsLabel(child, text)) return true;
+  return false;
+}
+
+}  // namespace
+
+// The desktop's save dialog, worked with the keyboard: a name typed without
+// an extension is saved with ".png", a picture already there under that name
+// is replaced only once the user says so, and the page tells where it went.
+TEST_F(ScreenshotTest, ATypedNameGetsTheExtensionAndReplacesNothingUnasked) {
+  if (!inPreparedProcess(withDocuments())) return;
+  ASSERT_TRUE(start());
+  const std::string lunch = documents() + "/lunch.png";
+  const std::string earlier = "the user's earlier lunch";
+  writeBytes(lunch, earlier);
+
+  {
+    SCOPED_TRACE("a new name");
+    tapScreenshot();
+    GtkWindow* dialog = waitForSaveDialog();
+    ASSERT_TRUE(dialog);
+    EXPECT_STREQ(gtk_window_get_title(dialog), "Save screenshot");
+    typeName(dialog, "supper");
+    ASSERT_TRUE(runMainLoopUntil([&] { return readPng(readBytes(documents() + "/supper.png")).has_value(); }));
+    EXPECT_FALSE(fs::exists(documents() + "/supper"));
+    EXPECT_TRUE(runMainLoopUntil([&] { return showsLabel(app.page().Notices.widget(), "Screenshot saved as supper.png"); }));
+  }
+  {
+    SCOPED_TRACE("the existing name, not replaced");
+    tapScreenshot();
+    GtkWindow* dialog = waitForSaveDialog();
+    ASSERT_TRUE(dialog);
+    typeName(dialog, "lunch");
+    GtkWindow* question = waitForQuestion();
+    ASSERT_TRUE(question);
+    EXPECT_NE(OpenDialogs::text(question).find("Replace lunch.png?"), std::string::npos) << OpenDialogs::text(question);
+    Keyboard(question).press("Escape");
+    // Back in the dialog, with the full name to change or confirm.
+    dialog = waitForSaveDialog();
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(currentName(dialog), "lunch.png");
+    EXPECT_EQ(readBytes(lunch), earlier);
+    Keyboard(dialog).press("Escape");
+    ASSERT_TRUE(OpenDialogs::waitUntilClosed(dialog));
+    runMainLoopUntil([] { return !OpenDialogs::shown().empty(); }, std::chrono::milliseconds(500));
+    EXPECT_TRUE(OpenDialogs::shown().empty());
+    EXPECT_EQ(readBytes(lunch), earlier);
+    EXPECT_FALSE(fs::exists(documents() + "/lunch"));
+  }
+  {
+    SCOPED_TRACE("the existing name, replaced when the user says so");
+    tapScreenshot();
+    GtkWindow* dialog = waitForSaveDialog();
+    ASSERT_TRUE(dialog);
+    typeName(dialog, "lunch");
+    GtkWindow* question = waitForQuestion();
+    ASSERT_TRUE(question);
+    EXPECT_TRUE(OpenDialogs::click(question, "Replace"));
+    ASSERT_TRUE(runMainLoopUntil([&] { return readPng(readBytes(lunch)).has_value(); }));
+  }
+  EXPECT_TRUE(marksCollapsed());
+}

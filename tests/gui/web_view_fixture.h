@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/Dispatch.h"
+#include "platform/Launcher.h"
 #include "platform/WebView.h"
 #include "TestHome.h"
 #include "web_test_servers.h"
@@ -59,7 +60,7 @@ class WebViewTest : public testing::Test {
     gtk_init();
     WebView::registerType();
     WebView::setUseMockCaptureDevices(true);
-    WebView::setExternalUriLauncher([](const std::string& uri) { launchedUris.push_back(uri); });
+    platform::setUriLauncherForTesting([](const std::string& uri) { launchedUris.push_back(uri); });
     platform::setUnhandledExceptionHandler([](platform::UnhandledExceptionEventArgs& args) {
       ADD_FAILURE() << "a handler threw";
       args.Handled = true;
@@ -68,7 +69,7 @@ class WebViewTest : public testing::Test {
 
   static void TearDownTestSuite() {
     platform::setUnhandledExceptionHandler(nullptr);
-    WebView::setExternalUriLauncher(nullptr);
+    platform::setUriLauncherForTesting(nullptr);
     WebView::setUseMockCaptureDevices(false);
     home.reset();
   }

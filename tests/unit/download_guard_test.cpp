@@ -51,6 +51,39 @@ TEST_F(UniqueDownloadFile, NeverReusesAnExistingName) {
   }
 }
 
+// The engine writes a download through "NAME.wkdownload": a name is free only
+// when both are, and a link at either, dangling or not, is passed over.
+TEST_F(UniqueDownloadFile, ClaimsThePartialFileNameTooAndPassesOverLinks) {
+  struct Case {
+    std::vector<std::string> linked;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {{}, "report.txt"},
+      {{"report.txt.wkdownload"}, "report (1).txt"},
+      {{"report.txt", "report (1).txt.wkdownload", "report (2).txt"}, "report (3).txt"},
+  };
+  const std::string outside = folder + "-outside";
+  for (const auto& c : cases) {
+    fs::remove_all(folder);
+    fs::remove_all(outside);
+    fs::create_directory(folder);
+    fs::create_directory(outside);
+    std::ofstream(outside + "/kept") << "keep";
+    for (std::size_t i = 0; i < c.linked.size(); ++i)
+      fs::create_symlink(outside + (i % 2 ? "/kept" : "/absent"), folder + "/" + c.linked[i]);
+
+    EXPECT_EQ(reserve("report.txt"), folder + "/" + c.expected);
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(folder + "/" + c.expected)));
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(folder + "/" + c.expected + ".wkdownload")));
+    std::size_t entries = 0;
+    for (const auto& entry : fs::directory_iterator(folder)) entries += entry.exists() || fs::is_symlink(entry);
+    EXPECT_EQ(entries, c.linked.size() + 2) << "nothing left of a name given up";
+    EXPECT_FALSE(fs::exists(outside + "/absent"));
+  }
+  fs::remove_all(outside);
+}
+
 TEST_F(UniqueDownloadFile, ReservedNameIsTakenByTheNextDownload) {
   EXPECT_EQ(reserve("same.bin"), folder + "/same.bin");
   EXPECT_EQ(reserve("same.bin"), folder + "/same (1).bin");

@@ -1,0 +1,191 @@
+// Addresses handed to other programs (the contact link, links that open a new
+// window, the page's context menu), on a desktop whose handler is missing or
+// fails: the user is told, with the address to copy.
+#include <gtest/gtest.h>
+#include <gtk/gtk.h>
+#include <webkit/webkit.h>
+
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "../unit/TempFolder.h"
+#include "Keyboard.h"
+#include "MainLoop.h"
+#include "MainPageHarness.h"
+#include "OpenDialogs.h"
+#include "PreparedProcess.h"
+#include "app/Configuration.h"
+#include "platform/Window.h"
+#include "web/MainPage.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr char contactAddress[] = "help+velunar@example.org";
+
+// GIO finds the default programs only in the test's own home: the machine's
+// programs are out of sight. `exec` is the command of the one program there
+// for web and mail links; nothing for no program at all.
+ProcessSetup desktopWithHandler(const char* exec) {
+  return ProcessSetup{
+      [exec](const std::string& home) {
+        if (!exec) return;
+        fs::create_directories(home + "/.local/share/applications");
+        writeBytes(home + "/.local/share/applications/failing-handler.desktop",
+                   std::string("[Desktop Entry]\nType=Application\nName=Failing handler\nExec=") + exec +
+                       " %u\nMimeType=x-scheme-handler/http;x-scheme-handler/https;x-scheme-handler/mailto;\n");
+        writeBytes(home + "/.config/mimeapps.list",
+                   "[Default Applications]\nx-scheme-handler/http=failing-handler.desktop\n"
+                   "x-scheme-handler/https=failing-handler.desktop\nx-scheme-handler/mailto=failing-handler.desktop\n");
+      },
+      {{"XDG_DATA_DIRS", "/nonexistent/velunar-data"},
+       {"XDG_CONFIG_DIRS", "/nonexistent/velunar-config"},
+       {"GSETTINGS_SCHEMA_DIR", "/usr/share/glib-2.0/schemas"}}};
+}
+
+GtkWidget* labelWithText(GtkWidget* widget, const std::string& text) {
+  if (GTK_IS_LABEL(widget) && text == gtk_label_get_text(GTK_LABEL(widget))) return widget;
+  for (GtkWidget* child = gtk_widget_get_first_child(widget); child; child = gtk_widget_get_next_sibling(child))
+    if (GtkWidget* found = labelWithText(child, text)) return found;
+  return nullptr;
+}
+
+// The one message on screen says what failed and shows `address`, selectable;
+// Return closes it.
+void expectAddressMessage(const std::string& heading, const std::string& address) {
+  GtkWindow* message = OpenDialogs::waitForShown();
+  ASSERT_TRUE(message) << "no message";
+  EXPECT_EQ(OpenDialogs::shown().size(), 1u);
+  const std::string text = OpenDialogs::text(message);
+  EXPECT_NE(text.find(heading), std::string::npos) << text;
+  GtkWidget* label = labelWithText(GTK_WIDGET(message), address);
+  ASSERT_TRUE(label) << "no label with " << address << " in\n" << text;
+  EXPECT_TRUE(gtk_label_get_selectable(GTK_LABEL(label)));
+  Keyboard(message).press("Return");
+  EXPECT_TRUE(OpenDialogs::waitUntilClosed(message));
+}
+
+GtkWidget* revealerAbove(GtkWidget* widget) {
+  while (widget && !GTK_IS_REVEALER(widget)) widget = gtk_widget_get_parent(widget);
+  return widget;
+}
+
+// The page's context menu as the engine is about to show it, after the application's changes.
+struct OfferedMenu {
+  std::vector<WebKitContextMenuAction> actions;
+  std::vector<std::string> labels;
+  int shown = 0;
+
+  explicit OfferedMenu(platform::WebView view) {
+    g_signal_connect_after(view.widget(), "context-menu", G_CALLBACK(+[](WebKitWebView*, WebKitContextMenu* menu,
+                                                                         WebKitHitTestResult*, OfferedMenu* self) {
+                             self->actions.clear();
+                             self->labels.clear();
+                             for (GList* item = webkit_context_menu_get_items(menu); item; item = item->next) {
+                               auto* entry = WEBKIT_CONTEXT_MENU_ITEM(item->data);
+                               self->actions.push_back(webkit_context_menu_item_get_stock_action(entry));
+                               GAction* action = webkit_context_menu_item_get_gaction(entry);
+                               self->labels.push_back(action ? g_action_get_name(action) : "");
+                             }
+                             ++self->shown;
+                             return FALSE;
+                           }),
+                     this);
+  }
+};
+
+enum class Trigger { ContactLink, NewWindowLink, ContextMenuOpenLink };
+
+struct FailureCase {
+  const char* name;
+  const char* exec;  // the handler's command; nothing: no handler at all
+  Trigger trigger;
+};
+
+class HandOverFailure : public testing::TestWithParam<FailureCase> {};
+
+TEST_P(HandOverFailure, ShowsTheAddressToCopy) {
+  const FailureCase& c = GetParam();
+  if (!inPreparedProcess(desktopWithHandler(c.exec))) return;
+  Velunar::Configuration::current().contactEmail = contactAddress;
+  MainPageHarness app;
+  ASSERT_TRUE(app.start());
+  Velunar::MainPage& page = app.page();
+  const std::string link =
+      "http://" + Velunar::Configuration::current().serviceHost + "/download/notes.txt";
+
+  switch (c.trigger) {
+    case Trigger::ContactLink: {
+      app.pointAndClick(page.Hamburger);
+      ASSERT_TRUE(runMainLoopUntil([&] {
+        return gtk_revealer_get_child_revealed(GTK_REVEALER(revealerAbove(page.ContactUsEmail.widget())));
+      }));
+      app.pointAndClick(page.ContactUsEmail);
+      expectAddressMessage("No mail program opened", contactAddress);
+      break;
+    }
+    case Trigger::NewWindowLink:
+      app.pointAndClickInPage("newWindowLink");
+      expectAddressMessage("The link did not open", link);
+      break;
+    case Trigger::ContextMenuOpenLink: {
+      OfferedMenu menu(page.TandemoWebView);
+      app.pointAndClickInPage("newWindowLink", 3);
+      ASSERT_TRUE(runMainLoopUntil([&] { return menu.shown == 1; }));
+      ASSERT_FALSE(menu.labels.empty());
+      EXPECT_EQ(menu.labels.front(), "open-link") << "the link's own item comes first";
+      runMainLoopUntil([] { return false; }, std::chrono::milliseconds(300));
+      GtkWidget* item = nullptr;
+      ASSERT_TRUE(runMainLoopUntil([&] {
+        item = labelWithText(page.TandemoWebView.widget(), "Open Link");
+        return item && gtk_widget_get_mapped(item);
+      }));
+      app.pointAndClick(platform::Element(item));
+      expectAddressMessage("The link did not open", link);
+      break;
+    }
+  }
+  EXPECT_EQ(page.TandemoWebView.Source().find("/download/"), std::string::npos) << "the page stays";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Desktops, HandOverFailure,
+    testing::Values(FailureCase{"NoMailProgram", nullptr, Trigger::ContactLink},
+                    FailureCase{"MailProgramEndsAtOnce", "false", Trigger::ContactLink},
+                    FailureCase{"NoBrowser", nullptr, Trigger::NewWindowLink},
+                    FailureCase{"BrowserCannotStart", "/nonexistent/velunar-browser", Trigger::NewWindowLink},
+                    FailureCase{"BrowserEndsAtOnce", "false", Trigger::NewWindowLink},
+                    FailureCase{"OpenLinkFromTheContextMenu", nullptr, Trigger::ContextMenuOpenLink}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Wherever the user opens the context menu, nothing in it is a dead end: the
+// engine's items for other windows, history and the inspector are gone.
+TEST(PageContextMenu, OffersNoItemThatDoesNothing) {
+  if (!inPreparedProcess(desktopWithHandler(nullptr))) return;
+  MainPageHarness app;
+  ASSERT_TRUE(app.start());
+  OfferedMenu menu(app.page().TandemoWebView);
+  const std::set<WebKitContextMenuAction> deadEnds = {
+      WEBKIT_CONTEXT_MENU_ACTION_OPEN_LINK,          WEBKIT_CONTEXT_MENU_ACTION_OPEN_LINK_IN_NEW_WINDOW,
+      WEBKIT_CONTEXT_MENU_ACTION_OPEN_IMAGE_IN_NEW_WINDOW, WEBKIT_CONTEXT_MENU_ACTION_OPEN_FRAME_IN_NEW_WINDOW,
+      WEBKIT_CONTEXT_MENU_ACTION_OPEN_VIDEO_IN_NEW_WINDOW, WEBKIT_CONTEXT_MENU_ACTION_OPEN_AUDIO_IN_NEW_WINDOW,
+      WEBKIT_CONTEXT_MENU_ACTION_GO_BACK,            WEBKIT_CONTEXT_MENU_ACTION_GO_FORWARD,
+      WEBKIT_CONTEXT_MENU_ACTION_STOP,               WEBKIT_CONTEXT_MENU_ACTION_INSPECT_ELEMENT};
+  const Keyboard keyboard(platform::Window::Current().native());
+  int shown = 0;
+  for (const char* id : {"newWindowLink", "download", "contactName", "messageInput", "video"}) {
+    SCOPED_TRACE(id);
+    app.pointAndClickInPage(id, 3);
+    ASSERT_TRUE(runMainLoopUntil([&] { return menu.shown == shown + 1; }));
+    shown = menu.shown;
+    for (WebKitContextMenuAction action : menu.actions) EXPECT_FALSE(deadEnds.count(action)) << "action " << action;
+    const bool isLink = std::string(id) == "newWindowLink" || std::string(id) == "download";
+    EXPECT_EQ(!menu.labels.empty() && menu.labels.front() == "open-link", isLink);
+    keyboard.press("Escape");
+  }
+}
+
+}  // namespace
