@@ -1,5 +1,8 @@
 #include "platform/WorkerPool.h"
 
+#include <pthread.h>
+#include <sched.h>
+
 #include <algorithm>
 
 namespace platform {
@@ -39,6 +42,10 @@ void WorkerPool::stop() {
 }
 
 void WorkerPool::serve() {
+  // Batch work: waking a worker must not take the processor from the thread
+  // that posted (the UI thread, mid-keystroke) on a busy machine.
+  const sched_param batch{};
+  pthread_setschedparam(pthread_self(), SCHED_BATCH, &batch);
   for (;;) {
     std::function<void()> job;
     {
