@@ -29,26 +29,6 @@ std::string settingsFolder(const std::string& home) { return home + "/.config/ve
 std::string settingsFile(const std::string& home) { return settingsFolder(home) + "/settings.ini"; }
 
 
-// What is at a path, so that any change to it shows: the kind, a link's target, a folder's
-// entries, a file's bytes.
-std::string describe(const fs::path& path) {
-  std::error_code error;
-  switch (fs::symlink_status(path, error).type()) {
-    case fs::file_type::not_found: return "nothing";
-    case fs::file_type::symlink: return "link to " + fs::read_symlink(path).string();
-    case fs::file_type::fifo: return "fifo";
-    case fs::file_type::directory: {
-      std::string text = "folder of";
-      std::vector<std::string> entries;
-      for (const auto& entry : fs::directory_iterator(path)) entries.push_back(entry.path().filename().string() + " " + describe(entry.path()));
-      std::sort(entries.begin(), entries.end());
-      for (const std::string& entry : entries) text += " [" + entry + "]";
-      return text;
-    }
-    default: return "file " + readBytes(path.string());
-  }
-}
-
 // The one message shown, once it says `words`; nullptr when none does.
 GtkWindow* waitForMessage(const std::string& words) {
   GtkWindow* message = nullptr;
@@ -113,7 +93,7 @@ void becomeNobody(const std::string& home) {
 TEST_P(SettingsCannotBeRead, WindowShowsAndTheUserIsToldAndTheFileIsUntouched) {
   if (!inPreparedProcess(preparedBy(GetParam().prepare))) return;
   const std::string home = preparedHome();
-  const std::string before = describe(settingsFile(home));
+  const std::string before = describePath(settingsFile(home));
   DemoService demo;
   LockSession session(demo.hostAndPort());
   ASSERT_TRUE(session.waitForMainPage());
@@ -122,7 +102,7 @@ TEST_P(SettingsCannotBeRead, WindowShowsAndTheUserIsToldAndTheFileIsUntouched) {
   ASSERT_TRUE(message);
   EXPECT_NE(OpenDialogs::text(message).find(settingsFile(home)), std::string::npos) << OpenDialogs::text(message);
   EXPECT_EQ(messagesAfterSettling(), 1u);
-  EXPECT_EQ(describe(settingsFile(home)), before);
+  EXPECT_EQ(describePath(settingsFile(home)), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -147,7 +127,7 @@ class SettingsCannotBeSaved : public testing::TestWithParam<HomeCase> {};
 TEST_P(SettingsCannotBeSaved, WindowShowsAndTheUserIsToldOnce) {
   if (!inPreparedProcess(preparedBy(GetParam().prepare))) return;
   const std::string home = preparedHome();
-  const std::string before = describe(settingsFolder(home));
+  const std::string before = describePath(settingsFolder(home));
   DemoService demo;
   LockSession session(demo.hostAndPort());
   ASSERT_TRUE(session.waitForMainPage());
@@ -157,7 +137,7 @@ TEST_P(SettingsCannotBeSaved, WindowShowsAndTheUserIsToldOnce) {
   EXPECT_NE(OpenDialogs::text(message).find(settingsFile(home)), std::string::npos) << OpenDialogs::text(message);
   EXPECT_EQ(messagesAfterSettling(), 1u);
   EXPECT_EQ(LockSession::stored("LockType"), "<absent>") << "saved after all";
-  EXPECT_EQ(describe(settingsFolder(home)), before);
+  EXPECT_EQ(describePath(settingsFolder(home)), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -229,7 +209,7 @@ TEST(SettingsTrouble, FileRefusedByItsPermissionsIsToldAndLeftAsItIs) {
       })))
     return;
   const std::string home = preparedHome();
-  const std::string before = describe(settingsFile(home));
+  const std::string before = describePath(settingsFile(home));
   becomeNobody(home);
   DemoService demo;
   LockSession session(demo.hostAndPort());
@@ -240,7 +220,7 @@ TEST(SettingsTrouble, FileRefusedByItsPermissionsIsToldAndLeftAsItIs) {
   EXPECT_NE(OpenDialogs::text(message).find(settingsFile(home)), std::string::npos) << OpenDialogs::text(message);
   EXPECT_EQ(messagesAfterSettling(), 1u);
   ASSERT_EQ(seteuid(0), 0);
-  EXPECT_EQ(describe(settingsFile(home)), before);
+  EXPECT_EQ(describePath(settingsFile(home)), before);
   EXPECT_EQ(fs::status(settingsFile(home)).permissions(), fs::perms::none);
   struct stat info {};
   ASSERT_EQ(stat(settingsFile(home).c_str(), &info), 0);
