@@ -9,6 +9,7 @@
 #include "lock/ConnectPage.h"
 #include "lock/LockTypeEnum.h"
 #include "platform/Culture.h"
+#include "platform/Dispatch.h"
 #include "platform/ResourceLoader.h"
 #include "platform/Text.h"
 #include "platform/Window.h"

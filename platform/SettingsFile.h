@@ -15,8 +15,8 @@ namespace platform {
 // symbolic link, its target is replaced and the link stays.
 //
 // Only a regular file is read. A file whose content cannot be parsed is damaged: it is renamed
-// to "<file>.broken-<UTC time>" beside it (never deleted) and the store continues from an empty
-// file. One that cannot be read at all (permissions, not a regular file, a dangling link) is
+// to "<file>.broken-<UTC time>" beside it (never deleted; a link's target is kept beside the
+// target, which starts again empty) and the store continues from an empty file. One that cannot be read at all (permissions, not a regular file, a dangling link) is
 // left where it is and never overwritten. A value that cannot be saved is kept in memory and
 // read back for the life of this object; the next write that can be saved saves it too.
 class SettingsFile {

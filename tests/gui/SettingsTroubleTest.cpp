@@ -3,11 +3,15 @@
 // of its own, in a home prepared before the toolkit starts.
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
+#include <grp.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <stdexcept>
 
 #include "../unit/TempFolder.h"
 #include "DemoService.h"
@@ -24,26 +28,6 @@ namespace fs = std::filesystem;
 std::string settingsFolder(const std::string& home) { return home + "/.config/velunar"; }
 std::string settingsFile(const std::string& home) { return settingsFolder(home) + "/settings.ini"; }
 
-
-// What is at a path, so that any change to it shows: the kind, a link's target, a folder's
-// entries, a file's bytes.
-std::string describe(const fs::path& path) {
-  std::error_code error;
-  switch (fs::symlink_status(path, error).type()) {
-    case fs::file_type::not_found: return "nothing";
-    case fs::file_type::symlink: return "link to " + fs::read_symlink(path).string();
-    case fs::file_type::fifo: return "fifo";
-    case fs::file_type::directory: {
-      std::string text = "folder of";
-      std::vector<std::string> entries;
-      for (const auto& entry : fs::directory_iterator(path)) entries.push_back(entry.path().filename().string() + " " + describe(entry.path()));
-      std::sort(entries.begin(), entries.end());
-      for (const std::string& entry : entries) text += " [" + entry + "]";
-      return text;
-    }
-    default: return "file " + readBytes(path.string());
-  }
-}
 
 // The one message shown, once it says `words`; nullptr when none does.
 GtkWindow* waitForMessage(const std::string& words) {
@@ -81,12 +65,35 @@ std::string caseName(const testing::TestParamInfo<HomeCase>& info) { return info
 
 class SettingsCannotBeRead : public testing::TestWithParam<HomeCase> {};
 
+// Root reads any file whatever its mode: from here on this process acts as "nobody", owner of its
+// home, so that a file of another owner with mode 000 refuses it as it would refuse a user. Root
+// stays the saved user, for the test to look at the file afterwards.
+void becomeNobody(const std::string& home) {
+  constexpr uid_t NOBODY = 65534;
+  constexpr gid_t NOGROUP = 65534;
+  const std::string runtime = home + "/.runtime";
+  fs::create_directories(runtime);
+  fs::permissions(runtime, fs::perms::owner_all);
+  if (const char* authority = std::getenv("XAUTHORITY")) {
+    fs::copy_file(authority, home + "/.Xauthority", fs::copy_options::overwrite_existing);
+    setenv("XAUTHORITY", (home + "/.Xauthority").c_str(), 1);
+  }
+  setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+  const std::string settings = settingsFile(home);
+  if (lchown(home.c_str(), NOBODY, NOGROUP) != 0) throw std::runtime_error("cannot hand the home over");
+  for (const auto& entry : fs::recursive_directory_iterator(home))
+    if (entry.path() != settings && lchown(entry.path().c_str(), NOBODY, NOGROUP) != 0)
+      throw std::runtime_error("cannot hand the home over");
+  if (setgroups(0, nullptr) != 0 || setresgid(NOGROUP, NOGROUP, 0) != 0 || setresuid(NOBODY, NOBODY, 0) != 0)
+    throw std::runtime_error("cannot become nobody");
+}
+
 // Not a regular file, or a link to nothing readable: left as it is; the application runs on
 // defaults (no credentials, so the main page) and says so.
 TEST_P(SettingsCannotBeRead, WindowShowsAndTheUserIsToldAndTheFileIsUntouched) {
   if (!inPreparedProcess(preparedBy(GetParam().prepare))) return;
   const std::string home = preparedHome();
-  const std::string before = describe(settingsFile(home));
+  const std::string before = describePath(settingsFile(home));
   DemoService demo;
   LockSession session(demo.hostAndPort());
   ASSERT_TRUE(session.waitForMainPage());
@@ -95,7 +102,7 @@ TEST_P(SettingsCannotBeRead, WindowShowsAndTheUserIsToldAndTheFileIsUntouched) {
   ASSERT_TRUE(message);
   EXPECT_NE(OpenDialogs::text(message).find(settingsFile(home)), std::string::npos) << OpenDialogs::text(message);
   EXPECT_EQ(messagesAfterSettling(), 1u);
-  EXPECT_EQ(describe(settingsFile(home)), before);
+  EXPECT_EQ(describePath(settingsFile(home)), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -120,7 +127,7 @@ class SettingsCannotBeSaved : public testing::TestWithParam<HomeCase> {};
 TEST_P(SettingsCannotBeSaved, WindowShowsAndTheUserIsToldOnce) {
   if (!inPreparedProcess(preparedBy(GetParam().prepare))) return;
   const std::string home = preparedHome();
-  const std::string before = describe(settingsFolder(home));
+  const std::string before = describePath(settingsFolder(home));
   DemoService demo;
   LockSession session(demo.hostAndPort());
   ASSERT_TRUE(session.waitForMainPage());
@@ -130,7 +137,7 @@ TEST_P(SettingsCannotBeSaved, WindowShowsAndTheUserIsToldOnce) {
   EXPECT_NE(OpenDialogs::text(message).find(settingsFile(home)), std::string::npos) << OpenDialogs::text(message);
   EXPECT_EQ(messagesAfterSettling(), 1u);
   EXPECT_EQ(LockSession::stored("LockType"), "<absent>") << "saved after all";
-  EXPECT_EQ(describe(settingsFolder(home)), before);
+  EXPECT_EQ(describePath(settingsFolder(home)), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -190,6 +197,34 @@ TEST(SettingsTrouble, DamageFoundWhileRunningIsToldAtOnce) {
   ASSERT_EQ(kept.size(), 1u);
   EXPECT_EQ(readBytes(kept[0]), junk);
   EXPECT_NE(OpenDialogs::text(message).find(kept[0]), std::string::npos) << OpenDialogs::text(message);
+}
+
+// A settings file the user may not read: told, left byte for byte, and the application runs on
+// its defaults without touching it.
+TEST(SettingsTrouble, FileRefusedByItsPermissionsIsToldAndLeftAsItIs) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs root, to act as another user";
+  if (!inPreparedProcess(preparedBy([](const std::string& home) {
+        writeBytes(settingsFile(home), "[Tandemo]\nLockType=STARTUP\nSavedTheme=Dark\n");
+        fs::permissions(settingsFile(home), fs::perms::none);
+      })))
+    return;
+  const std::string home = preparedHome();
+  const std::string before = describePath(settingsFile(home));
+  becomeNobody(home);
+  DemoService demo;
+  LockSession session(demo.hostAndPort());
+  ASSERT_TRUE(session.waitForMainPage());
+  EXPECT_TRUE(windowShown(session));
+  GtkWindow* message = waitForMessage("cannot read");
+  ASSERT_TRUE(message);
+  EXPECT_NE(OpenDialogs::text(message).find(settingsFile(home)), std::string::npos) << OpenDialogs::text(message);
+  EXPECT_EQ(messagesAfterSettling(), 1u);
+  ASSERT_EQ(seteuid(0), 0);
+  EXPECT_EQ(describePath(settingsFile(home)), before);
+  EXPECT_EQ(fs::status(settingsFile(home)).permissions(), fs::perms::none);
+  struct stat info {};
+  ASSERT_EQ(stat(settingsFile(home).c_str(), &info), 0);
+  EXPECT_EQ(info.st_uid, 0u) << "replaced by a file of this user";
 }
 
 // Settings kept with the user's other dotfiles: the link stays and its target takes the writes.

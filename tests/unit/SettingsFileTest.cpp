@@ -204,28 +204,6 @@ TEST_F(SettingsFileTest, EachDamagedFileGetsItsOwnCopy) {
     EXPECT_NE(std::find(kept.begin(), kept.end(), c.bytes), kept.end()) << c.label;
 }
 
-// What is at a path, told so that any change to it shows: the kind, a link's target, a
-// folder's entries, a file's bytes and mode.
-std::string describe(const std::string& path) {
-  std::error_code error;
-  const fs::file_status status = fs::symlink_status(path, error);
-  switch (status.type()) {
-    case fs::file_type::not_found: return "nothing";
-    case fs::file_type::symlink: return "link to " + fs::read_symlink(path).string();
-    case fs::file_type::fifo: return "fifo";
-    case fs::file_type::directory: {
-      std::vector<std::string> entries;
-      for (const auto& entry : fs::directory_iterator(path)) entries.push_back(describe(entry.path().string()));
-      std::sort(entries.begin(), entries.end());
-      std::string text = "folder of";
-      for (const std::string& entry : entries) text += " [" + entry + "]";
-      return text;
-    }
-    default:
-      return "file " + std::to_string(static_cast<unsigned>(status.permissions())) + " " + readBytes(path);
-  }
-}
-
 struct UnsavableCase {
   const char* label;
   std::function<void(const std::string& path)> prepare;
@@ -249,7 +227,7 @@ TEST_F(SettingsFileTest, UnsavableChangesAreKeptInMemoryAndReportedOnce) {
     TempFolder own;
     const std::string file = own.path() + "/velunar/settings.ini";
     c.prepare(file);
-    const std::string before = describe(own.path());
+    const std::string before = describePath(own.path());
     platform::SettingsFile unsavable(file);
     int handled = 0;
     unsavable.onProblem([&] { ++handled; });
@@ -262,7 +240,7 @@ TEST_F(SettingsFileTest, UnsavableChangesAreKeptInMemoryAndReportedOnce) {
     EXPECT_EQ(platform::SettingsFile(file).read("Tandemo", "LockType"), c.storedBefore);
     EXPECT_EQ(unsavable.takeProblems(), std::vector<Problem>({{Problem::Kind::Unsaved, file}}));
     EXPECT_EQ(handled, 1);
-    EXPECT_EQ(describe(own.path()), before);
+    EXPECT_EQ(describePath(own.path()), before);
 
     // A handler set later hears about what is still waiting.
     platform::SettingsFile later(file);
@@ -309,7 +287,7 @@ TEST_F(SettingsFileTest, WhatIsNotARegularFileIsNeverReadNorOverwritten) {
     const std::string file = own.path() + "/velunar/settings.ini";
     fs::create_directories(fs::path(file).parent_path());
     c.prepare(file);
-    const std::string before = describe(file);
+    const std::string before = describePath(file);
     platform::SettingsFile unreadable(file);
 
     EXPECT_EQ(unreadable.read("Tandemo", "LockType"), std::nullopt);
@@ -318,7 +296,7 @@ TEST_F(SettingsFileTest, WhatIsNotARegularFileIsNeverReadNorOverwritten) {
     EXPECT_EQ(unreadable.read("Tandemo", "LockType"), std::optional<std::string>("STARTUP"));
     EXPECT_EQ(unreadable.read("Tandemo", "SavedTheme"), std::nullopt);
     EXPECT_TRUE(unreadable.takeProblems().empty()) << "reported once";
-    EXPECT_EQ(describe(file), before);
+    EXPECT_EQ(describePath(file), before);
     for (const auto& entry : fs::directory_iterator(fs::path(file).parent_path()))
       EXPECT_EQ(entry.path().filename().string().find(".broken-"), std::string::npos) << entry.path();
   }
@@ -453,11 +431,12 @@ TEST_F(SettingsFileTest, FileRefusedByItsPermissionsIsLeftAsItIsAndChangesStayIn
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
     writeBytes(path, "[Tandemo]\nLockType=STARTUP\n");
+    // A lock anyone may take, so that what the store finds is only the file's or the folder's refusal.
     writeBytes(path + ".lock", "");
-    fs::permissions(path + ".lock", fs::perms::all & ~(fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec));
+    fs::permissions(path + ".lock", static_cast<fs::perms>(0666));
     fs::permissions(path, c.file);
     fs::permissions(fs::path(path).parent_path(), c.folder);
-    const std::string before = describe(fs::path(path).parent_path());
+    const std::string before = describePath(fs::path(path).parent_path());
     const pid_t child = inChild([&] {
       if (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0) return false;
       platform::SettingsFile refused(path);
@@ -468,7 +447,7 @@ TEST_F(SettingsFileTest, FileRefusedByItsPermissionsIsLeftAsItIsAndChangesStayIn
     });
     ASSERT_GT(child, 0);
     EXPECT_TRUE(exitedCleanly(child));
-    EXPECT_EQ(describe(fs::path(path).parent_path()), before);
+    EXPECT_EQ(describePath(fs::path(path).parent_path()), before);
     fs::permissions(fs::path(path).parent_path(), fs::perms::owner_all);
     fs::remove_all(fs::path(path).parent_path());
   }
