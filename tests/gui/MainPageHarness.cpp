@@ -78,19 +78,31 @@ std::string MainPageHarness::evaluate(const std::string& script) {
 }
 
 void MainPageHarness::doubleClick(platform::Element element) {
+  doubleClick(element, element.actualWidth() / 2.0, element.actualHeight() / 2.0);
+}
+
+void MainPageHarness::doubleClick(platform::Element element, double x, double y) {
   // Clicks closer together than the double-click time would count as a triple click.
   runMainLoopUntil([] { return false; }, std::chrono::milliseconds(600));
+  clickAt(element, x, y, 2);
+}
+
+void MainPageHarness::tap(platform::Element element) {
+  clickAt(element, element.actualWidth() / 2.0, element.actualHeight() / 2.0, 1);
+}
+
+void MainPageHarness::clickAt(platform::Element element, double x, double y, int clicks) {
   GtkWidget* window = GTK_WIDGET(platform::Window::Current().native());
-  graphene_rect_t bounds;
-  ASSERT_TRUE(gtk_widget_compute_bounds(element.widget(), window, &bounds));
+  graphene_point_t inElement = GRAPHENE_POINT_INIT(float(x), float(y)), inWindow;
+  ASSERT_TRUE(gtk_widget_compute_point(element.widget(), window, &inElement, &inWindow));
   double surfaceX = 0, surfaceY = 0;
   gtk_native_get_surface_transform(GTK_NATIVE(window), &surfaceX, &surfaceY);
-  const int x = int(surfaceX + bounds.origin.x + bounds.size.width / 2);
-  const int y = int(surfaceY + bounds.origin.y + bounds.size.height / 2);
+  const int windowX = int(surfaceX + inWindow.x);
+  const int windowY = int(surfaceY + inWindow.y);
   // The window of this process, found by its process id, then the clicks inside it.
   ASSERT_TRUE(runCommand({"xdotool", "search", "--sync", "--onlyvisible", "--pid", std::to_string(getpid()), "",
-                          "mousemove", "--window", "%1", std::to_string(x), std::to_string(y), "click", "--repeat",
-                          "2", "--delay", "60", "1"}));
+                          "mousemove", "--window", "%1", std::to_string(windowX), std::to_string(windowY), "click",
+                          "--repeat", std::to_string(clicks), "--delay", "60", "1"}));
 }
 
 void MainPageHarness::click(platform::Element button) { g_signal_emit_by_name(button.widget(), "clicked"); }

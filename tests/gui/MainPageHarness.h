@@ -32,12 +32,18 @@ class MainPageHarness {
   Velunar::MainPage& page() const;
   // Runs a script in the web client and answers its result as text.
   std::string evaluate(const std::string& script);
-  // A real double click of the mouse at the middle of the element.
+  // A real double click of the mouse at the middle of the element, or at a
+  // point of it (in its own coordinates).
   void doubleClick(platform::Element element);
+  void doubleClick(platform::Element element, double x, double y);
+  // A real click of the mouse at the middle of the element.
+  void tap(platform::Element element);
   // A real click on a button through the toolkit, as a tap would do it.
   static void click(platform::Element button);
 
  private:
+  void clickAt(platform::Element element, double x, double y, int clicks);
+
   Options options_;
   std::optional<WindowManager> windowManager_;
   std::optional<DemoService> demo_;
