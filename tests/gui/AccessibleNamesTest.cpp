@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <initializer_list>
 #include <set>
 #include <utility>
 #include <vector>
@@ -12,17 +13,20 @@
 #include "MainLoop.h"
 #include "MainPageHarness.h"
 #include "PreparedProcess.h"
+#include "lock/ConnectPage.h"
 #include "platform/ResourceLoader.h"
+#include "platform/Window.h"
+#include "settings/MyRoaming.h"
+#include "settings/PasswordRecord.h"
+#include "settings/RoamingFields.h"
+#include "web/MainPage.h"
 
 namespace {
 
 // Roles of what a user can act on.
-const std::set<std::string> controlRoles = {"push button", "toggle button", "check box", "radio button", "combo box",
-                                            "link",        "entry",         "password text", "spin button", "slider"};
-
-// The texts, by key, of the menu button and the quick-action bar.
-const char* const barNames[] = {"Settings", "Hide or show the quick actions", "Lock", "Reload", "Screenshot",
-                                "Full screen"};
+const std::set<std::string> controlRoles = {"push button", "toggle button", "check box",     "radio button",
+                                            "combo box",   "link",          "entry",         "text",
+                                            "password text", "spin button", "slider"};
 
 struct Language {
   const char* name;
@@ -63,33 +67,61 @@ std::vector<std::pair<std::string, std::string>> readAccessibleTree() {
   return objects;
 }
 
-TEST_P(AccessibleNamesTest, EveryControlOfTheMainPageHasASpokenName) {
+// The names of the controls shown now; a failure for any that has none, or a type's name.
+std::multiset<std::string> spokenControlNames() {
+  std::multiset<std::string> names;
+  for (const auto& [role, name] : readAccessibleTree()) {
+    if (!controlRoles.count(role)) continue;
+    names.insert(name);
+    EXPECT_FALSE(name.empty()) << "a " << role << " without a name";
+    EXPECT_NE(name.rfind("Gtk", 0), 0u) << "a " << role << " named after its type: " << name;
+  }
+  return names;
+}
+
+// Each text, by key, is the name of one control, in the test's language.
+void expectNamed(const std::multiset<std::string>& names, std::initializer_list<const char*> keys) {
+  const platform::ResourceLoader texts;
+  const bool english = std::string(testing::TestWithParam<Language>::GetParam().value).empty();
+  for (const char* key : keys) {
+    const std::string name = texts.GetString(key);
+    EXPECT_EQ(names.count(name), 1u) << key << " as " << name;
+    if (!english) EXPECT_NE(name, key) << "no translation";
+  }
+}
+
+ProcessSetup withAccessibilityBus() {
   ProcessSetup setup;
-  setup.environment = {{"LANGUAGE", GetParam().value}};
+  setup.environment = {{"LANGUAGE", testing::TestWithParam<Language>::GetParam().value}};
   setup.launcher = {"dbus-run-session", "--"};
-  if (!inPreparedProcess(setup)) return;
+  return setup;
+}
+
+TEST_P(AccessibleNamesTest, EveryControlOfTheMainPageHasASpokenName) {
+  if (!inPreparedProcess(withAccessibilityBus())) return;
   AccessibilityBus bus;
   ASSERT_TRUE(bus.ready());
   MainPageHarness app;
   ASSERT_TRUE(app.start());
+  expectNamed(spokenControlNames(),
+              {"Settings", "Hide or show the quick actions", "Lock", "Reload", "Screenshot", "Full screen"});
+}
 
-  const auto objects = readAccessibleTree();
-  std::multiset<std::string> controlNames;
-  for (const auto& [role, name] : objects) {
-    if (!controlRoles.count(role)) continue;
-    controlNames.insert(name);
-    EXPECT_FALSE(name.empty()) << "a " << role << " without a name";
-    EXPECT_NE(name.rfind("Gtk", 0), 0u) << "a " << role << " named after its type: " << name;
-  }
-  ASSERT_GE(controlNames.size(), std::size(barNames));
-
-  const platform::ResourceLoader texts;
-  const bool english = std::string(GetParam().value).empty();
-  for (const char* key : barNames) {
-    const std::string name = texts.GetString(key);
-    EXPECT_EQ(controlNames.count(name), 1u) << key << " as " << name;
-    if (!english) EXPECT_NE(name, key) << "no translation";
-  }
+TEST_P(AccessibleNamesTest, TheLoginFieldsAreNamedBesideTheirPlaceholders) {
+  if (!inPreparedProcess(withAccessibilityBus())) return;
+  AccessibilityBus bus;
+  ASSERT_TRUE(bus.ready());
+  MainPageHarness app;
+  ASSERT_TRUE(app.start());
+  Velunar::MyRoaming::setRoamingField(Velunar::RoamingFields::SAVED_USERNAME, "Alice");
+  Velunar::MyRoaming::setRoamingField(Velunar::RoamingFields::SAVED_PASSWORD,
+                                      Velunar::PasswordRecord::create("s3cret pass", 1000));
+  app.page().tryLock();
+  ASSERT_TRUE(runMainLoopUntil([] {
+    platform::Frame* frame = platform::Window::Current().Content();
+    return frame && dynamic_cast<Velunar::ConnectPage*>(frame->Content()) != nullptr;
+  }));
+  expectNamed(spokenControlNames(), {"User name", "Password"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, AccessibleNamesTest,
