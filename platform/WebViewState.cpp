@@ -5,6 +5,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "platform/Dispatch.h"
@@ -120,7 +121,7 @@ void launchDefault(const std::string& uri) {
 // same event once more. A Tab that has already taken the focus out of the page
 // must not move it a second time, past the first control after the page.
 struct TabDelivery {
-  guint32 time = 0;
+  std::optional<guint32> time;
   GtkWidget* focus = nullptr;  // compared, never used
 };
 
