@@ -1,5 +1,4 @@
 // Full screen and the visibility of the menu button.
-#include "app/Tools.h"
 #include "chrome/MediaFullScreenSetting.h"
 #include "chrome/QuickActionCommand.h"
 #include "platform/ApplicationView.h"
@@ -27,14 +26,7 @@ void MainPage::tryToGetIntoFullscreen(platform::Button button) {
 }
 
 void MainPage::MainPage_VisibleBoundsChanged() {
-  if (!QuickActionsContainer || QuickActionsContainer.Items().empty()) return;
-  for (const platform::Element& element : Tools::GetChildren(QuickActionsContainer)) {
-    platform::Button button = platform::Button::cast(element);
-    if (button && quickActionCommand(button.tag()) == QuickActionCommand::FullScreen) {
-      button.setContent(fullScreenGlyph());
-      return;
-    }
-  }
+  if (platform::Button button = quickActionButton(QuickActionCommand::FullScreen)) button.setContent(fullScreenGlyph());
 }
 
 void MainPage::TandemoWebView_ContainsFullScreenElementChanged(platform::WebView sender) {
@@ -67,8 +59,12 @@ void MainPage::hideControls() {
   controlsHidden = true;
 }
 
+// Fully: the expander may have faded the menu button out before it was hidden.
 void MainPage::showControls() {
-  if (Hamburger) Hamburger.setVisibility(platform::Visibility::Visible);
+  if (Hamburger) {
+    Hamburger.setOpacity(1.0);
+    Hamburger.setVisibility(platform::Visibility::Visible);
+  }
   controlsHidden = false;
 }
 

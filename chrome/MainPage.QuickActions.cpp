@@ -15,10 +15,19 @@ constexpr std::chrono::milliseconds fadeDuration(100);
 
 void MainPage::fillQuickActions() {
   if (quickActions.Size() > 0) quickActions.Clear();
-  quickActions.Append({"\uE72E", "Lock"});
-  quickActions.Append({"\uE149", "Refresh"});
-  quickActions.Append({"\uE114", "Screenshot"});
-  quickActions.Append({"\uE740", "FullScreen"});
+  quickActions.Append({"\uE72E", "Lock", "Lock"});
+  quickActions.Append({"\uE149", "Refresh", "Reload"});
+  quickActions.Append({"\uE114", "Screenshot", "Screenshot"});
+  quickActions.Append({"\uE740", "FullScreen", "Full screen"});
+}
+
+platform::Button MainPage::quickActionButton(QuickActionCommand command) const {
+  if (!QuickActionsContainer) return {};
+  for (const platform::Element& item : QuickActionsContainer.Items()) {
+    const platform::Button button = platform::Button::cast(item);
+    if (button && quickActionCommand(button.tag()) == command) return button;
+  }
+  return {};
 }
 
 void MainPage::QuickActionsContainer_ItemClick(platform::Element sender) {

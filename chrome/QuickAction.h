@@ -3,10 +3,12 @@
 
 namespace Velunar {
 
-// One entry of the quick-action bar: its glyph and the key of its action.
+// One entry of the quick-action bar: its glyph, the key of its action and its
+// name (the English text, the key of its translation), spoken and shown as a hint.
 struct QuickAction {
   std::string Symbol;
   std::string Tag;
+  std::string Name;
 };
 
 }  // namespace Velunar

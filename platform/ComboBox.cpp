@@ -14,12 +14,31 @@ namespace platform {
 namespace {
 enum Column { ContentColumn, TagColumn, HasTagColumn, EnabledColumn, ColumnCount };
 
+GtkWidget* openingButtonOf(GtkWidget* widget) {
+  if (GTK_IS_TOGGLE_BUTTON(widget)) return widget;
+  for (GtkWidget* child = gtk_widget_get_first_child(widget); child; child = gtk_widget_get_next_sibling(child))
+    if (GtkWidget* button = openingButtonOf(child)) return button;
+  return nullptr;
+}
+
+// The button that opens the list speaks the entry it shows, not its own type.
+void nameOpeningButton(GtkComboBox* combo, gpointer) {
+  GtkWidget* button = openingButtonOf(GTK_WIDGET(combo));
+  GtkTreeIter iter;
+  if (!button || !gtk_combo_box_get_active_iter(combo, &iter)) return;
+  char* content = nullptr;
+  gtk_tree_model_get(gtk_combo_box_get_model(combo), &iter, ContentColumn, &content, -1);
+  gtk_accessible_update_property(GTK_ACCESSIBLE(button), GTK_ACCESSIBLE_PROPERTY_LABEL, content ? content : "", -1);
+  g_free(content);
+}
+
 GtkListStore* storeOf(GtkWidget* widget) {
   auto* combo = GTK_COMBO_BOX(widget);
   if (auto* model = gtk_combo_box_get_model(combo)) return GTK_LIST_STORE(model);
   GtkListStore* store = gtk_list_store_new(ColumnCount, G_TYPE_STRING, G_TYPE_INT, G_TYPE_BOOLEAN, G_TYPE_BOOLEAN);
   gtk_combo_box_set_model(combo, GTK_TREE_MODEL(store));
   g_object_unref(store);
+  g_signal_connect(combo, "changed", G_CALLBACK(nameOpeningButton), nullptr);
   GtkCellRenderer* text = gtk_cell_renderer_text_new();
   gtk_cell_layout_pack_start(GTK_CELL_LAYOUT(combo), text, TRUE);
   gtk_cell_layout_set_attributes(GTK_CELL_LAYOUT(combo), text, "text", ContentColumn, "sensitive", EnabledColumn, nullptr);

@@ -1,6 +1,7 @@
 #include "platform/Element.h"
 
 #include <gtk/gtk.h>
+#include <webkit/webkit.h>
 
 #include <vector>
 
@@ -23,10 +24,16 @@ LoadedHandlers& loadedHandlersOf(GtkWidget* widget) {
   return *handlers;
 }
 
-void onDoublePress(GtkGestureClick* gesture, int pressCount, double, double, gpointer data) {
-  if (pressCount != 2) return;
+bool overWebContent(GtkWidget* widget, double x, double y) {
+  GtkWidget* picked = gtk_widget_pick(widget, x, y, GTK_PICK_DEFAULT);
+  return picked && gtk_widget_get_ancestor(picked, WEBKIT_TYPE_WEB_VIEW);
+}
+
+void onDoublePress(GtkGestureClick* gesture, int pressCount, double x, double y, gpointer data) {
+  GtkWidget* widget = gtk_event_controller_get_widget(GTK_EVENT_CONTROLLER(gesture));
+  if (pressCount != 2 || overWebContent(widget, x, y)) return;
   auto* handler = static_cast<std::function<void(Element)>*>(data);
-  Element sender(gtk_event_controller_get_widget(GTK_EVENT_CONTROLLER(gesture)));
+  Element sender(widget);
   guarded([&] { (*handler)(sender); });
 }
 }  // namespace
@@ -54,6 +61,11 @@ int Element::actualWidth() const { return gtk_widget_get_width(widget_); }
 int Element::actualHeight() const { return gtk_widget_get_height(widget_); }
 bool Element::hasFocus() const { return gtk_widget_has_focus(widget_); }
 
+void Element::setAccessibleName(const std::string& value) {
+  gtk_accessible_update_property(GTK_ACCESSIBLE(widget_), GTK_ACCESSIBLE_PROPERTY_LABEL, value.c_str(), -1);
+}
+void Element::setToolTip(const std::string& value) { gtk_widget_set_tooltip_text(widget_, value.c_str()); }
+
 std::vector<Element> Element::children() const {
   std::vector<Element> result;
   for (GtkWidget* child = gtk_widget_get_first_child(widget_); child; child = gtk_widget_get_next_sibling(child))
@@ -77,7 +89,8 @@ void Element::onLoaded(std::function<void(Element)> handler) { loadedHandlersOf(
 
 void Element::onDoubleTapped(std::function<void(Element)> handler) {
   GtkGesture* gesture = gtk_gesture_click_new();
-  // Capture phase: double taps over the web content count too.
+  // Capture phase: children that take presses (buttons, labels) must not hide
+  // double taps from it. Those on web content are left to the page.
   gtk_event_controller_set_propagation_phase(GTK_EVENT_CONTROLLER(gesture), GTK_PHASE_CAPTURE);
   g_signal_connect_data(gesture, "pressed", G_CALLBACK(onDoublePress), new std::function<void(Element)>(std::move(handler)),
                         [](gpointer data, GClosure*) { delete static_cast<std::function<void(Element)>*>(data); },

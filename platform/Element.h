@@ -31,6 +31,9 @@ class Element {
   int actualWidth() const;
   int actualHeight() const;
   bool hasFocus() const;
+  // What a screen reader speaks for the element, and the hint shown on hovering it.
+  void setAccessibleName(const std::string& value);
+  void setToolTip(const std::string& value);
   // The elements directly below this one, in order.
   std::vector<Element> children() const;
 
@@ -43,7 +46,8 @@ class Element {
 
   // Raised each time the element enters the visible element tree.
   void onLoaded(std::function<void(Element sender)> handler);
-  // Raised on a double click or double tap on the element.
+  // Raised on a double click or double tap on the element, but not on web
+  // content inside it: the web content takes its own pointer input.
   void onDoubleTapped(std::function<void(Element sender)> handler);
 
  protected:

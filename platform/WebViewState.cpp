@@ -5,6 +5,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "platform/ContextMenu.h"
@@ -113,6 +114,37 @@ std::string schemeOf(const char* uri) {
   return scheme ? scheme : "";
 }
 
+// The web view hands a key press the page did not use back to the window, the
+// same event once more. A Tab that has already taken the focus out of the page
+// must not move it a second time, past the first control after the page.
+struct TabDelivery {
+  std::optional<guint32> time;
+  GtkWidget* focus = nullptr;  // compared, never used
+};
+
+gboolean onWindowKeyPressed(GtkEventControllerKey* keys, guint keyval, guint, GdkModifierType, gpointer data) {
+  if (keyval != GDK_KEY_Tab && keyval != GDK_KEY_ISO_Left_Tab && keyval != GDK_KEY_KP_Tab) return FALSE;
+  auto* last = static_cast<TabDelivery*>(data);
+  GtkWidget* window = gtk_event_controller_get_widget(GTK_EVENT_CONTROLLER(keys));
+  GtkWidget* focus = gtk_root_get_focus(GTK_ROOT(window));
+  const guint32 time = gtk_event_controller_get_current_event_time(GTK_EVENT_CONTROLLER(keys));
+  if (time == last->time) return focus != last->focus;
+  *last = {time, focus};
+  return FALSE;
+}
+
+void watchTabsOfRoot(GtkWidget* view) {
+  GtkRoot* root = gtk_widget_get_root(view);
+  constexpr char watchedKey[] = "velunar-tab-delivery-watched";
+  if (!root || g_object_get_data(G_OBJECT(root), watchedKey)) return;
+  g_object_set_data(G_OBJECT(root), watchedKey, GINT_TO_POINTER(1));
+  GtkEventController* keys = gtk_event_controller_key_new();
+  gtk_event_controller_set_propagation_phase(keys, GTK_PHASE_CAPTURE);
+  g_signal_connect_data(keys, "key-pressed", G_CALLBACK(onWindowKeyPressed), new TabDelivery,
+                        [](gpointer data, GClosure*) { delete static_cast<TabDelivery*>(data); }, GConnectFlags(0));
+  gtk_widget_add_controller(GTK_WIDGET(root), keys);
+}
+
 }  // namespace
 
 WebViewState& WebViewState::of(WebKitWebView* view) {
@@ -142,6 +174,14 @@ WebViewState::WebViewState(WebKitWebView* view) : view_(view) {
   g_signal_connect(view, "web-process-terminated", G_CALLBACK(onWebProcessTerminated), this);
   g_signal_connect(view, "show-notification", G_CALLBACK(onShowNotification), this);
   g_signal_connect(view, "context-menu", G_CALLBACK(onContextMenu), this);
+
+  // The engine keeps a text view of no size inside the web view for its key
+  // bindings. As a Tab stop it would take the focus out of sight and keep it.
+  for (GtkWidget* child = gtk_widget_get_first_child(GTK_WIDGET(view)); child; child = gtk_widget_get_next_sibling(child))
+    if (GTK_IS_TEXT_VIEW(child)) gtk_widget_set_can_focus(child, FALSE);
+  g_signal_connect(view, "notify::root", G_CALLBACK(+[](GtkWidget* widget, GParamSpec*, gpointer) {
+                     watchTabsOfRoot(widget);
+                   }), nullptr);
 
   WebKitUserContentManager* scripts = webkit_web_view_get_user_content_manager(view);
   webkit_user_content_manager_register_script_message_handler(scripts, "notify", nullptr);

@@ -1,4 +1,5 @@
 // Keyboard shortcuts, notifications' privacy and the remembered zoom of the main page.
+#include "chrome/QuickActionCommand.h"
 #include "platform/Application.h"
 #include "platform/KeyboardShortcuts.h"
 #include "platform/Notifications.h"
@@ -43,9 +44,10 @@ void MainPage::setUpDesktopIntegration() {
   add("<Control>l", [this] { tryLock(); });
   add("F5", reload);
   add("<Control>r", reload);
+  // The quick action's own path, which also keeps its glyph in step with the window.
   add("F11", [this] {
-    for (const platform::Element& item : QuickActionsContainer.Items())
-      if (item.tag() == "FullScreen") tryToGetIntoFullscreen(platform::Button::cast(item));
+    if (const platform::Button button = quickActionButton(QuickActionCommand::FullScreen))
+      QuickActionsContainer_ItemClick(button);
   });
   add("<Control><Shift>s", [this] { takeScreenshot(); });
   add("<Control>comma", [this] { Hamburger_Click(Hamburger); });

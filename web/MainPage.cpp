@@ -7,6 +7,7 @@
 #include "chrome/ThemeChoice.h"
 #include "lock/LockTypeCombo.h"
 #include "platform/Layout.h"
+#include "platform/ResourceLoader.h"
 #include "settings/MyRoaming.h"
 #include "settings/RoamingFields.h"
 #include "web/VersionText.h"
@@ -126,6 +127,9 @@ platform::Element MainPage::quickActionItem(const QuickAction& action) {
   platform::Button button = platform::Button::create();
   button.setContent(action.Symbol);
   button.setTag(action.Tag);
+  const std::string name = platform::ResourceLoader().GetString(action.Name);
+  button.setAccessibleName(name);
+  button.setToolTip(name);
   button.onClick([this](platform::Element sender) { QuickActionsContainer_ItemClick(sender); });
   return button;
 }

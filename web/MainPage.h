@@ -4,6 +4,7 @@
 #include <string>
 
 #include "chrome/QuickAction.h"
+#include "chrome/QuickActionCommand.h"
 #include "platform/Button.h"
 #include "platform/ComboBox.h"
 #include "platform/GridView.h"
@@ -95,6 +96,8 @@ class MainPage : public platform::Page {
   // Quick actions.
   void fillQuickActions();
   platform::Element quickActionItem(const QuickAction& action);
+  // The bar's button for this action; empty when the bar has none.
+  platform::Button quickActionButton(QuickActionCommand command) const;
   void QuickActionsContainer_ItemClick(platform::Element sender);
   void QuickActionExpander_Click(platform::Element sender);
 

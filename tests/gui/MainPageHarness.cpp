@@ -79,13 +79,16 @@ std::string MainPageHarness::evaluate(const std::string& script) {
 }
 
 void MainPageHarness::doubleClick(platform::Element element) {
+  doubleClick(element, element.actualWidth() / 2.0, element.actualHeight() / 2.0);
+}
+
+void MainPageHarness::doubleClick(platform::Element element, double x, double y) {
   // Clicks closer together than the double-click time would count as a triple click.
   runMainLoopUntil([] { return false; }, std::chrono::milliseconds(600));
   GtkWidget* window = GTK_WIDGET(platform::Window::Current().native());
-  graphene_rect_t bounds;
-  ASSERT_TRUE(gtk_widget_compute_bounds(element.widget(), window, &bounds));
-  clickWindowAt(bounds.origin.x + bounds.size.width / 2, bounds.origin.y + bounds.size.height / 2,
-                {"click", "--repeat", "2", "--delay", "60", "1"});
+  graphene_point_t inElement = GRAPHENE_POINT_INIT(float(x), float(y)), inWindow;
+  ASSERT_TRUE(gtk_widget_compute_point(element.widget(), window, &inElement, &inWindow));
+  clickWindowAt(inWindow.x, inWindow.y, {"click", "--repeat", "2", "--delay", "60", "1"});
 }
 
 void MainPageHarness::pointAndClick(platform::Element element, int button) {

@@ -33,13 +33,15 @@ class MainPageHarness {
   Velunar::MainPage& page() const;
   // Runs a script in the web client and answers its result as text.
   std::string evaluate(const std::string& script);
-  // A real double click of the mouse at the middle of the element.
+  // A real double click of the mouse at the middle of the element, or at a
+  // point of it (in its own coordinates).
   void doubleClick(platform::Element element);
   // A real click of the mouse (button 1 left, 3 right) at the middle of the
   // element, in the window or in a menu that pops up from it.
   void pointAndClick(platform::Element element, int button = 1);
   // A real click at the middle of the web client's element with this id.
   void pointAndClickInPage(const std::string& id, int button = 1);
+  void doubleClick(platform::Element element, double x, double y);
   // A real click on a button through the toolkit, as a tap would do it.
   static void click(platform::Element button);
 

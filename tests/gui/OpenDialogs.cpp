@@ -101,6 +101,5 @@ bool click(GtkWindow* dialog, const std::string& label) {
   if (found) g_signal_emit_by_name(found, "clicked");
   return found != nullptr;
 }
-}
 
 }  // namespace OpenDialogs

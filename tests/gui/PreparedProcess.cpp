@@ -58,9 +58,12 @@ bool inPreparedProcess(const ProcessSetup& setup) {
   std::vector<char*> environment;
   for (auto& text : texts) environment.push_back(text.data());
   environment.push_back(nullptr);
-  std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
-  std::string filter = "--gtest_filter=" + name;
-  char* arguments[] = {self.data(), filter.data(), nullptr};
+  std::vector<std::string> command = setup.launcher;
+  command.push_back(std::filesystem::read_symlink("/proc/self/exe").string());
+  command.push_back("--gtest_filter=" + name);
+  std::vector<char*> arguments;
+  for (auto& argument : command) arguments.push_back(argument.data());
+  arguments.push_back(nullptr);
 
   // A group of its own, so that the helper processes it leaves behind (the
   // web engine's) go with it before its home is removed.
@@ -69,7 +72,7 @@ bool inPreparedProcess(const ProcessSetup& setup) {
   posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
   posix_spawnattr_setpgroup(&attributes, 0);
   pid_t child = 0;
-  const int started = posix_spawn(&child, self.c_str(), nullptr, &attributes, arguments, environment.data());
+  const int started = posix_spawnp(&child, arguments[0], nullptr, &attributes, arguments.data(), environment.data());
   posix_spawnattr_destroy(&attributes);
   if (started != 0) {
     ADD_FAILURE() << "cannot start the test's own process";

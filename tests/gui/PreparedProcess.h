@@ -10,6 +10,8 @@ struct ProcessSetup {
   std::function<void(const std::string& home)> prepareHome;
   // More environment, such as GDK_SCALE.
   std::vector<std::pair<std::string, std::string>> environment;
+  // A program that starts the test's process as its own, e.g. {"dbus-run-session", "--"}.
+  std::vector<std::string> launcher;
 };
 
 // Runs the current test again in a child process that starts with a fresh

@@ -1,11 +1,13 @@
 // Full screen of the running application under a window manager.
 #include <gtest/gtest.h>
 
+#include "Keyboard.h"
 #include "MainLoop.h"
 #include "MainPageHarness.h"
 #include "PreparedProcess.h"
 #include "platform/ApplicationView.h"
 #include "platform/SettingsFile.h"
+#include "platform/Window.h"
 #include "web/MainPage.h"
 
 namespace {
@@ -128,6 +130,32 @@ TEST(FullScreenActionTest, LeavingByOtherMeansPutsTheGlyphBack) {
 
   // The desktop ending full screen by itself.
   MainPageHarness::click(button);
+  ASSERT_TRUE(runMainLoopUntil([&] { return fullScreen() && button.content() == backToWindowGlyph; }));
+  ApplicationView::GetForCurrentView().ExitFullScreenMode();
+  ASSERT_TRUE(runMainLoopUntil(windowed));
+  EXPECT_TRUE(runMainLoopUntil([&] { return button.content() == enterGlyph; }));
+}
+
+TEST(FullScreenActionTest, F11EntersAndLeavesWithTheGlyphFollowing) {
+  if (!inPreparedProcess()) return;
+  MainPageHarness app({.windowManager = true});
+  ASSERT_TRUE(app.start());
+  const platform::Button button = fullScreenItem(app.page());
+  ASSERT_TRUE(button);
+  const Keyboard keyboard(platform::Window::Current().native());
+
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round + 1));
+    keyboard.press("F11");
+    ASSERT_TRUE(runMainLoopUntil(fullScreen));
+    EXPECT_TRUE(runMainLoopUntil([&] { return button.content() == backToWindowGlyph; }));
+    keyboard.press("F11");
+    ASSERT_TRUE(runMainLoopUntil(windowed));
+    EXPECT_TRUE(runMainLoopUntil([&] { return button.content() == enterGlyph; }));
+  }
+
+  // F11 alone has made the glyph follow the window: the desktop ending full screen, too.
+  keyboard.press("F11");
   ASSERT_TRUE(runMainLoopUntil([&] { return fullScreen() && button.content() == backToWindowGlyph; }));
   ApplicationView::GetForCurrentView().ExitFullScreenMode();
   ASSERT_TRUE(runMainLoopUntil(windowed));

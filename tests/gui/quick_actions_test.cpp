@@ -1,6 +1,9 @@
 // The quick-action bar of the running application: dispatch, expander, double taps.
 #include <gtest/gtest.h>
 
+#include <sstream>
+#include <utility>
+
 #include "MainLoop.h"
 #include "MainPageHarness.h"
 #include "OpenDialogs.h"
@@ -125,7 +128,19 @@ TEST(QuickActionsTest, TheExpanderFadesTheBarAndTheMenuButtonTogether) {
   ASSERT_TRUE(runMainLoopUntil([&] { return menu.opacity() == 1.0; }));
 }
 
-TEST(QuickActionsTest, DoubleTapsHideAndShowTheMenuButton) {
+// The middle of the first word of the first message, in the web view's coordinates.
+std::pair<double, double> firstWordOfAMessage(MainPageHarness& app) {
+  const std::string place = app.evaluate(
+      "(() => { const range = document.createRange();"
+      " range.setStart(document.querySelector('#messages li').firstChild, 0);"
+      " range.expand('word'); const box = range.getBoundingClientRect();"
+      " return (box.left + box.width / 2) + ' ' + (box.top + box.height / 2); })()");
+  double x = 0, y = 0;
+  std::istringstream(place) >> x >> y;
+  return {x, y};
+}
+
+TEST(QuickActionsTest, DoubleTapsOutsideTheWebContentHideAndShowTheMenuButton) {
   if (!inPreparedProcess()) return;
   MainPageHarness app;
   ASSERT_TRUE(app.start());
@@ -133,14 +148,44 @@ TEST(QuickActionsTest, DoubleTapsHideAndShowTheMenuButton) {
   const platform::Button menu = page.Hamburger;
   ASSERT_EQ(menu.visibility(), Visibility::Visible);
 
-  app.doubleClick(page.WebAndWaterMArkContainer);
+  // A word in a message: the page selects it and the menu button stays.
+  const auto [x, y] = firstWordOfAMessage(app);
+  app.doubleClick(page.TandemoWebView, x, y);
+  EXPECT_TRUE(runMainLoopUntil([&] { return app.evaluate("window.getSelection().toString()") == "Good"; }));
+  runMainLoopUntil([&] { return menu.visibility() != Visibility::Visible; }, std::chrono::seconds(1));
+  EXPECT_EQ(menu.visibility(), Visibility::Visible) << "a double click on the web content toggled the menu button";
+
+  // The content area outside the web content: the error panel of a failed load.
+  page.NavigationErrorContainer.setVisibility(Visibility::Visible);
+  app.doubleClick(page.ErrorTitle);
   ASSERT_TRUE(runMainLoopUntil([&] { return menu.visibility() == Visibility::Collapsed; }));
-  app.doubleClick(page.WebAndWaterMArkContainer);
+  app.doubleClick(page.ErrorTitle);
   ASSERT_TRUE(runMainLoopUntil([&] { return menu.visibility() == Visibility::Visible; }));
   // On the menu button itself, a double tap hides it too.
   app.doubleClick(menu);
   ASSERT_TRUE(runMainLoopUntil([&] { return menu.visibility() == Visibility::Collapsed; }));
   EXPECT_TRUE(page.controlsHidden);
+}
+
+TEST(QuickActionsTest, AMenuButtonShownAgainAfterTheBarFadedOutIsFullyThere) {
+  if (!inPreparedProcess()) return;
+  MainPageHarness app;
+  ASSERT_TRUE(app.start());
+  Velunar::MainPage& page = app.page();
+  const platform::Button menu = page.Hamburger;
+  page.NavigationErrorContainer.setVisibility(Visibility::Visible);
+
+  app.doubleClick(page.ErrorTitle);
+  ASSERT_TRUE(runMainLoopUntil([&] { return menu.visibility() == Visibility::Collapsed; }));
+  app.pointAndClick(page.QuickActionExpander);
+  ASSERT_TRUE(runMainLoopUntil([&] { return page.QuickActionsContainer.visibility() == Visibility::Collapsed; }));
+  ASSERT_EQ(menu.opacity(), 0.0) << "the expander faded the menu button out with the bar";
+
+  app.doubleClick(page.ErrorTitle);
+  ASSERT_TRUE(runMainLoopUntil([&] { return menu.visibility() == Visibility::Visible; }));
+  EXPECT_EQ(menu.opacity(), 1.0);
+  app.pointAndClick(menu);
+  EXPECT_TRUE(runMainLoopUntil([&] { return page.SplitViewContainer.IsPaneOpen(); }));
 }
 
 }  // namespace

@@ -1,0 +1,131 @@
+// The names a screen reader speaks for the main page's controls, read through
+// the accessibility tree (AT-SPI) by a separate reader, in English and in Hebrew.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <initializer_list>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "Command.h"
+#include "MainLoop.h"
+#include "MainPageHarness.h"
+#include "PreparedProcess.h"
+#include "lock/ConnectPage.h"
+#include "platform/ResourceLoader.h"
+#include "platform/Window.h"
+#include "settings/MyRoaming.h"
+#include "settings/PasswordRecord.h"
+#include "settings/RoamingFields.h"
+#include "web/MainPage.h"
+
+namespace {
+
+// Roles of what a user can act on.
+const std::set<std::string> controlRoles = {"push button", "toggle button", "check box",     "radio button",
+                                            "combo box",   "link",          "entry",         "text",
+                                            "password text", "spin button", "slider"};
+
+struct Language {
+  const char* name;
+  const char* value;  // LANGUAGE
+};
+
+class AccessibleNamesTest : public testing::TestWithParam<Language> {};
+
+// An accessibility bus of the test's own session, ready before the toolkit starts.
+class AccessibilityBus {
+ public:
+  AccessibilityBus() : pid_(startProgram({"/usr/libexec/at-spi-bus-launcher", "--launch-immediately"})) {}
+  ~AccessibilityBus() { stopProgram(pid_); }
+  bool ready() const {
+    return pid_ > 0 && runMainLoopUntil([] {
+             return runCommand({"dbus-send", "--session", "--print-reply", "--dest=org.freedesktop.DBus",
+                                "/org/freedesktop/DBus", "org.freedesktop.DBus.GetNameOwner", "string:org.a11y.Bus"});
+           });
+  }
+
+ private:
+  int pid_;
+};
+
+// (role, name) of every object of this process's accessibility tree.
+std::vector<std::pair<std::string, std::string>> readAccessibleTree() {
+  const std::string output = preparedHome() + "/accessible-names.txt";
+  std::vector<std::pair<std::string, std::string>> objects;
+  if (!runCommand({"/usr/bin/python3", VELUNAR_GUI_TEST_DIR "/accessible_names.py", std::to_string(getpid()), output})) {
+    ADD_FAILURE() << "the accessibility tree could not be read";
+    return objects;
+  }
+  std::ifstream in(output);
+  for (std::string line; std::getline(in, line);) {
+    const auto tab = line.find('\t');
+    if (tab != std::string::npos) objects.emplace_back(line.substr(0, tab), line.substr(tab + 1));
+  }
+  return objects;
+}
+
+// The names of the controls shown now; a failure for any that has none, or a type's name.
+std::multiset<std::string> spokenControlNames() {
+  std::multiset<std::string> names;
+  for (const auto& [role, name] : readAccessibleTree()) {
+    if (!controlRoles.count(role)) continue;
+    names.insert(name);
+    EXPECT_FALSE(name.empty()) << "a " << role << " without a name";
+    EXPECT_NE(name.rfind("Gtk", 0), 0u) << "a " << role << " named after its type: " << name;
+  }
+  return names;
+}
+
+// Each text, by key, is the name of one control, in the test's language.
+void expectNamed(const std::multiset<std::string>& names, std::initializer_list<const char*> keys) {
+  const platform::ResourceLoader texts;
+  const bool english = std::string(testing::TestWithParam<Language>::GetParam().value).empty();
+  for (const char* key : keys) {
+    const std::string name = texts.GetString(key);
+    EXPECT_EQ(names.count(name), 1u) << key << " as " << name;
+    if (!english) EXPECT_NE(name, key) << "no translation";
+  }
+}
+
+ProcessSetup withAccessibilityBus() {
+  ProcessSetup setup;
+  setup.environment = {{"LANGUAGE", testing::TestWithParam<Language>::GetParam().value}};
+  setup.launcher = {"dbus-run-session", "--"};
+  return setup;
+}
+
+TEST_P(AccessibleNamesTest, EveryControlOfTheMainPageHasASpokenName) {
+  if (!inPreparedProcess(withAccessibilityBus())) return;
+  AccessibilityBus bus;
+  ASSERT_TRUE(bus.ready());
+  MainPageHarness app;
+  ASSERT_TRUE(app.start());
+  expectNamed(spokenControlNames(),
+              {"Settings", "Hide or show the quick actions", "Lock", "Reload", "Screenshot", "Full screen"});
+}
+
+TEST_P(AccessibleNamesTest, TheLoginFieldsAreNamedBesideTheirPlaceholders) {
+  if (!inPreparedProcess(withAccessibilityBus())) return;
+  AccessibilityBus bus;
+  ASSERT_TRUE(bus.ready());
+  MainPageHarness app;
+  ASSERT_TRUE(app.start());
+  Velunar::MyRoaming::setRoamingField(Velunar::RoamingFields::SAVED_USERNAME, "Alice");
+  Velunar::MyRoaming::setRoamingField(Velunar::RoamingFields::SAVED_PASSWORD,
+                                      Velunar::PasswordRecord::create("s3cret pass", 1000));
+  app.page().tryLock();
+  ASSERT_TRUE(runMainLoopUntil([] {
+    platform::Frame* frame = platform::Window::Current().Content();
+    return frame && dynamic_cast<Velunar::ConnectPage*>(frame->Content()) != nullptr;
+  }));
+  expectNamed(spokenControlNames(), {"User name", "Password"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, AccessibleNamesTest,
+                         testing::Values(Language{"English", ""}, Language{"Hebrew", "he"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
