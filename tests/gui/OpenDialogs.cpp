@@ -67,7 +67,12 @@ GtkWindow* waitForShown(std::size_t count) {
 }
 
 bool waitUntilClosed(GtkWindow* dialog) {
-  return platform::iterateUntil([&] { return !gtk_widget_get_visible(GTK_WIDGET(dialog)); }, std::chrono::seconds(30));
+  // A message lets go of its window once it has answered.
+  g_object_add_weak_pointer(G_OBJECT(dialog), reinterpret_cast<gpointer*>(&dialog));
+  const bool closed = platform::iterateUntil([&] { return !dialog || !gtk_widget_get_visible(GTK_WIDGET(dialog)); },
+                                             std::chrono::seconds(30));
+  if (dialog) g_object_remove_weak_pointer(G_OBJECT(dialog), reinterpret_cast<gpointer*>(&dialog));
+  return closed;
 }
 
 std::string text(GtkWindow* dialog) {
