@@ -1,6 +1,7 @@
 #include "platform/DialogWindow.h"
 
 #include "platform/Element.h"
+#include "platform/Window.h"
 
 #include <gtk/gtk.h>
 
@@ -15,14 +16,14 @@ std::vector<GtkWindow*>& openDialogs() {
   return dialogs;
 }
 
-// The application's active window, else the one it had in focus last (with no
-// window manager none is active).
+// The application's active window, else its main window (with no window
+// manager none is active).
 GtkWindow* activeApplicationWindow() {
   GApplication* application = g_application_get_default();
-  if (!application || !GTK_IS_APPLICATION(application)) return nullptr;
-  if (GtkWindow* active = gtk_application_get_active_window(GTK_APPLICATION(application))) return active;
-  GList* windows = gtk_application_get_windows(GTK_APPLICATION(application));
-  return windows ? GTK_WINDOW(windows->data) : nullptr;
+  GtkWindow* active = application && GTK_IS_APPLICATION(application)
+                          ? gtk_application_get_active_window(GTK_APPLICATION(application))
+                          : nullptr;
+  return active ? active : Window::Current().native();
 }
 
 }  // namespace

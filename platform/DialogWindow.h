@@ -12,7 +12,7 @@ namespace platform {
 void setTreeDirection(GtkWidget* root, FlowDirection direction);
 
 // Shows a dialog modal and above the window the user is in: the topmost dialog
-// still open, else the application's active window.
+// still open, else the application's active window, else its main window.
 void presentDialogWindow(GtkWindow* dialog);
 
 // Hides a dialog; later dialogs are no longer placed above it.

@@ -69,8 +69,12 @@ ResponseWindow::ResponseWindow() {
 ResponseWindow::~ResponseWindow() {
   g_signal_handlers_disconnect_by_data(dialog_, this);
   dismissDialogWindow(window());
+  // Freed before the window, a password field of the content would still hear
+  // the keyboard's Caps Lock as the window goes.
+  if (content_) g_object_ref(content_);
   gtk_window_destroy(window());
   g_object_unref(dialog_);
+  if (content_) g_object_unref(content_);
 }
 
 GtkWindow* ResponseWindow::window() const { return GTK_WINDOW(dialog_); }

@@ -45,15 +45,12 @@ ProcessSetup withDocuments(std::vector<std::pair<std::string, std::string>> envi
                       std::move(environment)};
 }
 
-// The text of the one message on screen; empty when there is none.
+// The text of the one message on screen (its first line, above the button); empty when there is none.
 std::string shownMessage() {
   const auto windows = OpenDialogs::shown();
-  if (windows.size() != 1 || !GTK_IS_MESSAGE_DIALOG(windows.front())) return "";
-  char* text = nullptr;
-  g_object_get(windows.front(), "text", &text, nullptr);
-  std::string result = text ? text : "";
-  g_free(text);
-  return result;
+  if (windows.size() != 1) return "";
+  const std::string text = OpenDialogs::text(windows.front());
+  return text.substr(0, text.find('\n'));
 }
 
 void dismissMessage() {
