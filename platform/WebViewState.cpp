@@ -173,7 +173,7 @@ WebViewState::WebViewState(WebKitWebView* view) : view_(view) {
   g_signal_connect(view, "notify::is-web-process-responsive", G_CALLBACK(onResponsiveChanged), this);
   g_signal_connect(view, "web-process-terminated", G_CALLBACK(onWebProcessTerminated), this);
   g_signal_connect(view, "show-notification", G_CALLBACK(onShowNotification), this);
-  g_signal_connect(view, "context-menu", G_CALLBACK(onContextMenu), this);
+  g_signal_connect(view, "context-menu", G_CALLBACK(onContextMenu), nullptr);
 
   // The engine keeps a text view of no size inside the web view for its key
   // bindings. As a Tab stop it would take the focus out of sight and keep it.

@@ -167,7 +167,7 @@ TEST_F(DesktopDownloads, ThatCannotBeSavedSaySo) {
 // may take: the reserved names, the engine's partial file beside each, some
 // pointing at a file outside, some at nothing yet.
 TEST_F(DesktopDownloads, NeverWriteThroughALinkPlantedInDownloads) {
-  const std::filesystem::path outside = std::filesystem::path(getenv("HOME")) / "outside";
+  std::filesystem::path outside;
   const std::vector<std::pair<std::string, std::string>> links = {
       {"notes.txt", "kept.txt"},
       {"notes.txt.wkdownload", "kept.txt"},
@@ -176,6 +176,7 @@ TEST_F(DesktopDownloads, NeverWriteThroughALinkPlantedInDownloads) {
       {"notes (3).txt.wkdownload", "kept.txt"},
   };
   download([&](const std::filesystem::path& folder) {
+    outside = folder.parent_path() / "outside";  // in the test's own home
     std::filesystem::create_directories(folder);
     std::filesystem::create_directories(outside);
     std::ofstream(outside / "kept.txt") << "outside";
@@ -185,6 +186,8 @@ TEST_F(DesktopDownloads, NeverWriteThroughALinkPlantedInDownloads) {
   EXPECT_EQ(sink.shown[0].second, "Saved notes (4).txt to Downloads");
   EXPECT_FALSE(fileText(downloads / "notes (4).txt").empty());
   EXPECT_FALSE(std::filesystem::is_symlink(downloads / "notes (4).txt"));
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(downloads / "notes (4).txt.wkdownload")))
+      << "the partial file is gone once the download is complete";
 
   EXPECT_EQ(fileText(outside / "kept.txt"), "outside");
   std::vector<std::string> outsideFiles;

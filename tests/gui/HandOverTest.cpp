@@ -103,13 +103,17 @@ struct FailureCase {
   const char* name;
   const char* exec;  // the handler's command; nothing: no handler at all
   Trigger trigger;
+  const char* heading;
+  const char* language = "";
 };
 
 class HandOverFailure : public testing::TestWithParam<FailureCase> {};
 
 TEST_P(HandOverFailure, ShowsTheAddressToCopy) {
   const FailureCase& c = GetParam();
-  if (!inPreparedProcess(desktopWithHandler(c.exec))) return;
+  ProcessSetup setup = desktopWithHandler(c.exec);
+  setup.environment.emplace_back("LANGUAGE", c.language);
+  if (!inPreparedProcess(setup)) return;
   Velunar::Configuration::current().contactEmail = contactAddress;
   MainPageHarness app;
   ASSERT_TRUE(app.start());
@@ -124,12 +128,12 @@ TEST_P(HandOverFailure, ShowsTheAddressToCopy) {
         return gtk_revealer_get_child_revealed(GTK_REVEALER(revealerAbove(page.ContactUsEmail.widget())));
       }));
       app.pointAndClick(page.ContactUsEmail);
-      expectAddressMessage("No mail program opened", contactAddress);
+      expectAddressMessage(c.heading, contactAddress);
       break;
     }
     case Trigger::NewWindowLink:
       app.pointAndClickInPage("newWindowLink");
-      expectAddressMessage("The link did not open", link);
+      expectAddressMessage(c.heading, link);
       break;
     case Trigger::ContextMenuOpenLink: {
       OfferedMenu menu(page.TandemoWebView);
@@ -144,7 +148,7 @@ TEST_P(HandOverFailure, ShowsTheAddressToCopy) {
         return item && gtk_widget_get_mapped(item);
       }));
       app.pointAndClick(platform::Element(item));
-      expectAddressMessage("The link did not open", link);
+      expectAddressMessage(c.heading, link);
       break;
     }
   }
@@ -153,12 +157,18 @@ TEST_P(HandOverFailure, ShowsTheAddressToCopy) {
 
 INSTANTIATE_TEST_SUITE_P(
     Desktops, HandOverFailure,
-    testing::Values(FailureCase{"NoMailProgram", nullptr, Trigger::ContactLink},
-                    FailureCase{"MailProgramEndsAtOnce", "false", Trigger::ContactLink},
-                    FailureCase{"NoBrowser", nullptr, Trigger::NewWindowLink},
-                    FailureCase{"BrowserCannotStart", "/nonexistent/velunar-browser", Trigger::NewWindowLink},
-                    FailureCase{"BrowserEndsAtOnce", "false", Trigger::NewWindowLink},
-                    FailureCase{"OpenLinkFromTheContextMenu", nullptr, Trigger::ContextMenuOpenLink}),
+    testing::Values(
+        FailureCase{"NoMailProgram", nullptr, Trigger::ContactLink, "No mail program opened"},
+        FailureCase{"NoMailProgramInHebrew", nullptr, Trigger::ContactLink,
+                    "\u05d0\u05e3 \u05ea\u05d5\u05db\u05e0\u05ea \u05d3\u05d5\u05d0\u05e8 "
+                    "\u05dc\u05d0 \u05e0\u05e4\u05ea\u05d7\u05d4",
+                    "he"},
+        FailureCase{"MailProgramEndsAtOnce", "false", Trigger::ContactLink, "No mail program opened"},
+        FailureCase{"NoBrowser", nullptr, Trigger::NewWindowLink, "The link did not open"},
+        FailureCase{"BrowserCannotStart", "/nonexistent/velunar-browser", Trigger::NewWindowLink,
+                    "The link did not open"},
+        FailureCase{"BrowserEndsAtOnce", "false", Trigger::NewWindowLink, "The link did not open"},
+        FailureCase{"OpenLinkFromTheContextMenu", nullptr, Trigger::ContextMenuOpenLink, "The link did not open"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Wherever the user opens the context menu, nothing in it is a dead end: the
