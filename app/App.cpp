@@ -6,6 +6,7 @@
 
 #include "app/Dialogs.h"
 #include "app/ThemeNames.h"
+#include "app/WindowState.h"
 #include "lock/ConnectPage.h"
 #include "lock/LockTypeEnum.h"
 #include "platform/Culture.h"
@@ -58,6 +59,7 @@ void App::OnLaunched(const platform::LaunchActivatedEventArgs& args) {
   if (!rootFrame) {
     rootFrame = &window.setContentFrame();
     window.setTitle("Velunar");
+    restoreWindowState(window);
     rootFrame->onNavigationFailed([this](const platform::NavigationFailedEventArgs& failed) { OnNavigationFailed(failed); });
   }
 
@@ -76,7 +78,17 @@ void App::OnNavigationFailed(const platform::NavigationFailedEventArgs& args) {
 }
 
 void App::OnSuspending() {
-  // Nothing is saved on suspension: every setting is written when it changes.
+  // Every setting is written when it changes; only the window's state waits for the end.
+  const platform::Window& window = platform::Window::Current();
+  const auto [width, height] = window.normalSize();
+  WindowState{width, height, window.isMaximized()}.store();
+}
+
+void App::restoreWindowState(platform::Window& window) {
+  const auto state = WindowState::stored();
+  if (!state) return;
+  window.setNormalSize(state->width, state->height);
+  if (state->maximized) window.maximize();
 }
 
 void App::App_UnhandledException(platform::UnhandledExceptionEventArgs& args) { args.Handled = true; }

@@ -2,6 +2,7 @@
 #include "platform/Application.h"
 #include "platform/Enums.h"
 #include "platform/Frame.h"
+#include "platform/Window.h"
 
 namespace Velunar {
 
@@ -24,6 +25,7 @@ class App : public platform::Application {
   void registerEngagmentNotificationChannel();
   void applyStoredTheme();
   void tellAboutDamagedSettings();
+  void restoreWindowState(platform::Window& window);
 
   bool _contentLoaded = false;
 };
