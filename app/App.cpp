@@ -4,6 +4,7 @@
 #include <cctype>
 #include <stdexcept>
 
+#include "app/Configuration.h"
 #include "app/Dialogs.h"
 #include "app/ThemeNames.h"
 #include "app/WindowState.h"
@@ -12,6 +13,7 @@
 #include "platform/Culture.h"
 #include "platform/ResourceLoader.h"
 #include "platform/Text.h"
+#include "platform/WebView.h"
 #include "platform/Window.h"
 #include "settings/MyRoaming.h"
 #include "settings/RoamingFields.h"
@@ -60,6 +62,7 @@ void App::OnLaunched(const platform::LaunchActivatedEventArgs& args) {
     rootFrame = &window.setContentFrame();
     window.setTitle("Velunar");
     restoreWindowState(window);
+    trustServiceCertificate();
     rootFrame->onNavigationFailed([this](const platform::NavigationFailedEventArgs& failed) { OnNavigationFailed(failed); });
   }
 
@@ -82,6 +85,12 @@ void App::OnSuspending() {
   const platform::Window& window = platform::Window::Current();
   const auto [width, height] = window.normalSize();
   WindowState{width, height, window.isMaximized()}.store();
+}
+
+void App::trustServiceCertificate() {
+  const Configuration& configuration = Configuration::current();
+  if (!configuration.serviceCertificate.empty())
+    platform::WebView::allowCertificateForHost(configuration.serviceCertificate, configuration.serviceHostName());
 }
 
 void App::restoreWindowState(platform::Window& window) {

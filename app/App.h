@@ -26,6 +26,7 @@ class App : public platform::Application {
   void applyStoredTheme();
   void tellAboutDamagedSettings();
   void restoreWindowState(platform::Window& window);
+  void trustServiceCertificate();
 
   bool _contentLoaded = false;
 };
