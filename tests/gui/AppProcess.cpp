@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 
 #include "Command.h"
+#include "platform/MainLoop.h"
 
 AppProcess::AppProcess(const std::string& serviceHost, const std::vector<std::string>& options) {
   std::vector<std::string> arguments{VELUNAR_APP_BINARY, "--service-host=" + serviceHost};
@@ -20,7 +21,15 @@ bool AppProcess::press(const std::string& keys) const {
 }
 
 std::string AppProcess::window() const {
-  const std::string found = commandOutput({"xdotool", "search", "--sync", "--onlyvisible", "--pid", std::to_string(pid_), ""});
+  // A search fails now and then while the toolkit makes and drops windows of its own: ask again.
+  std::string found;
+  platform::iterateUntil(
+      [&] {
+        found = commandOutput({"xdotool", "search", "--sync", "--onlyvisible", "--pid", std::to_string(pid_), "--name",
+                               "^Velunar$"});
+        return !found.empty();
+      },
+      std::chrono::seconds(60));
   return found.substr(0, found.find('\n'));
 }
 
