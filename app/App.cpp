@@ -4,14 +4,17 @@
 #include <cctype>
 #include <stdexcept>
 
+#include "app/Configuration.h"
 #include "app/Dialogs.h"
 #include "app/ThemeNames.h"
+#include "app/WindowState.h"
 #include "lock/ConnectPage.h"
 #include "lock/LockTypeEnum.h"
 #include "platform/Culture.h"
 #include "platform/Dispatch.h"
 #include "platform/ResourceLoader.h"
 #include "platform/Text.h"
+#include "platform/WebView.h"
 #include "platform/Window.h"
 #include "settings/MyRoaming.h"
 #include "settings/RoamingFields.h"
@@ -60,6 +63,8 @@ void App::OnLaunched(const platform::LaunchActivatedEventArgs& args) {
   if (!rootFrame) {
     rootFrame = &window.setContentFrame();
     window.setTitle("Velunar");
+    restoreWindowState(window);
+    trustServiceCertificate();
     rootFrame->onNavigationFailed([this](const platform::NavigationFailedEventArgs& failed) { OnNavigationFailed(failed); });
   }
 
@@ -77,7 +82,23 @@ void App::OnNavigationFailed(const platform::NavigationFailedEventArgs& args) {
 }
 
 void App::OnSuspending() {
-  // Nothing is saved on suspension: every setting is written when it changes.
+  // Every setting is written when it changes; only the window's state waits for the end.
+  const platform::Window& window = platform::Window::Current();
+  const auto [width, height] = window.normalSize();
+  WindowState{width, height, window.isMaximized()}.store();
+}
+
+void App::trustServiceCertificate() {
+  const Configuration& configuration = Configuration::current();
+  if (!configuration.serviceCertificate.empty())
+    platform::WebView::allowCertificateForHost(configuration.serviceCertificate, configuration.serviceHostName());
+}
+
+void App::restoreWindowState(platform::Window& window) {
+  const auto state = WindowState::stored();
+  if (!state) return;
+  window.setNormalSize(state->width, state->height);
+  if (state->maximized) window.maximize();
 }
 
 void App::App_UnhandledException(platform::UnhandledExceptionEventArgs& args) { args.Handled = true; }

@@ -2,6 +2,7 @@
 #include "platform/Application.h"
 #include "platform/Enums.h"
 #include "platform/Frame.h"
+#include "platform/Window.h"
 
 namespace Velunar {
 
@@ -25,6 +26,8 @@ class App : public platform::Application {
   void applyStoredTheme();
   static void watchSettingsProblems();
   static void tellAboutSettingsProblems();
+  void restoreWindowState(platform::Window& window);
+  void trustServiceCertificate();
 
   bool _contentLoaded = false;
 };

@@ -2,9 +2,14 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
 #include <string_view>
 
 #include "BuildConfig.h"
+#include "platform/WebView.h"
 
 namespace Velunar {
 namespace {
@@ -15,6 +20,8 @@ constexpr std::string_view usage =
     "  --service-host=HOST[:PORT]      host of the service's web client\n"
     "  --contact-email=ADDRESS         address of the contact link\n"
     "  --device-family=phone|desktop   take the phone or the desktop road (default: detect)\n"
+    "  --service-certificate=FILE      trust the certificate in this PEM file for the service host\n"
+    "                                  alone, for self-hosted and test services\n"
     "  --help                          show this help and exit\n"
     "  --version                       show the version and exit\n";
 
@@ -37,6 +44,21 @@ bool isValidEmail(const std::string& value) {
   const auto at = value.find('@');
   return at != std::string::npos && at > 0 && at + 1 < value.size() && value.find('@', at + 1) == std::string::npos &&
          std::none_of(value.begin(), value.end(), [](unsigned char c) { return std::isspace(c) || c == '?' || c == '&'; });
+}
+
+// The PEM text of a certificate file; nothing for anything else (missing, not a regular
+// file, too large for a certificate, not a certificate).
+std::optional<std::string> readCertificateFile(const std::string& path) {
+  constexpr std::uintmax_t largest = 1 << 20;
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
+  const auto size = std::filesystem::file_size(path, error);
+  if (error || size > largest) return std::nullopt;
+  std::ifstream file(path, std::ios::binary);
+  std::string text((std::istreambuf_iterator<char>(file)), {});
+  if (!file.good() && !file.eof()) return std::nullopt;
+  if (!platform::WebView::isCertificate(text)) return std::nullopt;
+  return text;
 }
 
 CommandLineResult refuse(const std::string& message) {
@@ -75,6 +97,10 @@ CommandLineResult parseCommandLine(int argc, const char* const* argv) {
       if (value == "phone") configuration.deviceFamily = DeviceFamilyOverride::Phone;
       else if (value == "desktop") configuration.deviceFamily = DeviceFamilyOverride::Desktop;
       else return refuse("invalid device family '" + value + "' (phone or desktop)");
+    } else if (name == "--service-certificate" && equals != std::string::npos) {
+      const auto pem = readCertificateFile(value);
+      if (!pem) return refuse("no certificate (PEM) can be read from '" + value + "'");
+      configuration.serviceCertificate = *pem;
     } else {
       return refuse("unknown option '" + argument + "'");
     }

@@ -271,10 +271,23 @@ void WebView::ClearTemporaryWebDataAsync(std::function<void(AsyncResult<void>)> 
                                     new ClearDone(std::move(done)));
 }
 
+namespace {
+// The certificate in PEM text, or nullptr with `error` set.
+GTlsCertificate* readCertificate(const std::string& pem, GError** error) {
+  return g_tls_certificate_new_from_pem(pem.c_str(), static_cast<gssize>(pem.size()), error);
+}
+}  // namespace
+
+bool WebView::isCertificate(const std::string& certificatePem) {
+  GTlsCertificate* certificate = readCertificate(certificatePem, nullptr);
+  if (certificate) g_object_unref(certificate);
+  return certificate != nullptr;
+}
+
 void WebView::allowCertificateForHost(const std::string& certificatePem, const std::string& host) {
   if (host.empty()) throw std::invalid_argument("A certificate can only be trusted for a named host.");
   GError* error = nullptr;
-  GTlsCertificate* certificate = g_tls_certificate_new_from_pem(certificatePem.c_str(), -1, &error);
+  GTlsCertificate* certificate = readCertificate(certificatePem, &error);
   if (!certificate) {
     std::string message = error->message;
     g_error_free(error);

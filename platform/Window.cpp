@@ -23,6 +23,12 @@ Window::Window() {
   g_object_unref(css);
   // The window lives as long as the process.
   g_object_ref(window_);
+  // Some window managers drop the maximized state while the window is full screen.
+  g_signal_connect(window_, "notify::maximized", G_CALLBACK(+[](GtkWindow* window, GParamSpec*, gpointer self) {
+                     if (!gtk_window_is_fullscreen(window))
+                       static_cast<Window*>(self)->maximized_ = gtk_window_is_maximized(window);
+                   }),
+                   this);
 }
 
 Frame& Window::setContentFrame() {
@@ -33,5 +39,18 @@ Frame& Window::setContentFrame() {
 void Window::Activate() { gtk_window_present(window_); }
 
 void Window::setTitle(const std::string& title) { gtk_window_set_title(window_, title.c_str()); }
+
+void Window::setNormalSize(int width, int height) { gtk_window_set_default_size(window_, width, height); }
+
+// GTK keeps the default size at the size the user gave the window; maximizing
+// and full screen leave it alone.
+std::pair<int, int> Window::normalSize() const {
+  int width = 0;
+  int height = 0;
+  gtk_window_get_default_size(window_, &width, &height);
+  return {width, height};
+}
+
+void Window::maximize() { gtk_window_maximize(window_); }
 
 }  // namespace platform

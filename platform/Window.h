@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "platform/Frame.h"
 
@@ -18,11 +19,19 @@ class Window {
   Frame& setContentFrame();
   void Activate();
   void setTitle(const std::string& title);
+  // The size the window has when it is neither maximized nor full screen: the
+  // size the user last gave it. Set before the window is shown.
+  void setNormalSize(int width, int height);
+  std::pair<int, int> normalSize() const;
+  void maximize();
+  // Whether the window is maximized, or was when it went full screen.
+  bool isMaximized() const { return maximized_; }
   GtkWindow* native() const { return window_; }
 
  private:
   Window();
   GtkWindow* window_;
+  bool maximized_ = false;
   std::unique_ptr<Frame> frame_;
 };
 

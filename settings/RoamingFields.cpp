@@ -10,5 +10,8 @@ const std::string RoamingFields::SAVED_THEME = "SavedTheme";
 const std::string RoamingFields::MANUAL_LOCK_LAST_STATUS = "ManualLockLastStaus";
 const std::string RoamingFields::MEDIA_FULL_SCREEN_TYPE = "MediaFullscreenType";
 const std::string RoamingFields::WEB_ZOOM_LEVEL = "WebZoomLevel";
+const std::string RoamingFields::WINDOW_WIDTH = "WindowWidth";
+const std::string RoamingFields::WINDOW_HEIGHT = "WindowHeight";
+const std::string RoamingFields::WINDOW_MAXIMIZED = "WindowMaximized";
 
 }  // namespace Velunar

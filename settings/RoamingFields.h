@@ -14,6 +14,9 @@ class RoamingFields {
   static const std::string MANUAL_LOCK_LAST_STATUS;
   static const std::string MEDIA_FULL_SCREEN_TYPE;
   static const std::string WEB_ZOOM_LEVEL;
+  static const std::string WINDOW_WIDTH;
+  static const std::string WINDOW_HEIGHT;
+  static const std::string WINDOW_MAXIMIZED;
 };
 
 }  // namespace Velunar

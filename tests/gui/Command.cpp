@@ -1,6 +1,7 @@
 #include "Command.h"
 
 #include <signal.h>
+#include <stdio.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -30,4 +31,19 @@ bool runCommand(std::vector<std::string> arguments) {
   const bool ended =
       platform::iterateUntil([&] { return waitpid(pid, &status, WNOHANG) == pid; }, std::chrono::seconds(60));
   return ended && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+std::string commandOutput(const std::vector<std::string>& arguments) {
+  std::string command;
+  for (const auto& argument : arguments) {
+    std::string quoted = "'";
+    for (char c : argument) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    command += quoted + "' ";
+  }
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return "";
+  std::string output;
+  char buffer[256];
+  for (size_t read; (read = fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, read);
+  return pclose(pipe) == 0 ? output : "";
 }

@@ -12,3 +12,6 @@ void stopProgram(int pid);
 // Runs a program to its end while this process's main loop keeps running;
 // answers whether it exited with status 0.
 bool runCommand(std::vector<std::string> arguments);
+
+// Runs a program to its end and answers what it wrote to standard output ("" when it failed).
+std::string commandOutput(const std::vector<std::string>& arguments);

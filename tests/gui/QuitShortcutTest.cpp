@@ -1,11 +1,10 @@
 // Ctrl+Q ends the application, as its own process, from the main page only.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <string>
 #include <vector>
 
-#include "Command.h"
+#include "AppProcess.h"
 #include "DemoService.h"
 #include "TestHome.h"
 #include "platform/MainLoop.h"
@@ -13,37 +12,7 @@
 #include "settings/PasswordRecord.h"
 #include "settings/RoamingFields.h"
 
-namespace {
-
 using Velunar::RoamingFields;
-
-// velunar started from its binary in the test's home; killed at the end if still running.
-class AppProcess {
- public:
-  explicit AppProcess(const std::string& serviceHost)
-      : pid_(startProgram({VELUNAR_APP_BINARY, "--service-host=" + serviceHost})) {}
-  ~AppProcess() {
-    if (!ended()) stopProgram(pid_);
-  }
-  bool started() const { return pid_ > 0; }
-  // Keys into the process's window, as a user types them.
-  bool press(const std::string& keys) const {
-    return runCommand({"xdotool", "search", "--sync", "--onlyvisible", "--pid", std::to_string(pid_), "", "windowfocus",
-                       "--sync", "key", keys});
-  }
-  bool ended() {
-    if (!ended_ && pid_ > 0 && waitpid(pid_, &status_, WNOHANG) == pid_) ended_ = true;
-    return ended_;
-  }
-  bool endedWell() const { return ended_ && WIFEXITED(status_) && WEXITSTATUS(status_) == 0; }
-
- private:
-  pid_t pid_ = -1;
-  bool ended_ = false;
-  int status_ = 0;
-};
-
-}  // namespace
 
 TEST(QuitShortcut, EndsTheApplicationFromTheMainPage) {
   TestHome home;

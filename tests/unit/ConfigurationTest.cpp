@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <vector>
 
+#include "TempFolder.h"
 #include "app/Configuration.h"
 
 using Velunar::DeviceFamilyOverride;
@@ -60,4 +63,41 @@ TEST(CommandLine, HelpAndVersionStopWithStatusZero) {
     EXPECT_EQ(result.exitStatus, 0);
     EXPECT_FALSE(result.output.empty());
   }
+}
+
+TEST(CommandLine, ServiceCertificateIsReadFromAPemFileOrRefused) {
+  // Any certificate will do: the text is only read here.
+  const std::string pem =
+      "-----BEGIN CERTIFICATE-----\n"
+      "MIIBfTCCASOgAwIBAgIUUXrU5RemayR5c7rTYs9DfrF0FXgwCgYIKoZIzj0EAwIw\n"
+      "FDESMBAGA1UEAwwJMTI3LjAuMC4xMB4XDTI2MTIxNzAwMjIzNFoXDTI2MTIxODAw\n"
+      "MjIzNFowFDESMBAGA1UEAwwJMTI3LjAuMC4xMFkwEwYHKoZIzj0CAQYIKoZIzj0D\n"
+      "AQcDQgAExR7rPilE+TKNTbHaz3Kg2l9bDaSqTURxoErJu20dMIcUt0J+PViVv4U2\n"
+      "+aCfVB8DdCNuZD64LHEYl3shy8tzD6NTMFEwHQYDVR0OBBYEFPxG1xZ1593B2kya\n"
+      "g4hJ17Ac6VI5MB8GA1UdIwQYMBaAFPxG1xZ1593B2kyag4hJ17Ac6VI5MA8GA1Ud\n"
+      "EwEB/wQFMAMBAf8wCgYIKoZIzj0EAwIDSAAwRQIgVTTZK+vjCFUULzPNPTV/Jp5n\n"
+      "FgveocTKlWqJCQTx+DYCIQCDYs25w0aU1f+xe1GsaeVLZiHW0MKCQIF8Yz8PJUFo\n"
+      "1A==\n"
+      "-----END CERTIFICATE-----\n";
+  TempFolder folder;
+  const std::string certificate = folder.path() + "/service.pem";
+  std::ofstream(certificate) << pem;
+  const std::string option = "--service-certificate=" + certificate;
+  auto accepted = parse({option.c_str()});
+  ASSERT_TRUE(accepted.configuration);
+  EXPECT_EQ(accepted.configuration->serviceCertificate, pem);
+  EXPECT_TRUE(parse({}).configuration->serviceCertificate.empty()) << "nothing is trusted unless asked";
+
+  std::ofstream(folder.path() + "/empty.pem");
+  std::ofstream(folder.path() + "/text.pem") << "not a certificate\n";
+  std::ofstream(folder.path() + "/cut.pem") << pem.substr(0, pem.size() / 2);
+  std::filesystem::create_directory(folder.path() + "/folder.pem");
+  for (const std::string name : {"missing.pem", "empty.pem", "text.pem", "cut.pem", "folder.pem"}) {
+    const std::string refusedOption = "--service-certificate=" + folder.path() + "/" + name;
+    auto result = parse({refusedOption.c_str()});
+    EXPECT_FALSE(result.configuration) << name;
+    EXPECT_EQ(result.exitStatus, 2) << name;
+    EXPECT_NE(result.output.find(name), std::string::npos) << result.output;
+  }
+  EXPECT_NE(parse({"--help"}).output.find("--service-certificate=FILE"), std::string::npos);
 }

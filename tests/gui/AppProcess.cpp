@@ -1,0 +1,41 @@
+#include "AppProcess.h"
+
+#include <sys/wait.h>
+
+#include "Command.h"
+#include "platform/MainLoop.h"
+
+AppProcess::AppProcess(const std::string& serviceHost, const std::vector<std::string>& options) {
+  std::vector<std::string> arguments{VELUNAR_APP_BINARY, "--service-host=" + serviceHost};
+  arguments.insert(arguments.end(), options.begin(), options.end());
+  pid_ = startProgram(std::move(arguments));
+}
+
+AppProcess::~AppProcess() {
+  if (!ended()) stopProgram(pid_);
+}
+
+bool AppProcess::press(const std::string& keys) const {
+  const std::string shown = window();
+  return !shown.empty() && runCommand({"xdotool", "windowfocus", "--sync", shown, "key", keys});
+}
+
+std::string AppProcess::window() const {
+  // A search fails now and then while the toolkit makes and drops windows of its own: ask again.
+  std::string found;
+  platform::iterateUntil(
+      [&] {
+        found = commandOutput({"xdotool", "search", "--sync", "--onlyvisible", "--pid", std::to_string(pid_), "--name",
+                               "^Velunar$"});
+        return !found.empty();
+      },
+      std::chrono::seconds(60));
+  return found.substr(0, found.find('\n'));
+}
+
+bool AppProcess::ended() {
+  if (!ended_ && pid_ > 0 && waitpid(pid_, &status_, WNOHANG) == pid_) ended_ = true;
+  return ended_;
+}
+
+bool AppProcess::endedWell() const { return ended_ && WIFEXITED(status_) && WEXITSTATUS(status_) == 0; }
