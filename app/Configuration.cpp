@@ -68,7 +68,8 @@ CommandLineResult refuse(const std::string& message) {
 }  // namespace
 
 Configuration& Configuration::current() {
-  static Configuration configuration{BuildConfig::defaultServiceHost, BuildConfig::defaultContactEmail};
+  static Configuration configuration{.serviceHost = BuildConfig::defaultServiceHost,
+                                     .contactEmail = BuildConfig::defaultContactEmail};
   return configuration;
 }
 
@@ -79,7 +80,8 @@ std::string Configuration::serviceHostName() const {
 }
 
 CommandLineResult parseCommandLine(int argc, const char* const* argv) {
-  Configuration configuration{BuildConfig::defaultServiceHost, BuildConfig::defaultContactEmail};
+  Configuration configuration{.serviceHost = BuildConfig::defaultServiceHost,
+                              .contactEmail = BuildConfig::defaultContactEmail};
   for (int i = 1; i < argc; ++i) {
     const std::string argument = argv[i];
     const auto equals = argument.find('=');

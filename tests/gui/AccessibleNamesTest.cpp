@@ -86,7 +86,9 @@ void expectNamed(const std::multiset<std::string>& names, std::initializer_list<
   for (const char* key : keys) {
     const std::string name = texts.GetString(key);
     EXPECT_EQ(names.count(name), 1u) << key << " as " << name;
-    if (!english) EXPECT_NE(name, key) << "no translation";
+    if (!english) {
+      EXPECT_NE(name, key) << "no translation";
+    }
   }
 }
 

@@ -43,7 +43,8 @@ ProcessSetup desktopWithHandler(const char* exec) {
       },
       {{"XDG_DATA_DIRS", "/nonexistent/velunar-data"},
        {"XDG_CONFIG_DIRS", "/nonexistent/velunar-config"},
-       {"GSETTINGS_SCHEMA_DIR", "/usr/share/glib-2.0/schemas"}}};
+       {"GSETTINGS_SCHEMA_DIR", "/usr/share/glib-2.0/schemas"}},
+      {}};
 }
 
 GtkWidget* labelWithText(GtkWidget* widget, const std::string& text) {

@@ -42,7 +42,7 @@ std::vector<std::string> filesIn(const std::string& folder) {
 
 ProcessSetup withDocuments(std::vector<std::pair<std::string, std::string>> environment = {}) {
   return ProcessSetup{[](const std::string& home) { fs::create_directories(home + "/Documents"); },
-                      std::move(environment)};
+                      std::move(environment), {}};
 }
 
 // The text of the one message on screen (its first line, above the button); empty when there is none.
