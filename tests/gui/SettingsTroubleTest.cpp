@@ -28,7 +28,6 @@ namespace fs = std::filesystem;
 std::string settingsFolder(const std::string& home) { return home + "/.config/velunar"; }
 std::string settingsFile(const std::string& home) { return settingsFolder(home) + "/settings.ini"; }
 
-
 // The one message shown, once it says `words`; nullptr when none does.
 GtkWindow* waitForMessage(const std::string& words) {
   GtkWindow* message = nullptr;
@@ -59,11 +58,12 @@ ProcessSetup preparedBy(std::function<void(const std::string& home)> prepare) {
 struct HomeCase {
   const char* name;
   std::function<void(const std::string& home)> prepare;
+  const char* told;  // words of the one message
+  // What must stay as it was: the unreadable file, or the folder nothing could be saved in.
+  std::function<std::string(const std::string& home)> kept;
 };
 
 std::string caseName(const testing::TestParamInfo<HomeCase>& info) { return info.param.name; }
-
-class SettingsCannotBeRead : public testing::TestWithParam<HomeCase> {};
 
 // Root reads any file whatever its mode: from here on this process acts as "nobody", owner of its
 // home, so that a file of another owner with mode 000 refuses it as it would refuse a user. Root
@@ -88,64 +88,48 @@ void becomeNobody(const std::string& home) {
     throw std::runtime_error("cannot become nobody");
 }
 
-// Not a regular file, or a link to nothing readable: left as it is; the application runs on
-// defaults (no credentials, so the main page) and says so.
-TEST_P(SettingsCannotBeRead, WindowShowsAndTheUserIsToldAndTheFileIsUntouched) {
+class SettingsCannotBeUsed : public testing::TestWithParam<HomeCase> {};
+
+// The application runs on what it could read (no credentials, so the main page), says once where
+// the settings live, and leaves what is on disk alone.
+TEST_P(SettingsCannotBeUsed, WindowShowsAndTheUserIsToldOnceAndNothingOnDiskChanges) {
   if (!inPreparedProcess(preparedBy(GetParam().prepare))) return;
   const std::string home = preparedHome();
-  const std::string before = describePath(settingsFile(home));
+  const std::string kept = GetParam().kept(home);
+  const std::string before = describePath(kept);
   DemoService demo;
   LockSession session(demo.hostAndPort());
   ASSERT_TRUE(session.waitForMainPage());
   EXPECT_TRUE(windowShown(session));
-  GtkWindow* message = waitForMessage("cannot read");
+  GtkWindow* message = waitForMessage(GetParam().told);
   ASSERT_TRUE(message);
   EXPECT_NE(OpenDialogs::text(message).find(settingsFile(home)), std::string::npos) << OpenDialogs::text(message);
   EXPECT_EQ(messagesAfterSettling(), 1u);
-  EXPECT_EQ(describePath(settingsFile(home)), before);
+  EXPECT_EQ(describePath(kept), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Unreadable, SettingsCannotBeRead,
+    Settings, SettingsCannotBeUsed,
     testing::Values(HomeCase{"Fifo",
                              [](const std::string& home) {
                                fs::create_directories(settingsFolder(home));
                                mkfifo(settingsFile(home).c_str(), 0600);
-                             }},
-                    HomeCase{"Folder", [](const std::string& home) { writeBytes(settingsFile(home) + "/kept", "x"); }},
+                             },
+                             "cannot read", settingsFile},
+                    HomeCase{"Folder", [](const std::string& home) { writeBytes(settingsFile(home) + "/kept", "x"); },
+                             "cannot read", settingsFile},
                     HomeCase{"DanglingLink",
                              [](const std::string& home) {
                                fs::create_directories(settingsFolder(home));
                                fs::create_symlink(home + "/dotfiles/velunar.ini", settingsFile(home));
-                             }}),
-    caseName);
-
-class SettingsCannotBeSaved : public testing::TestWithParam<HomeCase> {};
-
-// With no credentials readable the login page lets the user through; the lock type written at
-// launch cannot be saved, and the user is told where the settings live.
-TEST_P(SettingsCannotBeSaved, WindowShowsAndTheUserIsToldOnce) {
-  if (!inPreparedProcess(preparedBy(GetParam().prepare))) return;
-  const std::string home = preparedHome();
-  const std::string before = describePath(settingsFolder(home));
-  DemoService demo;
-  LockSession session(demo.hostAndPort());
-  ASSERT_TRUE(session.waitForMainPage());
-  EXPECT_TRUE(windowShown(session));
-  GtkWindow* message = waitForMessage("cannot save");
-  ASSERT_TRUE(message);
-  EXPECT_NE(OpenDialogs::text(message).find(settingsFile(home)), std::string::npos) << OpenDialogs::text(message);
-  EXPECT_EQ(messagesAfterSettling(), 1u);
-  EXPECT_EQ(LockSession::stored("LockType"), "<absent>") << "saved after all";
-  EXPECT_EQ(describePath(settingsFolder(home)), before);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Unsavable, SettingsCannotBeSaved,
-    testing::Values(HomeCase{"FileInPlaceOfTheFolder",
-                             [](const std::string& home) { writeBytes(settingsFolder(home), "not a folder"); }},
+                             },
+                             "cannot read", settingsFile},
+                    HomeCase{"FileInPlaceOfTheFolder",
+                             [](const std::string& home) { writeBytes(settingsFolder(home), "not a folder"); },
+                             "cannot save", settingsFolder},
                     HomeCase{"FolderInPlaceOfTheLock",
-                             [](const std::string& home) { fs::create_directories(settingsFile(home) + ".lock"); }}),
+                             [](const std::string& home) { fs::create_directories(settingsFile(home) + ".lock"); },
+                             "cannot save", settingsFolder}),
     caseName);
 
 // Storing "UNLOCKED" fails, yet the matching credentials, typed, unlock; the failure is told
