@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "Figures.h"
 #include "MainLoopStall.h"
 #include "lock/CredentialsSaver.h"
 #include "platform/Dispatch.h"
@@ -26,13 +27,6 @@ using Velunar::RoamingFields;
 
 namespace {
 
-double ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
-
-double median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
-}
-
 const std::string user = "someone";
 const std::string password = "correct horse battery staple";
 constexpr auto limit = std::chrono::seconds(120);
@@ -40,7 +34,7 @@ constexpr auto limit = std::chrono::seconds(120);
 double deriveOnce() {
   const auto start = Clock::now();
   PasswordRecord::create(password);
-  return ms(Clock::now() - start);
+  return bench::milliseconds(Clock::now() - start);
 }
 
 // Both stored from one main-loop callback, as the dialog did before saving moved to the worker.
@@ -68,7 +62,7 @@ SaverRun saveWithTheSaver() {
     start = Clock::now();
     saver.save(user, password, [&](platform::AsyncResult<void> saved) {
       saved.get();
-      run.untilStored = ms(Clock::now() - start);
+      run.untilStored = bench::milliseconds(Clock::now() - start);
       stored = true;
     });
   });
@@ -97,12 +91,12 @@ int main(int, char** argv) {
     saverTimes.push_back(run.untilStored);
   }
   std::printf("Medians of %d runs:\n", RUNS);
-  std::printf("%-46s %9.1f ms\n", "key derivation (baseline)", median(derivations));
-  std::printf("%-46s %9.1f ms\n", "longest stall, main loop idle", median(idle));
-  std::printf("%-46s %9.1f ms\n", "longest stall, saving on the UI thread (before)", median(onUiThread));
+  std::printf("%-46s %9.1f ms\n", "key derivation (baseline)", bench::median(derivations));
+  std::printf("%-46s %9.1f ms\n", "longest stall, main loop idle", bench::median(idle));
+  std::printf("%-46s %9.1f ms\n", "longest stall, saving on the UI thread (before)", bench::median(onUiThread));
   std::printf("%-46s %9.1f ms  (worst run %.1f ms)\n", "longest stall, saving with the worker (now)",
-              median(saverStalls), *std::max_element(saverStalls.begin(), saverStalls.end()));
-  std::printf("%-46s %9.1f ms\n", "save started to both stored, with the worker", median(saverTimes));
+              bench::median(saverStalls), *std::max_element(saverStalls.begin(), saverStalls.end()));
+  std::printf("%-46s %9.1f ms\n", "save started to both stored, with the worker", bench::median(saverTimes));
   std::printf("\nGoal: longest stall while saving <= 50 ms.\n");
   std::filesystem::remove_all(folder);
   return 0;

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "Figures.h"
 #include "MainLoopStall.h"
 #include "lock/PasswordCheck.h"
 #include "platform/Dispatch.h"
@@ -23,17 +24,10 @@ using Velunar::PasswordRecord;
 
 namespace {
 
-double ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
-
-double median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
-}
-
 double deriveOnce(const std::string& record, const std::string& password) {
   const auto start = Clock::now();
   const bool accepted = PasswordRecord::matches(record, password);
-  const double took = ms(Clock::now() - start);
+  const double took = bench::milliseconds(Clock::now() - start);
   if (!accepted) std::printf("# the record did not accept its password\n");
   return took;
 }
@@ -53,7 +47,7 @@ TypingRun typeInto(const std::string& record, const std::string& password, std::
   PasswordCheck check(record, [&](const PasswordCheck::Answer& answer) {
     ++run.answers;
     if (answer.matches) {
-      run.unlockLatency = ms(Clock::now() - lastKeystroke);
+      run.unlockLatency = bench::milliseconds(Clock::now() - lastKeystroke);
       unlocked = true;
     }
   });
@@ -64,13 +58,13 @@ TypingRun typeInto(const std::string& record, const std::string& password, std::
       const auto start = Clock::now();
       check.check(password.substr(0, typed));
       const auto end = Clock::now();
-      keystrokes.push_back(ms(end - start));
+      keystrokes.push_back(bench::milliseconds(end - start));
       lastKeystroke = end;
     });
   }
   run.longestStall = bench::longestStallUntil([&] { return unlocked; }, std::chrono::seconds(120));
 
-  run.keystrokeMedian = median(keystrokes);
+  run.keystrokeMedian = bench::median(keystrokes);
   run.keystrokeMax = *std::max_element(keystrokes.begin(), keystrokes.end());
   return run;
 }
@@ -109,8 +103,9 @@ int main(int, char** argv) {
       latencies.push_back(run.unlockLatency);
       ratios.push_back(run.unlockLatency / derivation);
     }
-    std::printf("%5d ms | %6.3f ms %6.3f ms | %8.1f ms %7.1f ms | %8.1f ms | %7.1f ms %7.2fx\n", gap, median(perKey),
-                keyMax, median(stalls), median(idleStalls), median(derivations), median(latencies), median(ratios));
+    std::printf("%5d ms | %6.3f ms %6.3f ms | %8.1f ms %7.1f ms | %8.1f ms | %7.1f ms %7.2fx\n", gap,
+                bench::median(perKey), keyMax, bench::median(stalls), bench::median(idleStalls),
+                bench::median(derivations), bench::median(latencies), bench::median(ratios));
   }
   std::printf("\nGoals: UI time per keystroke <= 2 ms (deriving on the UI thread costs a whole derivation);\n"
               "unlock within one derivation of the last keystroke (unlock/deriv. <= 1.00x, machine noise aside).\n");

@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "Figures.h"
 #include "app/App.h"
 #include "app/Configuration.h"
 #include "platform/ApplicationView.h"
@@ -39,13 +40,6 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 constexpr int rounds = 7;
 constexpr auto deadline = std::chrono::seconds(60);
-
-double milliseconds(Clock::duration duration) { return std::chrono::duration<double, std::milli>(duration).count(); }
-
-double median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
-}
 
 std::string readText(const std::string& path) {
   std::ifstream in(path);
@@ -90,7 +84,7 @@ class StallMeter {
       if (!state->running) return;
       const auto now = Clock::now();
       const double processorNow = processorTime();
-      const double wall = milliseconds(now - planned) - 1.0;
+      const double wall = bench::milliseconds(now - planned) - 1.0;
       state->longest.wall = std::max(state->longest.wall, wall);
       state->longest.processor = std::max(state->longest.processor, processorNow - processorBefore);
       tick(state, now, processorNow);
@@ -106,9 +100,9 @@ void printStalls(const char* what, const std::vector<StallMeter::Stall>& stalls,
     processor.push_back(stall.processor);
   }
   std::printf("%-44s %9.1f ms  (median %.1f ms)%s\n", what, *std::max_element(walls.begin(), walls.end()),
-              median(walls), goal);
+              bench::median(walls), goal);
   std::printf("%-44s %9.1f ms  (median %.1f ms)\n", "  most UI-thread processor time between ticks",
-              *std::max_element(processor.begin(), processor.end()), median(processor));
+              *std::max_element(processor.begin(), processor.end()), bench::median(processor));
 }
 
 template <typename T>
@@ -199,14 +193,14 @@ int main(int, char** argv) {
     const auto start = Clock::now();
     const auto pixels = std::make_shared<const platform::BitmapPixels>(render(container));
     encodeToFile(pixels, path);
-    captureAndEncode.push_back(milliseconds(Clock::now() - start));
+    captureAndEncode.push_back(bench::milliseconds(Clock::now() - start));
 
     const auto baseline = Clock::now();
     encodeToFile(pixels, path);
-    encodeAlone.push_back(milliseconds(Clock::now() - baseline));
+    encodeAlone.push_back(bench::milliseconds(Clock::now() - baseline));
     pngBytes = fs::file_size(path);
   }
-  const double full = median(captureAndEncode), alone = median(encodeAlone);
+  const double full = bench::median(captureAndEncode), alone = bench::median(encodeAlone);
   std::printf("%-44s %9.1f ms  (median of %d)\n", "encode and write alone (baseline)", alone, rounds);
   std::printf("%-44s %9.1f ms  %.2fx baseline (goal <= 1.30x)\n", "capture, encode and write", full, full / alone);
   std::printf("PNG %zu bytes\n", pngBytes);

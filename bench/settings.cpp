@@ -1,5 +1,6 @@
 // How long the settings store and the lock password check take, next to baselines measured
 // in the same run: the bare key derivation, and reading the same file's bytes.
+#include "Figures.h"
 #include "platform/PasswordHash.h"
 #include "platform/SettingsFile.h"
 #include "settings/MyRoaming.h"
@@ -22,11 +23,6 @@ using Velunar::RoamingFields;
 
 namespace {
 
-double median(std::vector<double> times) {
-  std::sort(times.begin(), times.end());
-  return times[times.size() / 2];
-}
-
 template <class Work>
 double microseconds(Work&& work) {
   auto start = std::chrono::steady_clock::now();
@@ -43,7 +39,7 @@ std::pair<double, double> alternately(int runs, Baseline&& baseline, Measured&& 
     first.push_back(microseconds(baseline));
     second.push_back(microseconds(measured));
   }
-  return {median(first), median(second)};
+  return {bench::median(first), bench::median(second)};
 }
 
 void row(const char* what, int runs, double micros, double baseline = 0) {
@@ -102,7 +98,7 @@ int main(int, char** argv) {
         [&] { MyRoaming::setRoamingField(RoamingFields::MANUAL_LOCK_LAST_STATUS, i % 2 ? "LOCKED" : "UNLOCKED"); }));
   row("baseline: reading the file's bytes", 1000, rawRead);
   row("settings read (MyRoaming::getRoamingField)", 1000, read, rawRead);
-  row("settings write, fsync'd (MyRoaming::setRoamingField)", 200, median(writes), rawRead);
+  row("settings write, fsync'd (MyRoaming::setRoamingField)", 200, bench::median(writes), rawRead);
 
   std::filesystem::remove_all(folder);
   if (!accepted || value != "MANUALL") {

@@ -24,6 +24,8 @@
 #include <thread>
 #include <vector>
 
+#include "Figures.h"
+
 extern char** environ;
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
@@ -144,11 +146,6 @@ Sample measure(const std::vector<std::string>& command, const std::string& logFi
   return sample;
 }
 
-double median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -180,7 +177,7 @@ int main(int argc, char** argv) {
       starts.push_back(sample.startMilliseconds);
       memories.push_back(sample.pssMegabytes);
     }
-    results[name] = {median(starts), median(memories)};
+    results[name] = {bench::median(starts), bench::median(memories)};
   }
   const auto& bare = results[programs[0].first];
   for (const auto& [name, command] : programs) {
