@@ -4,20 +4,19 @@
 #include <cctype>
 #include <stdexcept>
 
-#include "app/Configuration.h"
-#include "app/Dialogs.h"
-#include "app/ThemeNames.h"
 #include "app/WindowState.h"
-#include "lock/ConnectPage.h"
 #include "lock/LockTypeEnum.h"
 #include "platform/Culture.h"
+#include "platform/Dialogs.h"
 #include "platform/Dispatch.h"
 #include "platform/ResourceLoader.h"
 #include "platform/Text.h"
 #include "platform/WebView.h"
 #include "platform/Window.h"
+#include "settings/Configuration.h"
 #include "settings/MyRoaming.h"
 #include "settings/RoamingFields.h"
+#include "settings/ThemeNames.h"
 
 namespace Velunar {
 
@@ -62,6 +61,7 @@ void App::OnLaunched(const platform::LaunchActivatedEventArgs& args) {
 
   if (!rootFrame) {
     rootFrame = &window.setContentFrame();
+    navigator_ = std::make_unique<PageNavigator>(*rootFrame, currentDirection);
     window.setTitle("Velunar");
     restoreWindowState(window);
     trustServiceCertificate();
@@ -72,7 +72,7 @@ void App::OnLaunched(const platform::LaunchActivatedEventArgs& args) {
     MyRoaming::setRoamingField(RoamingFields::LOCK_TYPE, lockTypeName(LockTypeEnum::MANUALL));
 
   if (!args.PrelaunchActivated) {
-    if (!rootFrame->Content()) rootFrame->Navigate(ConnectPage::Type(), args.Arguments);
+    if (!rootFrame->Content()) rootFrame->Navigate(navigator_->loginPage(), args.Arguments);
     window.Activate();
   }
 }
@@ -128,7 +128,7 @@ void App::tellAboutSettingsProblems() {
     if (!text.empty()) text += "\n\n";
     text += platform::fillIn(loader.GetString(key), {problem.path});
   }
-  if (!text.empty()) showPlainMessage(text);
+  if (!text.empty()) platform::showPlainMessage(text);
 }
 
 }  // namespace Velunar

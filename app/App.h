@@ -1,4 +1,7 @@
 #pragma once
+#include <memory>
+
+#include "app/PageNavigator.h"
 #include "platform/Application.h"
 #include "platform/Enums.h"
 #include "platform/Frame.h"
@@ -19,6 +22,8 @@ class App : public platform::Application {
   void OnNavigationFailed(const platform::NavigationFailedEventArgs& args);
   void OnSuspending();
   void App_UnhandledException(platform::UnhandledExceptionEventArgs& args);
+  // The way between the pages; there is one once the first launch has made the window's frame.
+  PageNavigator& navigator() { return *navigator_; }
 
  private:
   void InitializeComponent() { _contentLoaded = true; }
@@ -30,6 +35,7 @@ class App : public platform::Application {
   void trustServiceCertificate();
 
   bool _contentLoaded = false;
+  std::unique_ptr<PageNavigator> navigator_;
 };
 
 }  // namespace Velunar

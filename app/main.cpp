@@ -1,8 +1,8 @@
 #include <iostream>
 
-#include "BuildConfig.h"
+#include "settings/BuildConfig.h"
 #include "app/App.h"
-#include "app/Configuration.h"
+#include "settings/Configuration.h"
 
 int main(int argc, char** argv) {
   const Velunar::CommandLineResult parsed = Velunar::parseCommandLine(argc, argv);

@@ -23,14 +23,14 @@
 
 #include "Figures.h"
 #include "app/App.h"
-#include "app/Configuration.h"
+#include "settings/Configuration.h"
 #include "platform/ApplicationView.h"
 #include "platform/FileSavePicker.h"
 #include "platform/MainLoop.h"
 #include "platform/PngEncoder.h"
 #include "platform/RenderTargetBitmap.h"
 #include "platform/Window.h"
-#include "web/MainPage.h"
+#include "ui/MainPage.h"
 
 extern char** environ;
 

@@ -13,16 +13,14 @@ bool CredentialsSaver::save(const std::string& user, const std::string& password
   saving_ = true;
   platform::runOnWorker<std::string>(
       [password] { return PasswordRecord::create(password); },
-      [self = std::weak_ptr<CredentialsSaver*>(lifetime_), user,
-       saved = std::move(saved)](platform::AsyncResult<std::string> record) {
-        const auto alive = self.lock();
-        if (!alive) return;
-        (*alive)->saving_ = false;
-        saved(platform::AsyncResult<void>::of([&] {
-          MyRoaming::setRoamingField(RoamingFields::SAVED_USERNAME, user);
-          MyRoaming::setRoamingField(RoamingFields::SAVED_PASSWORD, record.get());
-        }));
-      });
+      platform::whileHeld<platform::AsyncResult<std::string>>(
+          stored_, [this, user, saved = std::move(saved)](platform::AsyncResult<std::string>& record) {
+            saving_ = false;
+            saved(platform::AsyncResult<void>::of([&] {
+              MyRoaming::setRoamingField(RoamingFields::SAVED_USERNAME, user);
+              MyRoaming::setRoamingField(RoamingFields::SAVED_PASSWORD, record.get());
+            }));
+          }));
   return true;
 }
 

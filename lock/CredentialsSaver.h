@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/AsyncResult.h"
+#include "platform/Subscription.h"
 
 namespace Velunar {
 
@@ -27,7 +28,7 @@ class CredentialsSaver {
 
  private:
   bool saving_ = false;
-  std::shared_ptr<CredentialsSaver*> lifetime_ = std::make_shared<CredentialsSaver*>(this);
+  platform::Subscription stored_;
 };
 
 }  // namespace Velunar

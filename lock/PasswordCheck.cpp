@@ -6,7 +6,7 @@
 namespace Velunar {
 
 PasswordCheck::PasswordCheck(std::string storedValue, std::function<void(const Answer&)> answered)
-    : storedValue_(std::move(storedValue)), answered_(std::move(answered)), self_(std::make_shared<PasswordCheck*>(this)) {}
+    : storedValue_(std::move(storedValue)), answered_(std::move(answered)) {}
 
 PasswordCheck::~PasswordCheck() {
   if (superseded_) *superseded_ = true;
@@ -25,12 +25,11 @@ void PasswordCheck::check(const std::string& candidate) {
           answer.replacement = PasswordRecord::create(candidate);
         return answer;
       },
-      [self = std::weak_ptr<PasswordCheck*>(self_), superseded](platform::AsyncResult<std::optional<Answer>> result) {
-        // A failed derivation throws here, to the unhandled-error guard.
-        const std::optional<Answer>& answer = result.get();
-        const auto alive = self.lock();
-        if (alive && answer && !*superseded) (*alive)->answered_(*answer);
-      });
+      platform::whileHeld<platform::AsyncResult<std::optional<Answer>>>(
+          answer_, [this](platform::AsyncResult<std::optional<Answer>>& result) {
+            // A failed derivation throws here, to the unhandled-error guard.
+            if (const std::optional<Answer>& answer = result.get()) answered_(*answer);
+          }));
 }
 
 }  // namespace Velunar

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/Subscription.h"
+
 namespace Velunar {
 
 // Checks typed passwords against the stored password value on a worker thread,
@@ -32,8 +34,8 @@ class PasswordCheck {
   std::function<void(const Answer&)> answered_;
   // Set once the running check's text is no longer the latest.
   std::shared_ptr<std::atomic<bool>> superseded_;
-  // Answers arriving after the check is gone find this expired.
-  std::shared_ptr<PasswordCheck*> self_;
+  // Holds the latest text's answer: a newer check or the end of this one cuts the earlier.
+  platform::Subscription answer_;
 };
 
 }  // namespace Velunar

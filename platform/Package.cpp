@@ -1,6 +1,6 @@
 #include "platform/Package.h"
 
-#include "BuildConfig.h"
+#include "settings/BuildConfig.h"
 
 namespace platform {
 

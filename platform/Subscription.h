@@ -1,5 +1,9 @@
 #pragma once
 #include <sigc++/connection.h>
+#include <sigc++/signal.h>
+
+#include <functional>
+#include <memory>
 
 #include <utility>
 #include <vector>
@@ -25,6 +29,7 @@ class [[nodiscard]] Subscription {
   ~Subscription() { connection_.disconnect(); }
 
   void disconnect() { connection_.disconnect(); }
+  bool connected() const { return connection_.connected(); }
 
  private:
   sigc::connection connection_;
@@ -42,5 +47,25 @@ class Subscriptions {
  private:
   std::vector<Subscription> all_;
 };
+
+// Work that completes later (a worker's answer, a dialog's, a file written)
+// reports through a callback that runs only while `holder` holds it: assigning
+// the holder again, or destroying it with its owner, cuts the earlier callback.
+// Made, held and called on the UI thread.
+template <typename... Args, typename Callback>
+std::function<void(Args...)> whileHeld(Subscription& holder, Callback callback) {
+  auto completion = std::make_shared<sigc::signal<void(Args&...)>>();
+  holder = Subscription(completion->connect(std::move(callback)));
+  return [completion](Args... args) { completion->emit(args...); };
+}
+
+// The same for callbacks of which several may be pending at once; `holders` keeps them all.
+template <typename... Args, typename Callback>
+std::function<void(Args...)> whileHeld(Subscriptions& holders, Callback callback) {
+  Subscription holder;
+  auto guarded = whileHeld<Args...>(holder, std::move(callback));
+  holders += std::move(holder);
+  return guarded;
+}
 
 }  // namespace platform

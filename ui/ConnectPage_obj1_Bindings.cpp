@@ -1,6 +1,6 @@
 #include "ui/ConnectPage_obj1_Bindings.h"
 
-#include "lock/ConnectPage.h"
+#include "ui/ConnectPage.h"
 
 namespace Velunar {
 

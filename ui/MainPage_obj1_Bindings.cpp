@@ -1,6 +1,6 @@
 #include "ui/MainPage_obj1_Bindings.h"
 
-#include "web/MainPage.h"
+#include "ui/MainPage.h"
 
 namespace Velunar {
 

@@ -13,13 +13,13 @@
 #include "MainLoop.h"
 #include "MainPageHarness.h"
 #include "PreparedProcess.h"
-#include "lock/ConnectPage.h"
+#include "ui/ConnectPage.h"
 #include "platform/ResourceLoader.h"
 #include "platform/Window.h"
 #include "settings/MyRoaming.h"
 #include "settings/PasswordRecord.h"
 #include "settings/RoamingFields.h"
-#include "web/MainPage.h"
+#include "ui/MainPage.h"
 
 namespace {
 

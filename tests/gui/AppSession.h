@@ -6,10 +6,10 @@
 
 #include "TestHome.h"
 #include "app/App.h"
-#include "app/Configuration.h"
+#include "settings/Configuration.h"
 #include "platform/Frame.h"
 #include "platform/WebView.h"
-#include "web/MainPage.h"
+#include "ui/MainPage.h"
 
 // The real application in this test process: a fresh home, the toolkit, one
 // App launched against the given service host, in its real window.

@@ -234,7 +234,7 @@ TEST(DesktopZoom, IsReadWhenThePageIsBuiltAndKeptByTheShortcuts) {
   EXPECT_EQ(Velunar::MyRoaming::getRoamingField(Velunar::RoamingFields::WEB_ZOOM_LEVEL, ""), "1.5");
 
   // A page built afresh, as after a restart, starts at the kept level.
-  session.frame().Navigate(Velunar::MainPage::Type());
+  session.frame().Navigate(session.app().navigator().mainPage());
   Velunar::MainPage* rebuilt = session.waitForLoadedMainPage();
   ASSERT_TRUE(rebuilt);
   EXPECT_DOUBLE_EQ(rebuilt->TandemoWebView.ZoomLevel(), 1.5);
@@ -242,7 +242,7 @@ TEST(DesktopZoom, IsReadWhenThePageIsBuiltAndKeptByTheShortcuts) {
   // Odd stored text starts at the normal size and is left alone until a zoom shortcut.
   Velunar::MyRoaming::setRoamingField(Velunar::RoamingFields::WEB_ZOOM_LEVEL, "huge");
   session.frame().Navigate(LoginStandIn::Type());
-  session.frame().Navigate(Velunar::MainPage::Type());
+  session.frame().Navigate(session.app().navigator().mainPage());
   rebuilt = session.waitForLoadedMainPage();
   ASSERT_TRUE(rebuilt);
   EXPECT_DOUBLE_EQ(rebuilt->TandemoWebView.ZoomLevel(), 1.0);

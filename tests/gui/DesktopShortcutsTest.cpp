@@ -12,7 +12,7 @@
 #include "LoginStandIn.h"
 #include "OpenDialogs.h"
 #include "WindowManager.h"
-#include "lock/ConnectPage.h"
+#include "ui/ConnectPage.h"
 #include "platform/ApplicationView.h"
 #include "platform/FileSavePicker.h"
 #include "platform/KeyboardShortcuts.h"

@@ -16,9 +16,9 @@
 #include "MainPageHarness.h"
 #include "OpenDialogs.h"
 #include "PreparedProcess.h"
-#include "app/Configuration.h"
+#include "settings/Configuration.h"
 #include "platform/Window.h"
-#include "web/MainPage.h"
+#include "ui/MainPage.h"
 
 namespace {
 

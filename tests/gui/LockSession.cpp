@@ -7,7 +7,7 @@
 #include <stdexcept>
 
 #include "AppSession.h"
-#include "app/Configuration.h"
+#include "settings/Configuration.h"
 #include "platform/MainLoop.h"
 #include "platform/SettingsFile.h"
 #include "platform/Window.h"

@@ -4,9 +4,9 @@
 
 #include "Keyboard.h"
 #include "app/App.h"
-#include "lock/ConnectPage.h"
+#include "ui/ConnectPage.h"
 #include "platform/Frame.h"
-#include "web/MainPage.h"
+#include "ui/MainPage.h"
 
 typedef struct _GtkWindow GtkWindow;
 typedef struct _GtkWidget GtkWidget;
@@ -19,6 +19,7 @@ class LockSession {
   ~LockSession();
 
   platform::Frame& frame() const;
+  Velunar::App& app() const { return *app_; }
   template <typename P>
   P* page() const {
     return dynamic_cast<P*>(frame().Content());

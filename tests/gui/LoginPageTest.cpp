@@ -125,7 +125,7 @@ TEST_F(LoginPage, LockAfterAThemeChangeStillAsks) {
   ASSERT_TRUE(platform::iterateUntil([&] { return (themed = session.page<Velunar::MainPage>()) && themed != first; },
                                      std::chrono::seconds(30)));
   ASSERT_TRUE(session.waitForMainPage());
-  ASSERT_EQ(session.frame().BackStack().back().SourcePageType, Velunar::MainPage::Type());
+  ASSERT_EQ(session.frame().BackStack().back().SourcePageType, session.app().navigator().mainPage());
 
   session.pressLockAction(themed);
   Velunar::ConnectPage* login = session.waitForLoginPage();

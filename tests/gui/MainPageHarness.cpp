@@ -10,10 +10,10 @@
 #include "Command.h"
 #include "MainLoop.h"
 #include "app/App.h"
-#include "app/Configuration.h"
+#include "settings/Configuration.h"
 #include "platform/RenderTargetBitmap.h"
 #include "platform/Window.h"
-#include "web/MainPage.h"
+#include "ui/MainPage.h"
 
 MainPageHarness::MainPageHarness(Options options) : options_(options) {}
 

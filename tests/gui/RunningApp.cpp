@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "AppSession.h"
-#include "app/Configuration.h"
+#include "settings/Configuration.h"
 #include "platform/MainLoop.h"
 #include "platform/Window.h"
 

@@ -4,7 +4,7 @@
 
 #include "app/App.h"
 #include "platform/Frame.h"
-#include "web/MainPage.h"
+#include "ui/MainPage.h"
 
 // The application launched in this test process, in its real window of the given
 // size, in the home the environment names (a TestHome of the test, inherited by its

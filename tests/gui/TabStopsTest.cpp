@@ -12,7 +12,7 @@
 #include "MainPageHarness.h"
 #include "PreparedProcess.h"
 #include "platform/Window.h"
-#include "web/MainPage.h"
+#include "ui/MainPage.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "Keyboard.h"
 #include "MainLoop.h"
 #include "WindowProbe.h"
-#include "app/Dialogs.h"
+#include "platform/Dialogs.h"
 #include "platform/ContentDialog.h"
 #include "platform/MessageDialog.h"
 #include "platform/PasswordBox.h"

@@ -8,7 +8,7 @@
 #include "platform/ApplicationView.h"
 #include "platform/SettingsFile.h"
 #include "platform/Window.h"
-#include "web/MainPage.h"
+#include "ui/MainPage.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "platform/ApplicationView.h"
 #include "platform/Button.h"
 #include "platform/TextBlock.h"
-#include "web/MainPage.h"
+#include "ui/MainPage.h"
 
 namespace {
 
@@ -164,7 +164,7 @@ TEST(QuickActionsTest, DoubleTapsOutsideTheWebContentHideAndShowTheMenuButton) {
   // On the menu button itself, a double tap hides it too.
   app.doubleClick(menu);
   ASSERT_TRUE(runMainLoopUntil([&] { return menu.visibility() == Visibility::Collapsed; }));
-  EXPECT_TRUE(page.controlsHidden);
+  EXPECT_TRUE(page.controlsHidden());
 }
 
 TEST(QuickActionsTest, AMenuButtonShownAgainAfterTheBarFadedOutIsFullyThere) {

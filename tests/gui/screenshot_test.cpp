@@ -16,7 +16,7 @@
 #include "chrome/LocalClock.h"
 #include "platform/FileSavePicker.h"
 #include "platform/RenderTargetBitmap.h"
-#include "web/MainPage.h"
+#include "ui/MainPage.h"
 
 namespace {
 

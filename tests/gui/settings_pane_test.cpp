@@ -17,7 +17,7 @@
 #include "OpenDialogs.h"
 #include "RunningApp.h"
 #include "TestHome.h"
-#include "app/Configuration.h"
+#include "settings/Configuration.h"
 #include "chrome/ContactLink.h"
 #include "lock/LockTypeCombo.h"
 #include "platform/ContentDialog.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/Tools.h"
+#include "chrome/Tools.h"
 #include "platform/StackPanel.h"
 #include "platform/TextBlock.h"
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "TempFolder.h"
-#include "app/Configuration.h"
+#include "settings/Configuration.h"
 
 using Velunar::DeviceFamilyOverride;
 using Velunar::parseCommandLine;

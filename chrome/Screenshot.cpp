@@ -1,11 +1,12 @@
-// Screenshots of the conversation.
+#include "chrome/Screenshot.h"
+
 #include <filesystem>
 #include <memory>
 #include <optional>
 
-#include "app/Dialogs.h"
 #include "chrome/LocalClock.h"
 #include "chrome/SnapshotName.h"
+#include "platform/Dialogs.h"
 #include "platform/DisplayInformation.h"
 #include "platform/FileSavePicker.h"
 #include "platform/KnownFolders.h"
@@ -13,7 +14,6 @@
 #include "platform/RenderTargetBitmap.h"
 #include "platform/ResourceLoader.h"
 #include "platform/Text.h"
-#include "web/MainPage.h"
 
 namespace Velunar {
 namespace {
@@ -23,43 +23,16 @@ const std::string sharesFolder = "Orvalis shares";
 
 using Pixels = std::shared_ptr<const platform::BitmapPixels>;
 
-// The watermark and the cover of a page that may be gone by the time a run
-// ends; every way a run ends collapses them.
-class Marks {
- public:
-  explicit Marks(std::weak_ptr<MainPage*> page) : page_(std::move(page)) {}
-
-  void show() const {
-    MainPage* page = alive();
-    if (!page) return;
-    if (page->SimpleCover) page->SimpleCover.setVisibility(platform::Visibility::Visible);
-    page->WaterMark.setVisibility(platform::Visibility::Visible);
-  }
-  void collapse() const {
-    MainPage* page = alive();
-    if (!page) return;
-    page->WaterMark.setVisibility(platform::Visibility::Collapsed);
-    if (page->SimpleCover) page->SimpleCover.setVisibility(platform::Visibility::Collapsed);
-  }
-  // The run ends well: the marks are down and the page says where the picture went.
-  void saved(const std::string& fileName) const {
-    collapse();
-    if (MainPage* page = alive())
-      page->Notices.show(platform::fillIn(platform::ResourceLoader().GetString("Screenshot saved as {0}"), {fileName}));
-  }
-
- private:
-  MainPage* alive() const {
-    const auto page = page_.lock();
-    return page ? *page : nullptr;
-  }
-  std::weak_ptr<MainPage*> page_;
+// What a run shows on the page: every way a run ends collapses the marks.
+struct Marks {
+  std::function<void()> collapse;
+  std::function<void(std::string)> saved;
 };
 
 // The run ends with the message; the marks are already down while it shows.
 void fail(const Marks& marks) {
   marks.collapse();
-  showPlainMessage(failedToShare, [marks] { marks.collapse(); });
+  platform::showPlainMessage(failedToShare, marks.collapse);
 }
 
 void write(const Pixels& pixels, platform::StorageFile file, const Marks& marks) {
@@ -111,24 +84,40 @@ void prepareSharesFolder(const Pixels& pixels, const Marks& marks) {
 
 }  // namespace
 
-void MainPage::takeScreenshot() {
-  if (!WebAndWaterMArkContainer || !WaterMark) return;
-  const Marks marks(lifetime_);
+void Screenshot::takeScreenshot() {
+  if (!area_ || !waterMark_) return;
+  const Marks marks{platform::whileHeld<>(shown_, [this] { collapseMarks(); }),
+                    platform::whileHeld<std::string>(shown_, [this](const std::string& name) { tellSaved(name); })};
   try {
-    marks.show();
-    platform::RenderTargetBitmap::RenderAsync(
-        WebAndWaterMArkContainer, [marks](platform::AsyncResult<platform::BitmapPixels> rendered) {
-          // The picture is taken (or not): the live page looks as before.
-          marks.collapse();
-          try {
-            prepareSharesFolder(std::make_shared<const platform::BitmapPixels>(std::move(rendered.get())), marks);
-          } catch (...) {
-            fail(marks);
-          }
-        });
+    showMarks();
+    platform::RenderTargetBitmap::RenderAsync(area_, [marks](platform::AsyncResult<platform::BitmapPixels> rendered) {
+      // The picture is taken (or not): the live page looks as before.
+      marks.collapse();
+      try {
+        prepareSharesFolder(std::make_shared<const platform::BitmapPixels>(std::move(rendered.get())), marks);
+      } catch (...) {
+        fail(marks);
+      }
+    });
   } catch (...) {
     fail(marks);
   }
+}
+
+void Screenshot::showMarks() {
+  if (cover_) cover_.setVisibility(platform::Visibility::Visible);
+  waterMark_.setVisibility(platform::Visibility::Visible);
+}
+
+void Screenshot::collapseMarks() {
+  waterMark_.setVisibility(platform::Visibility::Collapsed);
+  if (cover_) cover_.setVisibility(platform::Visibility::Collapsed);
+}
+
+// The run ends well: the marks are down and the page says where the picture went.
+void Screenshot::tellSaved(const std::string& fileName) {
+  collapseMarks();
+  notices_.show(platform::fillIn(platform::ResourceLoader().GetString("Screenshot saved as {0}"), {fileName}));
 }
 
 }  // namespace Velunar

@@ -3,8 +3,15 @@
 #include <memory>
 #include <string>
 
+#include "chrome/FullScreen.h"
 #include "chrome/QuickAction.h"
-#include "chrome/QuickActionCommand.h"
+#include "chrome/QuickActionBar.h"
+#include "chrome/Screenshot.h"
+#include "chrome/SettingsPane.h"
+#include "chrome/ThemeSelection.h"
+#include "lock/AppLock.h"
+#include "lock/LockTypeCombo.h"
+#include "lock/Navigator.h"
 #include "platform/Button.h"
 #include "platform/ComboBox.h"
 #include "platform/GridView.h"
@@ -12,25 +19,24 @@
 #include "platform/NoticeOverlay.h"
 #include "platform/ObservableCollection.h"
 #include "platform/Page.h"
-#include "platform/PageType.h"
 #include "platform/ProgressRing.h"
 #include "platform/RadioButton.h"
 #include "platform/SplitView.h"
+#include "platform/Subscription.h"
 #include "platform/TextBlock.h"
 #include "platform/ToggleSwitch.h"
 #include "platform/WebView.h"
 #include "ui/MainPage_obj1_Bindings.h"
+#include "web/WebClient.h"
 
 namespace Velunar {
 
-class LockTypeCombo;
-
-// The page that hosts the service's web client, its quick actions and the settings pane.
+// The page that hosts the service's web client, its quick actions and the
+// settings pane. Each handler hands its event to the subsystem that owns it.
 class MainPage : public platform::Page {
  public:
-  MainPage();
+  MainPage(Navigator& navigator, platform::FlowDirection direction);
   ~MainPage() override;
-  static const platform::PageType& Type();
 
   platform::FlowDirection currentDirection;
   platform::ObservableCollection<QuickAction> quickActions;
@@ -74,7 +80,7 @@ class MainPage : public platform::Page {
   platform::TextBlock ErrorTextInfo;
 
   void InitializeComponent();
-  void setUpDesktopIntegration();  // web/MainPage.Shortcuts.cpp
+  void setUpDesktopIntegration();
 
   // Loading the web client.
   void TandemoWebView_Loaded(platform::Element sender);
@@ -96,8 +102,6 @@ class MainPage : public platform::Page {
   // Quick actions.
   void fillQuickActions();
   platform::Element quickActionItem(const QuickAction& action);
-  // The bar's button for this action; empty when the bar has none.
-  platform::Button quickActionButton(QuickActionCommand command) const;
   void QuickActionsContainer_ItemClick(platform::Element sender);
   void QuickActionExpander_Click(platform::Element sender);
 
@@ -108,7 +112,7 @@ class MainPage : public platform::Page {
   void ForgotPassword_Click(platform::Element sender);
 
   // Full screen and the menu button's visibility.
-  bool controlsHidden = false;
+  bool controlsHidden() const;
   void tryToGetIntoFullscreen(platform::Button button);
   void MainPage_VisibleBoundsChanged();
   void TandemoWebView_ContainsFullScreenElementChanged(platform::WebView sender);
@@ -135,10 +139,16 @@ class MainPage : public platform::Page {
 
  private:
   bool _contentLoaded = false;
-  // Held while the page listens to the window's visible-bounds changes.
-  std::shared_ptr<std::function<void()>> visibleBoundsSubscription_;
-  // Lets work that outlives a handler (a screenshot) tell whether the page still exists.
-  std::shared_ptr<MainPage*> lifetime_ = std::make_shared<MainPage*>(this);
+  Navigator& navigator_;
+  std::unique_ptr<WebClient> webClient_;
+  std::unique_ptr<QuickActionBar> quickActionBar_;
+  std::unique_ptr<FullScreen> fullScreen_;
+  std::unique_ptr<Screenshot> screenshot_;
+  std::unique_ptr<ThemeSelection> themeSelection_;
+  std::unique_ptr<SettingsPane> settingsPane_;
+  std::unique_ptr<AppLock> appLock_;
+  // Last, so that no handler runs once the rest is being destroyed.
+  platform::Subscriptions subscriptions_;
 };
 
 }  // namespace Velunar

@@ -1,14 +1,14 @@
 #pragma once
 #include <functional>
 #include <memory>
-#include <string>
 
-#include "lock/PasswordCheck.h"
+#include "lock/Login.h"
+#include "lock/Navigator.h"
 #include "platform/Element.h"
 #include "platform/HyperlinkButton.h"
 #include "platform/Page.h"
-#include "platform/PageType.h"
 #include "platform/PasswordBox.h"
+#include "platform/Subscription.h"
 #include "platform/TextBox.h"
 #include "ui/ConnectPage_obj1_Bindings.h"
 
@@ -18,8 +18,7 @@ namespace Velunar {
 // the user through by itself, or once both fields match the stored credentials.
 class ConnectPage : public platform::Page {
  public:
-  ConnectPage();
-  static const platform::PageType& Type();
+  ConnectPage(Navigator& navigator, platform::FlowDirection direction);
 
   // Asks whether to reset the stored credentials; on reset, unloads the web
   // client, clears the credentials and all website data, then `done(true)`
@@ -39,23 +38,14 @@ class ConnectPage : public platform::Page {
   void InitializeComponent();
 
  private:
-  bool isNoLoginRequired();
-  void getSavedUserAndPassword();
   void UserNameField_TextChanged(platform::Element sender);
   void PasswordField_PasswordChanged(platform::Element sender);
-  void PasswordField_Checked(const PasswordCheck::Answer& answer);
   void ForgotPassword_Click(platform::Element sender);
-  void tryLogin();
 
-  static bool islogged;
-  std::string savedUser;
-  std::string savedPassword;
-  bool isUserMatch = false;
-  bool isPassMatch = false;
-  std::unique_ptr<PasswordCheck> passwordCheck;
   bool _contentLoaded = false;
-  // Deferred steps find it expired once the page is gone.
-  std::shared_ptr<ConnectPage*> self_ = std::make_shared<ConnectPage*>(this);
+  std::unique_ptr<Login> login_;
+  platform::Subscription reset_;
+  platform::Subscriptions subscriptions_;
 };
 
 }  // namespace Velunar

@@ -1,33 +1,32 @@
-// Locking the application from the main page, and the credentials dialog.
+#include "lock/CredentialsDialog.h"
+
 #include <memory>
 
-#include "app/Dialogs.h"
-#include "lock/ConnectPage.h"
 #include "lock/CredentialsSaver.h"
 #include "lock/LockPolicy.h"
 #include "platform/ContentDialog.h"
 #include "platform/Culture.h"
+#include "platform/Dialogs.h"
 #include "platform/PasswordBox.h"
 #include "platform/ProgressRing.h"
 #include "platform/ResourceLoader.h"
 #include "platform/StackPanel.h"
 #include "platform/Text.h"
 #include "platform/TextBox.h"
-#include "platform/Window.h"
-#include "web/MainPage.h"
 
 namespace Velunar {
 namespace {
 
-// The credentials dialog's state, shared by its two button handlers.
+// The dialog's state, shared by its two button handlers, which the dialog lets
+// go of when it closes.
 struct LoginDetailsRequest {
-  explicit LoginDetailsRequest(std::weak_ptr<MainPage*> page) : page(std::move(page)) {}
+  explicit LoginDetailsRequest(std::function<void()> saved) : saved(std::move(saved)) {}
 
   platform::TextBox user = platform::TextBox::create();
   platform::PasswordBox password = platform::PasswordBox::create();
   platform::ProgressRing saving = platform::ProgressRing::create();
   platform::ContentDialog dialog;
-  std::weak_ptr<MainPage*> page;
+  std::function<void()> saved;
   platform::ResourceLoader loader;
   CredentialsSaver saver;
 
@@ -47,49 +46,24 @@ void saveLoginDetails(const std::shared_ptr<LoginDetailsRequest>& request,
   const std::string user = request->user.text();
   const std::string password = request->password.password();
   if (const auto problem = LockPolicy::credentialsProblem(user, password)) {
-    showTitledMessage(request->loader, *problem, "LoginDetailsErrorTitle", {});
+    platform::showTitledMessage(request->loader, *problem, "LoginDetailsErrorTitle", {});
     return;
   }
   request->showSaving(true);
-  // The dialog's handlers own the request and the request owns the saver: once
-  // the dialog has closed, nothing is stored and this never runs.
+  // The request owns the saver: once the dialog has closed, nothing is stored and this never runs.
   request->saver.save(platform::trimWhiteSpace(user), platform::trimWhiteSpace(password),
                       [request = request.get()](platform::AsyncResult<void> saved) {
                         request->showSaving(false);
                         saved.get();
                         request->dialog.Hide();
-                        if (const auto page = request->page.lock()) (*page)->lockTheApp();
+                        request->saved();
                       });
 }
 
 }  // namespace
 
-void MainPage::tryLock() {
-  switch (LockPolicy::lockAction()) {
-    case LockPolicy::LockAction::AskForCredentials:
-      requestLoginDetails();
-      return;
-    case LockPolicy::LockAction::Nothing:
-      return;
-    case LockPolicy::LockAction::Lock:
-      lockTheApp();
-      return;
-  }
-}
-
-void MainPage::lockTheApp() {
-  LockPolicy::markManualLock();
-  // The frame keeps this page, web view and all, and shows it again after the login.
-  setNavigationCacheMode(platform::NavigationCacheMode::Required);
-  platform::Frame* frame = platform::Window::Current().Content();
-  if (frame->CanGoBack() && frame->BackStack().back().SourcePageType == ConnectPage::Type())
-    frame->GoBack();
-  else
-    frame->Navigate(ConnectPage::Type(), "GoBack");
-}
-
-void MainPage::requestLoginDetails() {
-  auto request = std::make_shared<LoginDetailsRequest>(lifetime_);
+void CredentialsDialog::show(platform::Subscriptions& holders, std::function<void()> saved) {
+  auto request = std::make_shared<LoginDetailsRequest>(platform::whileHeld<>(holders, std::move(saved)));
   const platform::ResourceLoader& loader = request->loader;
   platform::ContentDialog& dialog = request->dialog;
   dialog.setPrimaryButtonText(loader.GetString("Save"));
@@ -125,15 +99,6 @@ void MainPage::requestLoginDetails() {
   dialog.setContent(panel);
   dialog.setTitle(loader.GetString("RequestLoginDetailsTitle"));
   dialog.ShowAsync({});
-}
-
-void MainPage::ForgotPassword_Click(platform::Element) {
-  ConnectPage::ResetTheLoginDetails([](bool reset) {
-    // The reset took the web client down; the main page shown loads it anew.
-    auto* frame = platform::Window::Current().Content();
-    auto* shown = frame ? dynamic_cast<MainPage*>(frame->Content()) : nullptr;
-    if (reset && shown) shown->TandemoWebView_Loaded(shown->TandemoWebView);
-  });
 }
 
 }  // namespace Velunar

@@ -1,13 +1,14 @@
-// The settings pane.
+#include "chrome/SettingsPane.h"
+
 #include <exception>
 
-#include "app/Configuration.h"
-#include "app/Dialogs.h"
 #include "chrome/ContactLink.h"
 #include "platform/ContentDialog.h"
 #include "platform/Culture.h"
+#include "platform/Dialogs.h"
 #include "platform/ResourceLoader.h"
-#include "web/MainPage.h"
+#include "platform/TextBlock.h"
+#include "settings/Configuration.h"
 
 namespace Velunar {
 namespace {
@@ -15,25 +16,24 @@ namespace {
 const std::string closeGlyphRightToLeft = "\uE0E3";
 }  // namespace
 
-void MainPage::Hamburger_Click(platform::Element) {
-  if (SplitViewContainer) SplitViewContainer.setIsPaneOpen(!SplitViewContainer.IsPaneOpen());
+void SettingsPane::toggle() {
+  if (container_) container_.setIsPaneOpen(!container_.IsPaneOpen());
 }
 
-void MainPage::ClosePanel_Click(platform::Element) {
-  if (SplitViewContainer) SplitViewContainer.setIsPaneOpen(false);
+void SettingsPane::close() {
+  if (container_) container_.setIsPaneOpen(false);
 }
 
-void MainPage::ClosePanel_Loaded(platform::Element) {
-  if (ClosePanel && platform::Culture::current().isRightToLeft()) ClosePanel.setContent(closeGlyphRightToLeft);
+void SettingsPane::closePanelLoaded() {
+  if (closePanel_ && platform::Culture::current().isRightToLeft()) closePanel_.setContent(closeGlyphRightToLeft);
 }
 
-void MainPage::ContactUsEmail_Loaded(platform::Element) {
-  if (ContactUsEmail) ContactUsEmail.setNavigateUri(ContactLink::mailto(Configuration::current().contactEmail));
+void SettingsPane::contactUsEmailLoaded() {
+  if (contactUsEmail_) contactUsEmail_.setNavigateUri(ContactLink::mailto(Configuration::current().contactEmail));
 }
 
-// Shows the privacy statement; nothing waits for the dialog. A dialog that cannot
-// be shown (another one is open) is reported in a plain message instead.
-void MainPage::Privacy_Click(platform::Element) {
+// A dialog that cannot be shown (another one is open) is reported in a plain message instead.
+void SettingsPane::showPrivacyStatement(int maxWidth) {
   try {
     const platform::ResourceLoader loader;
     const std::string title = loader.GetString("PrivacyTitle");
@@ -50,7 +50,7 @@ void MainPage::Privacy_Click(platform::Element) {
     dialog.setTitle(title);
     dialog.setIsPrimaryButtonEnabled(true);
     dialog.setFlowDirection(platform::Culture::current().flowDirection());
-    dialog.setMaxWidth(ActualWidth());
+    dialog.setMaxWidth(maxWidth);
     dialog.setHorizontalAlignment(platform::HorizontalAlignment::Stretch);
     dialog.setVerticalAlignment(platform::VerticalAlignment::Center);
     dialog.setPrimaryButtonText(close);
@@ -59,7 +59,7 @@ void MainPage::Privacy_Click(platform::Element) {
     });
     dialog.ShowAsync(nullptr);
   } catch (const std::exception& failure) {
-    showPlainMessage(failure.what());
+    platform::showPlainMessage(failure.what());
   }
 }
 

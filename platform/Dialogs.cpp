@@ -1,8 +1,8 @@
-#include "app/Dialogs.h"
+#include "platform/Dialogs.h"
 
 #include "platform/MessageDialog.h"
 
-namespace Velunar {
+namespace platform {
 
 void showTitledMessage(const platform::ResourceLoader& loader, const std::string& contentKey,
                        const std::string& titleKey, std::function<void()> done) {
@@ -32,4 +32,4 @@ void showPlainMessage(const std::string& text, std::function<void()> done) {
   });
 }
 
-}  // namespace Velunar
+}  // namespace platform

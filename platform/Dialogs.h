@@ -4,7 +4,7 @@
 
 #include "platform/ResourceLoader.h"
 
-namespace Velunar {
+namespace platform {
 
 // A message with a title and the platform's single dismiss button, texts read
 // by key with the caller's loader. `done` runs once the message is dismissed.
@@ -22,4 +22,4 @@ void confirmWithCommands(const std::string& titleKey, const std::string& content
 // A message without a title, for a fixed text or a failure's own message.
 void showPlainMessage(const std::string& text, std::function<void()> done = {});
 
-}  // namespace Velunar
+}  // namespace platform

@@ -1,10 +1,10 @@
-#include "app/Tools.h"
+#include "chrome/Tools.h"
 
-#include "app/Configuration.h"
-#include "app/ThemeNames.h"
 #include "platform/AnalyticsInfo.h"
+#include "settings/Configuration.h"
 #include "settings/MyRoaming.h"
 #include "settings/RoamingFields.h"
+#include "settings/ThemeNames.h"
 
 namespace Velunar {
 
@@ -26,15 +26,14 @@ std::vector<platform::Element> Tools::GetChildren(platform::Element parent) {
   return all;
 }
 
-void Tools::selectTheme(platform::ElementTheme theme, platform::Page* page, const platform::PageType& pageType,
-                        platform::Frame* frame) {
+void Tools::SelectTheme(platform::ElementTheme theme, platform::Page* page, Navigator* navigator) {
   if (page) page->setRequestedTheme(theme);
   MyRoaming::setRoamingField(RoamingFields::SAVED_THEME, themeName(theme));
-  if (!page || !frame) return;
-  // A page kept for the lock would stay in the frame and come back at the next
-  // navigation to its type, in place of a new one: this one is done with.
+  if (!page || !navigator) return;
+  // A page kept for the lock would come back at the next navigation to the
+  // main page, in place of a new one: this one is done with.
   page->setNavigationCacheMode(platform::NavigationCacheMode::Disabled);
-  frame->Navigate(pageType);
+  navigator->showMainPage();
 }
 
 }  // namespace Velunar

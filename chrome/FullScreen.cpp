@@ -1,8 +1,8 @@
-// Full screen and the visibility of the menu button.
+#include "chrome/FullScreen.h"
+
 #include "chrome/MediaFullScreenSetting.h"
-#include "chrome/QuickActionCommand.h"
 #include "platform/ApplicationView.h"
-#include "web/MainPage.h"
+#include "platform/ToggleSwitch.h"
 
 namespace Velunar {
 namespace {
@@ -14,22 +14,25 @@ const std::string& fullScreenGlyph() {
 }
 }  // namespace
 
-void MainPage::tryToGetIntoFullscreen(platform::Button button) {
+void FullScreen::tryToGetIntoFullscreen(platform::Button button) {
   platform::ApplicationView& view = platform::ApplicationView::GetForCurrentView();
   if (!view.IsFullScreenMode())
     view.TryEnterFullScreenMode();
   else
     view.ExitFullScreenMode();
   // The mode of this moment; the window manager may grant the request later,
-  // and MainPage_VisibleBoundsChanged then puts the glyph right.
+  // and visibleBoundsChanged then puts the glyph right.
   if (button) button.setContent(fullScreenGlyph());
+  if (!visibleBoundsChanged_.connected())
+    visibleBoundsChanged_ = view.onVisibleBoundsChanged([this] { visibleBoundsChanged(); });
 }
 
-void MainPage::MainPage_VisibleBoundsChanged() {
-  if (platform::Button button = quickActionButton(QuickActionCommand::FullScreen)) button.setContent(fullScreenGlyph());
+void FullScreen::visibleBoundsChanged() {
+  if (platform::Button button = bar_.quickActionButton(QuickActionCommand::FullScreen))
+    button.setContent(fullScreenGlyph());
 }
 
-void MainPage::TandemoWebView_ContainsFullScreenElementChanged(platform::WebView sender) {
+void FullScreen::containsFullScreenElementChanged(platform::WebView sender) {
   platform::ApplicationView& view = platform::ApplicationView::GetForCurrentView();
   const bool takesWindow = MediaFullScreenSetting::read();
   if (takesWindow && sender.ContainsFullScreenElement())
@@ -39,33 +42,33 @@ void MainPage::TandemoWebView_ContainsFullScreenElementChanged(platform::WebView
   // Otherwise the element fills the web view only.
 }
 
-void MainPage::MediaFullScreenSwitch_Loaded(platform::Element sender) {
+void FullScreen::mediaFullScreenSwitchLoaded(platform::Element sender) {
   if (platform::ToggleSwitch toggle = platform::ToggleSwitch::cast(sender)) toggle.setIsOn(MediaFullScreenSetting::read());
 }
 
-void MainPage::MediaFullScreenSwitch_Toggled(platform::Element sender) {
+void FullScreen::mediaFullScreenSwitchToggled(platform::Element sender) {
   if (platform::ToggleSwitch toggle = platform::ToggleSwitch::cast(sender)) MediaFullScreenSetting::write(toggle.IsOn());
 }
 
-void MainPage::ContentMainPanel_DoubleTapped(platform::Element) {
-  if (controlsHidden)
+void FullScreen::doubleTapped() {
+  if (controlsHidden_)
     showControls();
   else
     hideControls();
 }
 
-void MainPage::hideControls() {
-  if (Hamburger) Hamburger.setVisibility(platform::Visibility::Collapsed);
-  controlsHidden = true;
+void FullScreen::hideControls() {
+  if (menu_) menu_.setVisibility(platform::Visibility::Collapsed);
+  controlsHidden_ = true;
 }
 
 // Fully: the expander may have faded the menu button out before it was hidden.
-void MainPage::showControls() {
-  if (Hamburger) {
-    Hamburger.setOpacity(1.0);
-    Hamburger.setVisibility(platform::Visibility::Visible);
+void FullScreen::showControls() {
+  if (menu_) {
+    menu_.setOpacity(1.0);
+    menu_.setVisibility(platform::Visibility::Visible);
   }
-  controlsHidden = false;
+  controlsHidden_ = false;
 }
 
 }  // namespace Velunar

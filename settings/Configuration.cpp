@@ -1,4 +1,4 @@
-#include "app/Configuration.h"
+#include "settings/Configuration.h"
 
 #include <algorithm>
 #include <cctype>
@@ -8,7 +8,7 @@
 #include <optional>
 #include <string_view>
 
-#include "BuildConfig.h"
+#include "settings/BuildConfig.h"
 #include "platform/WebView.h"
 
 namespace Velunar {

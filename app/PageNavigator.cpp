@@ -1,0 +1,29 @@
+#include "app/PageNavigator.h"
+
+#include "ui/ConnectPage.h"
+#include "ui/MainPage.h"
+
+namespace Velunar {
+
+PageNavigator::PageNavigator(platform::Frame& frame, const platform::FlowDirection& direction)
+    : frame_(frame),
+      loginPage_{"Velunar::ConnectPage", [this, &direction] { return std::make_unique<ConnectPage>(*this, direction); }},
+      mainPage_{"Velunar::MainPage", [this, &direction] { return std::make_unique<MainPage>(*this, direction); }} {}
+
+void PageNavigator::showLoginPage() {
+  if (frame_.CanGoBack() && frame_.BackStack().back().SourcePageType == loginPage_)
+    frame_.GoBack();
+  else
+    frame_.Navigate(loginPage_, "GoBack");
+}
+
+void PageNavigator::showMainPage() { frame_.Navigate(mainPage_); }
+
+bool PageNavigator::isMainPageShown() const {
+  const platform::PageType* shown = frame_.CurrentSourcePageType();
+  return shown && *shown == mainPage_;
+}
+
+platform::Page* PageNavigator::shownPage() const { return frame_.Content(); }
+
+}  // namespace Velunar

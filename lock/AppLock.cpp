@@ -1,0 +1,32 @@
+#include "lock/AppLock.h"
+
+#include "lock/CredentialsDialog.h"
+#include "lock/LockPolicy.h"
+
+namespace Velunar {
+
+void AppLock::tryLock() {
+  switch (LockPolicy::lockAction()) {
+    case LockPolicy::LockAction::AskForCredentials:
+      requestLoginDetails();
+      return;
+    case LockPolicy::LockAction::Nothing:
+      return;
+    case LockPolicy::LockAction::Lock:
+      lockTheApp();
+      return;
+  }
+}
+
+void AppLock::lockTheApp() {
+  LockPolicy::markManualLock();
+  // The window keeps the main page, web view and all, and shows it again after the login.
+  mainPage_.setNavigationCacheMode(platform::NavigationCacheMode::Required);
+  navigator_.showLoginPage();
+}
+
+void AppLock::requestLoginDetails() {
+  CredentialsDialog::show(credentialsSaved_, [this] { lockTheApp(); });
+}
+
+}  // namespace Velunar

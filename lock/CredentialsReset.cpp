@@ -1,0 +1,44 @@
+#include "lock/CredentialsReset.h"
+
+#include <exception>
+
+#include "platform/Dialogs.h"
+#include "platform/ResourceLoader.h"
+#include "platform/Text.h"
+#include "platform/WebView.h"
+#include "settings/MyRoaming.h"
+#include "settings/RoamingFields.h"
+
+namespace Velunar {
+
+void CredentialsReset::ask(std::function<void(bool reset)> done) {
+  platform::confirmWithCommands("ForgotPasswordTitle", "ForgotPasswordContent", "Cancel", "Reset", [done](bool confirmed) {
+    if (!confirmed) {
+      if (done) done(false);
+      return;
+    }
+    // A web client left alive could write its session back after the clearing.
+    platform::WebView::UnloadAllAsync([done] {
+      MyRoaming::setRoamingField(RoamingFields::SAVED_USERNAME, "");
+      MyRoaming::setSavedPassword("");
+      platform::WebView::ClearTemporaryWebDataAsync([done](platform::AsyncResult<void> cleared) {
+        const auto finish = [done] {
+          if (done) done(true);
+        };
+        try {
+          cleared.get();
+        } catch (const std::exception& failure) {
+          // The credentials are gone all the same; the user must know the web client's data is not.
+          const std::string text = platform::ResourceLoader().GetString(
+              "The saved user name and password were removed, but Velunar could not clear the data "
+              "that the web client keeps on this device. {0}");
+          platform::showPlainMessage(platform::fillIn(text, {failure.what()}), finish);
+          return;
+        }
+        finish();
+      });
+    });
+  });
+}
+
+}  // namespace Velunar

@@ -1,0 +1,66 @@
+#include "lock/Login.h"
+
+#include "lock/LockPolicy.h"
+#include "lock/LockStatusType.h"
+#include "platform/Dispatch.h"
+#include "platform/Text.h"
+#include "settings/MyRoaming.h"
+#include "settings/RoamingFields.h"
+
+namespace Velunar {
+
+bool Login::islogged = false;
+
+Login::Login(Navigator& navigator) : navigator_(navigator) {
+  getSavedUserAndPassword();
+  passwordCheck = std::make_unique<PasswordCheck>(
+      savedPassword, [this](const PasswordCheck::Answer& answer) { passwordChecked(answer); });
+  if (isNoLoginRequired() || savedUser.empty() || savedPassword.empty()) {
+    isUserMatch = isPassMatch = true;
+    platform::runLater(10, platform::whileHeld<>(passThrough_, [this] {
+                         islogged = true;
+                         tryLogin();
+                       }));
+  }
+}
+
+bool Login::isNoLoginRequired() { return LockPolicy::isNoLoginRequired(islogged); }
+
+void Login::getSavedUserAndPassword() {
+  savedUser = MyRoaming::getRoamingField(RoamingFields::SAVED_USERNAME, "");
+  savedPassword = MyRoaming::getRoamingField(RoamingFields::SAVED_PASSWORD, "");
+}
+
+void Login::userNameChanged(const std::string& typed) {
+  isUserMatch = platform::lowerCase(typed) == platform::lowerCase(savedUser);
+  tryLogin();
+}
+
+void Login::passwordChanged(const std::string& typed) {
+  // The derivation takes long: the new text does not match until its check answers.
+  isPassMatch = false;
+  passwordCheck->check(typed);
+}
+
+void Login::passwordChecked(const PasswordCheck::Answer& answer) {
+  // Plain password text from an older version is replaced by a record, unless it changed meanwhile.
+  if (answer.replacement && MyRoaming::getRoamingField(RoamingFields::SAVED_PASSWORD, "") == savedPassword)
+    MyRoaming::setRoamingField(RoamingFields::SAVED_PASSWORD, *answer.replacement);
+  isPassMatch = answer.matches;
+  tryLogin();
+}
+
+void Login::tryLogin() {
+  if (!isUserMatch || !isPassMatch) return;
+  isUserMatch = isPassMatch = false;
+  islogged = true;
+  MyRoaming::setRoamingField(RoamingFields::MANUAL_LOCK_LAST_STATUS, lockStatusName(LockStatusType::UNLOCKED));
+  navigator_.showMainPage();
+}
+
+void Login::openAfterReset() {
+  isUserMatch = isPassMatch = true;
+  tryLogin();
+}
+
+}  // namespace Velunar

@@ -1,0 +1,42 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "lock/Navigator.h"
+#include "lock/PasswordCheck.h"
+#include "platform/Subscription.h"
+
+namespace Velunar {
+
+// What the login page decides: it lets the user through by itself, or once
+// both typed texts match the stored credentials.
+class Login {
+ public:
+  // Reads the stored credentials and, when no login is asked for, lets the user
+  // through shortly after the page is built.
+  explicit Login(Navigator& navigator);
+
+  bool isNoLoginRequired();
+  void getSavedUserAndPassword();
+  void userNameChanged(const std::string& typed);
+  void passwordChanged(const std::string& typed);
+  // The stored credentials were reset: the way is open.
+  void openAfterReset();
+  void tryLogin();
+
+  // Whether this process has let the user through before.
+  static bool islogged;
+
+ private:
+  void passwordChecked(const PasswordCheck::Answer& answer);
+
+  Navigator& navigator_;
+  std::string savedUser;
+  std::string savedPassword;
+  bool isUserMatch = false;
+  bool isPassMatch = false;
+  std::unique_ptr<PasswordCheck> passwordCheck;
+  platform::Subscription passThrough_;
+};
+
+}  // namespace Velunar

@@ -1,0 +1,50 @@
+#include "ui/ConnectPage.h"
+
+#include "lock/CredentialsReset.h"
+#include "platform/Layout.h"
+#include "settings/MyRoaming.h"
+#include "settings/RoamingFields.h"
+
+namespace Velunar {
+
+ConnectPage::ConnectPage(Navigator& navigator, platform::FlowDirection direction) : currentDirection(direction) {
+  InitializeComponent();
+  const bool dark = MyRoaming::getRoamingField(RoamingFields::SAVED_THEME, "Light") == "Dark";
+  setRequestedTheme(dark ? platform::ElementTheme::Dark : platform::ElementTheme::Light);
+  login_ = std::make_unique<Login>(navigator);
+}
+
+void ConnectPage::InitializeComponent() {
+  if (_contentLoaded) return;
+  _contentLoaded = true;
+  platform::Layout layout("ConnectPage.ui");
+  setRoot(layout.root());
+
+  Bindings = std::make_unique<ConnectPage_obj1_Bindings>();
+  Bindings->SetDataRoot(this);
+  Bindings->SetRoot(layout.root());
+
+  Logo = layout.find("Logo");
+  FieldsContainer = layout.find("FieldsContainer");
+  UserNameField = layout.get<platform::TextBox>("UserNameField");
+  PasswordField = layout.get<platform::PasswordBox>("PasswordField");
+  ForgotPassword = layout.get<platform::HyperlinkButton>("ForgotPassword");
+
+  using platform::Element;
+  subscriptions_ += onLoading([this] { Bindings->Initialize(); });
+  subscriptions_ += UserNameField.onTextChanged([this](Element sender) { UserNameField_TextChanged(sender); });
+  subscriptions_ += PasswordField.onPasswordChanged([this](Element sender) { PasswordField_PasswordChanged(sender); });
+  subscriptions_ += ForgotPassword.onClick([this](Element sender) { ForgotPassword_Click(sender); });
+}
+
+void ConnectPage::UserNameField_TextChanged(platform::Element) { login_->userNameChanged(UserNameField.text()); }
+void ConnectPage::PasswordField_PasswordChanged(platform::Element) { login_->passwordChanged(PasswordField.password()); }
+void ConnectPage::ForgotPassword_Click(platform::Element) {
+  ResetTheLoginDetails(platform::whileHeld<bool>(reset_, [this](bool reset) {
+    if (reset) login_->openAfterReset();
+  }));
+}
+
+void ConnectPage::ResetTheLoginDetails(std::function<void(bool reset)> done) { CredentialsReset::ask(std::move(done)); }
+
+}  // namespace Velunar

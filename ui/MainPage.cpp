@@ -1,0 +1,239 @@
+#include "ui/MainPage.h"
+
+#include "chrome/QuickActionCommand.h"
+#include "chrome/ThemeChoice.h"
+#include "chrome/Tools.h"
+#include "platform/Application.h"
+#include "platform/KeyboardShortcuts.h"
+#include "platform/Layout.h"
+#include "platform/Notifications.h"
+#include "settings/MyRoaming.h"
+#include "settings/RoamingFields.h"
+#include "ui/ConnectPage.h"
+#include "web/VersionText.h"
+
+namespace Velunar {
+
+MainPage::MainPage(Navigator& navigator, platform::FlowDirection direction)
+    : currentDirection(direction), navigator_(navigator) {
+  InitializeComponent();
+  // A page built after a theme change, or at a later start, shows the stored choice at once.
+  setRequestedTheme(ThemeChoice::forNewPage(MyRoaming::getRoamingField(RoamingFields::SAVED_THEME, "")));
+  AppVersion.setText(versionText(platform::Package::Version()));
+  fillQuickActions();
+}
+
+MainPage::~MainPage() = default;
+
+void MainPage::InitializeComponent() {
+  if (_contentLoaded) return;
+  _contentLoaded = true;
+  platform::Layout layout("MainPage.ui");
+  setRoot(layout.root());
+
+  Bindings = std::make_unique<MainPage_obj1_Bindings>();
+  Bindings->SetDataRoot(this);
+  Bindings->SetRoot(layout.root());
+
+  Notices = layout.get<platform::NoticeOverlay>("Notices");
+  SplitViewContainer = layout.get<platform::SplitView>("SplitViewContainer");
+  ClosePanel = layout.get<platform::Button>("ClosePanel");
+  PrivacySettingsPanel = layout.find("PrivacySettingsPanel");
+  AppName = layout.get<platform::TextBlock>("AppName");
+  AppVersion = layout.get<platform::TextBlock>("AppVersion");
+  PrivacyButton = layout.get<platform::Button>("PrivacyButton");
+  LockSettingsPanel = layout.find("LockSettingsPanel");
+  MediaFullScreenSettingsPanel = layout.find("MediaFullScreenSettingsPanel");
+  ThemeSettingsPanel = layout.find("ThemeSettingsPanel");
+  ContactUsPanel = layout.find("ContactUsPanel");
+  ContactUsTitle = layout.get<platform::TextBlock>("ContactUsTitle");
+  ContactUsEmail = layout.get<platform::HyperlinkButton>("ContactUsEmail");
+  ThemeSettingTitle = layout.get<platform::TextBlock>("ThemeSettingTitle");
+  DarkRadio = layout.get<platform::RadioButton>("DarkRadio");
+  LightRadio = layout.get<platform::RadioButton>("LightRadio");
+  MediaFullScreenType = layout.get<platform::TextBlock>("MediaFullScreenType");
+  MediaFullScreenSwitch = layout.get<platform::ToggleSwitch>("MediaFullScreenSwitch");
+  LockTypeTitle = layout.get<platform::TextBlock>("LockTypeTitle");
+  LockTypeCombo = std::make_unique<Velunar::LockTypeCombo>(layout.get<platform::ComboBox>("LockTypeCombo"));
+  ForgotPassword = layout.get<platform::HyperlinkButton>("ForgotPassword");
+  ContentMainPanel = layout.find("ContentMainPanel");
+  WebAndWaterMArkContainer = layout.find("WebAndWaterMArkContainer");
+  SimpleCover = layout.find("SimpleCover");
+  backPlaceHolder = layout.find("backPlaceHolder");
+  QuickActionsContainer = layout.get<platform::GridView>("QuickActionsContainer");
+  Bindings->SetQuickActionsContainer(QuickActionsContainer);
+  QuickActionExpander = layout.get<platform::Button>("QuickActionExpander");
+  Hamburger = layout.get<platform::Button>("Hamburger");
+  WebLoadingRing = layout.get<platform::ProgressRing>("WebLoadingRing");
+  TandemoWebView = layout.get<platform::WebView>("TandemoWebView");
+  NavigationErrorContainer = layout.find("NavigationErrorContainer");
+  WaterMark = layout.find("WaterMark");
+  ErrorTitle = layout.get<platform::TextBlock>("ErrorTitle");
+  ErrorText = layout.get<platform::TextBlock>("ErrorText");
+  ErrorTextInfo = layout.get<platform::TextBlock>("ErrorTextInfo");
+
+  webClient_ = std::make_unique<WebClient>(TandemoWebView, WebLoadingRing, NavigationErrorContainer, ErrorTextInfo);
+  quickActionBar_ = std::make_unique<QuickActionBar>(quickActions, QuickActionsContainer, QuickActionExpander, Hamburger);
+  fullScreen_ = std::make_unique<FullScreen>(*quickActionBar_, Hamburger);
+  screenshot_ = std::make_unique<Screenshot>(WebAndWaterMArkContainer, WaterMark, SimpleCover, Notices);
+  themeSelection_ = std::make_unique<ThemeSelection>(*this, navigator_, DarkRadio, LightRadio);
+  settingsPane_ = std::make_unique<SettingsPane>(SplitViewContainer, ClosePanel, ContactUsEmail);
+  appLock_ = std::make_unique<AppLock>(*this, navigator_);
+
+  using platform::Element;
+  using platform::WebView;
+  subscriptions_ += onLoading([this] { Bindings->Initialize(); });
+  subscriptions_ += ClosePanel.onLoaded([this](Element sender) { ClosePanel_Loaded(sender); });
+  subscriptions_ += ClosePanel.onClick([this](Element sender) { ClosePanel_Click(sender); });
+  subscriptions_ += PrivacyButton.onClick([this](Element sender) { Privacy_Click(sender); });
+  subscriptions_ += ContactUsEmail.onLoaded([this](Element sender) { ContactUsEmail_Loaded(sender); });
+  subscriptions_ += DarkRadio.onClick([this](Element sender) { DarkRadio_Click(sender); });
+  subscriptions_ += DarkRadio.onLoaded([this](Element sender) { DarkRadio_Loaded(sender); });
+  subscriptions_ += LightRadio.onLoaded([this](Element sender) { LightRadio_Loaded(sender); });
+  subscriptions_ += LightRadio.onClick([this](Element sender) { DarkRadio_Click(sender); });
+  subscriptions_ += MediaFullScreenSwitch.onLoaded([this](Element sender) { MediaFullScreenSwitch_Loaded(sender); });
+  subscriptions_ += MediaFullScreenSwitch.onToggled([this](Element sender) { MediaFullScreenSwitch_Toggled(sender); });
+  subscriptions_ += ForgotPassword.onClick([this](Element sender) { ForgotPassword_Click(sender); });
+  subscriptions_ += ContentMainPanel.onDoubleTapped([this](Element sender) { ContentMainPanel_DoubleTapped(sender); });
+  subscriptions_ += QuickActionExpander.onClick([this](Element sender) { QuickActionExpander_Click(sender); });
+  subscriptions_ += Hamburger.onClick([this](Element sender) { Hamburger_Click(sender); });
+  subscriptions_ += Hamburger.onDoubleTapped([this](Element sender) { ContentMainPanel_DoubleTapped(sender); });
+  subscriptions_ += TandemoWebView.onLoaded([this](Element sender) { TandemoWebView_Loaded(sender); });
+  subscriptions_ += TandemoWebView.onLongRunningScriptDetected([this](WebView s) { TandemoWebView_LongRunningScriptDetected(s); });
+  subscriptions_ += TandemoWebView.onContentLoading([this](WebView s) { TandemoWebView_ContentLoading(s); });
+  subscriptions_ += TandemoWebView.onScriptNotify([this](WebView s) { TandemoWebView_ScriptNotify(s); });
+  subscriptions_ += TandemoWebView.onUnsupportedUriSchemeIdentified(
+      [this](WebView s) { TandemoWebView_UnsupportedUriSchemeIdentified(s); });
+  subscriptions_ += TandemoWebView.onUnviewableContentIdentified(
+      [this](WebView s) { TandemoWebView_UnviewableContentIdentified(s); });
+  subscriptions_ += TandemoWebView.onNavigationFailed(
+      [this](WebView s, platform::WebErrorStatus status) { TandemoWebView_NavigationFailed(s, status); });
+  subscriptions_ += TandemoWebView.onNavigationStarting([this](WebView s) { TandemoWebView_NavigationStarting(s); });
+  subscriptions_ += TandemoWebView.onNavigationCompleted([this](WebView s) { TandemoWebView_NavigationCompleted(s); });
+  subscriptions_ += TandemoWebView.onPermissionRequested(
+      [this](WebView s, platform::PermissionRequest& request) { TandemoWebView_PermissionRequested(s, request); });
+  subscriptions_ += TandemoWebView.onContainsFullScreenElementChanged(
+      [this](WebView s) { TandemoWebView_ContainsFullScreenElementChanged(s); });
+  setUpDesktopIntegration();
+}
+
+// Keyboard shortcuts and the privacy of notifications. The shortcuts sit on the
+// page's root: once the login page replaces it, none of them act.
+void MainPage::setUpDesktopIntegration() {
+  platform::Notifications::setIsLocked([navigator = &navigator_] { return !navigator->isMainPageShown(); });
+  const platform::Element root = Root();
+  auto add = [this, &root](const char* accelerator, std::function<void()> action) {
+    subscriptions_ += platform::KeyboardShortcuts::add(root, accelerator, std::move(action));
+  };
+  auto reload = [this] { webClient_->reload(); };
+  auto zoomIn = [this] { webClient_->zoomIn(); };
+  auto zoomOut = [this] { webClient_->zoomOut(); };
+  add("<Control>l", [this] { tryLock(); });
+  add("F5", reload);
+  add("<Control>r", reload);
+  // The quick action's own path, which also keeps its glyph in step with the window.
+  add("F11", [this] {
+    if (const platform::Button button = quickActionBar_->quickActionButton(QuickActionCommand::FullScreen))
+      QuickActionsContainer_ItemClick(button);
+  });
+  add("<Control><Shift>s", [this] { takeScreenshot(); });
+  add("<Control>comma", [this] { Hamburger_Click(Hamburger); });
+  add("<Control>plus", zoomIn);
+  add("<Control>equal", zoomIn);
+  add("<Control>KP_Add", zoomIn);
+  add("<Control>minus", zoomOut);
+  add("<Control>KP_Subtract", zoomOut);
+  add("<Control>0", [this] { webClient_->resetZoom(); });
+  add("<Control>q", [] { platform::Application::Exit(); });
+  add("<Control>question", [] { platform::KeyboardShortcuts::showShortcutsWindow(); });
+}
+
+void MainPage::TandemoWebView_Loaded(platform::Element) { webClient_->load(Tools::IsMobileDevice()); }
+void MainPage::loadTheTandemoPage_WithHeaders() { webClient_->loadTheTandemoPage_WithHeaders(); }
+
+void MainPage::TandemoWebView_NavigationStarting(platform::WebView) { webClient_->navigationStarting(); }
+void MainPage::TandemoWebView_ContentLoading(platform::WebView) {}
+void MainPage::TandemoWebView_NavigationCompleted(platform::WebView) { webClient_->navigationCompleted(); }
+void MainPage::TandemoWebView_NavigationFailed(platform::WebView, platform::WebErrorStatus status) {
+  webClient_->navigationFailed(status);
+}
+
+void MainPage::TandemoWebView_PermissionRequested(platform::WebView, platform::PermissionRequest& request) {
+  webClient_->permissionRequested(request);
+}
+// The web view's own handling of these stays in force.
+void MainPage::TandemoWebView_ScriptNotify(platform::WebView) {}
+void MainPage::TandemoWebView_LongRunningScriptDetected(platform::WebView) {}
+void MainPage::TandemoWebView_UnviewableContentIdentified(platform::WebView) {}
+void MainPage::TandemoWebView_UnsupportedUriSchemeIdentified(platform::WebView) {}
+
+void MainPage::fillQuickActions() { quickActionBar_->fillQuickActions(); }
+
+platform::Element MainPage::quickActionItem(const QuickAction& action) {
+  return quickActionBar_->quickActionItem(action,
+                                          [this](platform::Element sender) { QuickActionsContainer_ItemClick(sender); });
+}
+
+void MainPage::QuickActionsContainer_ItemClick(platform::Element sender) {
+  const platform::Button button = platform::Button::cast(sender);
+  if (!button) return;
+  const auto command = quickActionCommand(button.tag());
+  if (!command) return;
+  switch (*command) {
+    case QuickActionCommand::FullScreen:
+      tryToGetIntoFullscreen(button);
+      break;
+    case QuickActionCommand::Screenshot:
+      takeScreenshot();
+      break;
+    case QuickActionCommand::Refresh:
+      webClient_->reload();
+      break;
+    case QuickActionCommand::Lock:
+      tryLock();
+      break;
+  }
+}
+
+void MainPage::QuickActionExpander_Click(platform::Element) { quickActionBar_->expanderClick(); }
+
+void MainPage::tryLock() { appLock_->tryLock(); }
+void MainPage::lockTheApp() { appLock_->lockTheApp(); }
+void MainPage::requestLoginDetails() { appLock_->requestLoginDetails(); }
+
+// The reset took the web client down; the main page shown by then, this one or
+// a newer one, loads it anew.
+void MainPage::ForgotPassword_Click(platform::Element) {
+  ConnectPage::ResetTheLoginDetails([navigator = &navigator_](bool reset) {
+    auto* shown = dynamic_cast<MainPage*>(navigator->shownPage());
+    if (reset && shown) shown->TandemoWebView_Loaded(shown->TandemoWebView);
+  });
+}
+
+bool MainPage::controlsHidden() const { return fullScreen_->controlsHidden(); }
+void MainPage::tryToGetIntoFullscreen(platform::Button button) { fullScreen_->tryToGetIntoFullscreen(button); }
+void MainPage::MainPage_VisibleBoundsChanged() { fullScreen_->visibleBoundsChanged(); }
+void MainPage::TandemoWebView_ContainsFullScreenElementChanged(platform::WebView sender) {
+  fullScreen_->containsFullScreenElementChanged(sender);
+}
+void MainPage::MediaFullScreenSwitch_Loaded(platform::Element sender) { fullScreen_->mediaFullScreenSwitchLoaded(sender); }
+void MainPage::MediaFullScreenSwitch_Toggled(platform::Element sender) {
+  fullScreen_->mediaFullScreenSwitchToggled(sender);
+}
+void MainPage::ContentMainPanel_DoubleTapped(platform::Element) { fullScreen_->doubleTapped(); }
+void MainPage::hideControls() { fullScreen_->hideControls(); }
+void MainPage::showControls() { fullScreen_->showControls(); }
+
+void MainPage::takeScreenshot() { screenshot_->takeScreenshot(); }
+
+void MainPage::DarkRadio_Click(platform::Element sender) { themeSelection_->radioClick(sender); }
+void MainPage::DarkRadio_Loaded(platform::Element) { themeSelection_->darkRadioLoaded(); }
+void MainPage::LightRadio_Loaded(platform::Element) { themeSelection_->lightRadioLoaded(); }
+
+void MainPage::Hamburger_Click(platform::Element) { settingsPane_->toggle(); }
+void MainPage::ClosePanel_Click(platform::Element) { settingsPane_->close(); }
+void MainPage::ClosePanel_Loaded(platform::Element) { settingsPane_->closePanelLoaded(); }
+void MainPage::Privacy_Click(platform::Element) { settingsPane_->showPrivacyStatement(ActualWidth()); }
+void MainPage::ContactUsEmail_Loaded(platform::Element) { settingsPane_->contactUsEmailLoaded(); }
+
+}  // namespace Velunar

@@ -1,0 +1,41 @@
+#pragma once
+#include "platform/Element.h"
+#include "platform/ProgressRing.h"
+#include "platform/TextBlock.h"
+#include "platform/WebView.h"
+
+namespace Velunar {
+
+// The service's web client in the main page's web view: loading it, showing
+// its progress and failures, answering its permission requests, its zoom.
+class WebClient {
+ public:
+  WebClient(platform::WebView view, platform::ProgressRing loadingRing, platform::Element errorContainer,
+            platform::TextBlock errorTextInfo);
+
+  // Phones get the page with a desktop User-Agent; elsewhere the service's cookie goes first.
+  void load(bool onPhone);
+  void loadTheTandemoPage_WithHeaders();
+  // Loads the page again; the panel of a failed load goes at once, before the reload ends.
+  void reload();
+
+  void navigationStarting();
+  void navigationCompleted();
+  void navigationFailed(platform::WebErrorStatus status);
+  // Allowed, and remembered, for the service's own host only.
+  void permissionRequested(platform::PermissionRequest& request);
+
+  void zoomIn();
+  void zoomOut();
+  void resetZoom();
+
+ private:
+  void zoomTo(double level);
+
+  platform::WebView view_;
+  platform::ProgressRing loadingRing_;
+  platform::Element errorContainer_;
+  platform::TextBlock errorTextInfo_;
+};
+
+}  // namespace Velunar
