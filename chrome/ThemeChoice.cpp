@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "app/ThemeNames.h"
+#include "settings/ThemeNames.h"
 
 namespace Velunar {
 

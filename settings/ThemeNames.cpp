@@ -1,4 +1,4 @@
-#include "app/ThemeNames.h"
+#include "settings/ThemeNames.h"
 
 namespace Velunar {
 
