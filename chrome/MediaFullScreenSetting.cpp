@@ -1,8 +1,6 @@
 #include "chrome/MediaFullScreenSetting.h"
 
-#include <algorithm>
-#include <cctype>
-
+#include "platform/Text.h"
 #include "settings/MyRoaming.h"
 #include "settings/RoamingFields.h"
 
@@ -21,8 +19,7 @@ void MediaFullScreenSetting::write(bool value) {
 }
 
 std::optional<bool> MediaFullScreenSetting::parse(const std::string& text) {
-  std::string lower = text;
-  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+  const std::string lower = platform::lowerCase(text);
   if (lower == "true") return true;
   if (lower == "false") return false;
   return std::nullopt;

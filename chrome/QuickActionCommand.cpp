@@ -1,8 +1,8 @@
 #include "chrome/QuickActionCommand.h"
 
-#include <algorithm>
-#include <cctype>
 #include <utility>
+
+#include "platform/Text.h"
 
 namespace Velunar {
 
@@ -13,8 +13,7 @@ std::optional<QuickActionCommand> quickActionCommand(const std::string& tag) {
       {"refresh", QuickActionCommand::Refresh},
       {"lock", QuickActionCommand::Lock},
   };
-  std::string key = tag;
-  std::transform(key.begin(), key.end(), key.begin(), [](unsigned char c) { return std::tolower(c); });
+  const std::string key = platform::lowerCase(tag);
   for (const auto& [name, command] : keys)
     if (key == name) return command;
   return std::nullopt;

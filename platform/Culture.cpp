@@ -4,10 +4,11 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <clocale>
 #include <cstdlib>
 #include <string_view>
+
+#include "platform/Text.h"
 
 namespace platform {
 namespace {
@@ -24,8 +25,7 @@ bool isPlainCLocale(const std::string& locale) { return locale.empty() || locale
 std::string languageOf(std::string_view locale) {
   std::string language(locale.substr(0, locale.find_first_of("_-.@")));
   if (language == "C" || language == "POSIX") return "";
-  std::transform(language.begin(), language.end(), language.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  language = lowerCase(language);
   // Codes withdrawn from ISO 639 that older systems still send.
   if (language == "iw") return "he";
   if (language == "ji") return "yi";

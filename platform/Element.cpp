@@ -1,5 +1,6 @@
 #include "platform/Element.h"
 
+#include <adwaita.h>
 #include <gtk/gtk.h>
 #include <webkit/webkit.h>
 
@@ -24,6 +25,36 @@ LoadedHandlers& loadedHandlersOf(GtkWidget* widget) {
   return *handlers;
 }
 
+constexpr guint fadeMilliseconds = 100;
+
+struct FadeEnd {
+  GtkWidget* widget;
+  std::function<void()> whenDone;
+};
+
+void onFadeDone(AdwAnimation* animation, gpointer data) {
+  const auto* end = static_cast<FadeEnd*>(data);
+  if (end->whenDone) guarded(end->whenDone);
+  g_object_unref(animation);
+}
+
+// The toolkit's own animation, so the fade follows the frame clock and ends at once off screen.
+void fade(GtkWidget* widget, double to, std::function<void()> whenDone) {
+  AdwAnimation* animation =
+      adw_timed_animation_new(widget, gtk_widget_get_opacity(widget), to, fadeMilliseconds,
+                              adw_property_animation_target_new(G_OBJECT(widget), "opacity"));
+  adw_timed_animation_set_easing(ADW_TIMED_ANIMATION(animation), ADW_LINEAR);
+  g_signal_connect_data(
+      animation, "done", G_CALLBACK(onFadeDone), new FadeEnd{GTK_WIDGET(g_object_ref(widget)), std::move(whenDone)},
+      [](gpointer data, GClosure*) {
+        const auto* end = static_cast<FadeEnd*>(data);
+        g_object_unref(end->widget);
+        delete end;
+      },
+      GConnectFlags(0));
+  adw_animation_play(animation);
+}
+
 bool overWebContent(GtkWidget* widget, double x, double y) {
   GtkWidget* picked = gtk_widget_pick(widget, x, y, GTK_PICK_DEFAULT);
   return picked && gtk_widget_get_ancestor(picked, WEBKIT_TYPE_WEB_VIEW);
@@ -44,6 +75,8 @@ Visibility Element::visibility() const {
 void Element::setVisibility(Visibility value) { gtk_widget_set_visible(widget_, value == Visibility::Visible); }
 double Element::opacity() const { return gtk_widget_get_opacity(widget_); }
 void Element::setOpacity(double value) { gtk_widget_set_opacity(widget_, value); }
+void Element::fadeOut(std::function<void()> whenDone) { fade(widget_, 0.0, std::move(whenDone)); }
+void Element::fadeIn() { fade(widget_, 1.0, {}); }
 bool Element::isEnabled() const { return gtk_widget_get_sensitive(widget_); }
 void Element::setIsEnabled(bool value) { gtk_widget_set_sensitive(widget_, value); }
 

@@ -24,6 +24,10 @@ class Element {
   void setVisibility(Visibility value);
   double opacity() const;
   void setOpacity(double value);
+  // A short linear fade from the present opacity to transparent, or to opaque; `whenDone` runs
+  // once it has ended (at once for an element not on screen). The element is kept until then.
+  void fadeOut(std::function<void()> whenDone = {});
+  void fadeIn();
   bool isEnabled() const;
   void setIsEnabled(bool value);
   FlowDirection flowDirection() const;

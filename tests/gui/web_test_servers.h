@@ -20,6 +20,8 @@
 #include <thread>
 #include <vector>
 
+#include "platform/Text.h"
+
 namespace webtest {
 
 struct SeenRequest {
@@ -115,11 +117,7 @@ class HttpServer {
  private:
   void record(const httplib::Request& request) {
     SeenRequest seen{request.path, {}};
-    for (const auto& [name, value] : request.headers) {
-      std::string lower = name;
-      for (auto& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-      seen.headers[lower] = value;
-    }
+    for (const auto& [name, value] : request.headers) seen.headers[platform::lowerCase(name)] = value;
     std::lock_guard lock(mutex_);
     seen_.push_back(std::move(seen));
   }

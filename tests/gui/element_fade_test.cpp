@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+#include <gtk/gtk.h>
+
+#include "MainLoop.h"
+#include "platform/Element.h"
+
+namespace {
+
+// A button on screen in a window of its own, or, with `shown` false, in no window at all.
+struct FadeFixture {
+  explicit FadeFixture(bool shown) {
+    platform::initToolkit();
+    button = g_object_ref_sink(gtk_button_new_with_label("Fading"));
+    if (!shown) return;
+    window = gtk_window_new();
+    gtk_window_set_child(GTK_WINDOW(window), button);
+    gtk_window_present(GTK_WINDOW(window));
+    runMainLoopUntil([&] { return gtk_widget_get_mapped(button); });
+  }
+  ~FadeFixture() {
+    if (window) gtk_window_destroy(GTK_WINDOW(window));
+    g_object_unref(button);
+  }
+  platform::Element element() const { return platform::Element(button); }
+
+  GtkWidget* window = nullptr;
+  GtkWidget* button = nullptr;
+};
+
+TEST(ElementFadeTest, FadesOutThenTellsAndFadesBackIn) {
+  for (const bool shown : {true, false}) {
+    FadeFixture fixture(shown);
+    bool done = false;
+    fixture.element().fadeOut([&] { done = true; });
+    ASSERT_TRUE(runMainLoopUntil([&] { return done; })) << (shown ? "on screen" : "off screen");
+    EXPECT_EQ(fixture.element().opacity(), 0.0);
+    fixture.element().fadeIn();
+    EXPECT_TRUE(runMainLoopUntil([&] { return fixture.element().opacity() == 1.0; }));
+  }
+}
+
+// The page may go while its elements fade: the fade keeps its element until it tells.
+TEST(ElementFadeTest, AnElementRemovedWhileFadingStillEndsItsFade) {
+  FadeFixture fixture(true);
+  GtkWidget* label = gtk_label_new("Leaving");
+  gtk_window_set_child(GTK_WINDOW(fixture.window), label);
+  runMainLoopUntil([&] { return gtk_widget_get_mapped(label); });
+  bool done = false;
+  platform::Element(label).fadeOut([&, leaving = platform::Element(label)]() mutable {
+    leaving.setVisibility(platform::Visibility::Collapsed);
+    done = true;
+  });
+  gtk_window_destroy(GTK_WINDOW(fixture.window));
+  fixture.window = nullptr;
+  EXPECT_TRUE(runMainLoopUntil([&] { return done; }));
+}
+
+}  // namespace
