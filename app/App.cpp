@@ -1,7 +1,5 @@
 #include "app/App.h"
 
-#include <algorithm>
-#include <cctype>
 #include <stdexcept>
 
 #include "app/WindowState.h"
@@ -16,7 +14,7 @@
 #include "settings/Configuration.h"
 #include "settings/MyRoaming.h"
 #include "settings/RoamingFields.h"
-#include "settings/ThemeNames.h"
+#include "settings/StoredTheme.h"
 
 namespace Velunar {
 
@@ -31,17 +29,9 @@ App::App() {
   registerEngagmentNotificationChannel();
 }
 
-platform::ElementTheme App::themeAtStart(const std::string& storedTheme) {
-  const auto theme = parseThemeName(storedTheme);
-  if (!theme) return platform::ElementTheme::Light;
-  std::string name = themeName(*theme);
-  std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
-  return name.find("light") != std::string::npos ? platform::ElementTheme::Light : platform::ElementTheme::Dark;
-}
-
 void App::applyStoredTheme() {
   try {
-    setRequestedTheme(themeAtStart(MyRoaming::getRoamingField(RoamingFields::SAVED_THEME, "Light")));
+    setRequestedTheme(StoredTheme::atStart());
   } catch (...) {
     setRequestedTheme(platform::ElementTheme::Light);
   }

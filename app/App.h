@@ -15,8 +15,6 @@ class App : public platform::Application {
 
   // Text direction of this launch; pages copy it when they are built.
   static platform::FlowDirection currentDirection;
-  // The theme the application starts with for a stored "SavedTheme" text.
-  static platform::ElementTheme themeAtStart(const std::string& storedTheme);
 
   void OnLaunched(const platform::LaunchActivatedEventArgs& args) override;
   void OnNavigationFailed(const platform::NavigationFailedEventArgs& args);

@@ -1,16 +1,12 @@
 #include "chrome/QuickActionBar.h"
 
-#include <chrono>
-
 #include "chrome/Tools.h"
-#include "platform/OpacityAnimation.h"
 #include "platform/ResourceLoader.h"
 
 namespace Velunar {
 namespace {
 const std::string barShownGlyph = "\uE0E4";
 const std::string barHiddenGlyph = "\uE0E5";
-constexpr std::chrono::milliseconds fadeDuration(100);
 }  // namespace
 
 QuickActionBar::QuickActionBar(platform::ObservableCollection<QuickAction>& actions, platform::GridView container,
@@ -48,26 +44,19 @@ platform::Button QuickActionBar::quickActionButton(QuickActionCommand command) c
 
 void QuickActionBar::expanderClick() {
   if (!container_) return;
-  const bool barShown = container_.visibility() == platform::Visibility::Visible;
-  platform::OpacityAnimation fade(fadeDuration);
-  const double barFrom = container_.opacity();
-  const double menuFrom = menu_ ? menu_.opacity() : 0.0;
-  double to = 1.0;
-  if (barShown) {
+  if (container_.visibility() == platform::Visibility::Visible) {
     if (expander_) expander_.setContent(barHiddenGlyph);
-    to = 0.0;
-    fade.onCompleted([bar = container_, menu = menu_]() mutable {
-      if (menu) menu.setVisibility(platform::Visibility::Collapsed);
-      bar.setVisibility(platform::Visibility::Collapsed);
-    });
+    container_.fadeOut([bar = container_]() mutable { bar.setVisibility(platform::Visibility::Collapsed); });
+    if (menu_) menu_.fadeOut([menu = menu_]() mutable { menu.setVisibility(platform::Visibility::Collapsed); });
   } else {
     if (expander_) expander_.setContent(barShownGlyph);
-    if (menu_) menu_.setVisibility(platform::Visibility::Visible);
+    if (menu_) {
+      menu_.setVisibility(platform::Visibility::Visible);
+      menu_.fadeIn();
+    }
     container_.setVisibility(platform::Visibility::Visible);
+    container_.fadeIn();
   }
-  fade.add(container_, barFrom, to);
-  fade.add(menu_, menuFrom, to);
-  fade.Begin();
 }
 
 }  // namespace Velunar

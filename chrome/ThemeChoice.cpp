@@ -13,14 +13,4 @@ std::optional<platform::ElementTheme> ThemeChoice::forTag(const std::string& tag
   return std::nullopt;
 }
 
-bool ThemeChoice::showsDark(const std::string& storedName) {
-  std::string lower = storedName;
-  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
-  return lower.find("dark") != std::string::npos;
-}
-
-platform::ElementTheme ThemeChoice::forNewPage(const std::string& storedName) {
-  return parseThemeName(storedName).value_or(platform::ElementTheme::Default);
-}
-
 }  // namespace Velunar

@@ -2,18 +2,11 @@
 
 #include "chrome/ThemeChoice.h"
 #include "chrome/Tools.h"
-#include "settings/MyRoaming.h"
-#include "settings/RoamingFields.h"
-#include "settings/ThemeNames.h"
+#include "settings/StoredTheme.h"
 
 namespace Velunar {
 namespace {
 const std::string groupName = "ThemeRadio";
-
-// With no stored choice the radio buttons show the dark option.
-std::string choiceForRadioButtons() {
-  return MyRoaming::getRoamingField(RoamingFields::SAVED_THEME, themeName(platform::ElementTheme::Dark));
-}
 }  // namespace
 
 ThemeSelection::ThemeSelection(platform::Page& page, Navigator& navigator, platform::RadioButton dark,
@@ -38,11 +31,11 @@ void ThemeSelection::radioClick(platform::Element sender) {
 }
 
 void ThemeSelection::darkRadioLoaded() {
-  if (dark_ && ThemeChoice::showsDark(choiceForRadioButtons())) dark_.setIsChecked(true);
+  if (dark_ && StoredTheme::radioButtonsShowDark()) dark_.setIsChecked(true);
 }
 
 void ThemeSelection::lightRadioLoaded() {
-  if (light_ && !ThemeChoice::showsDark(choiceForRadioButtons())) light_.setIsChecked(true);
+  if (light_ && !StoredTheme::radioButtonsShowDark()) light_.setIsChecked(true);
 }
 
 }  // namespace Velunar

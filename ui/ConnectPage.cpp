@@ -2,15 +2,13 @@
 
 #include "lock/CredentialsReset.h"
 #include "platform/Layout.h"
-#include "settings/MyRoaming.h"
-#include "settings/RoamingFields.h"
+#include "settings/StoredTheme.h"
 
 namespace Velunar {
 
 ConnectPage::ConnectPage(Navigator& navigator, platform::FlowDirection direction) : currentDirection(direction) {
   InitializeComponent();
-  const bool dark = MyRoaming::getRoamingField(RoamingFields::SAVED_THEME, "Light") == "Dark";
-  setRequestedTheme(dark ? platform::ElementTheme::Dark : platform::ElementTheme::Light);
+  setRequestedTheme(StoredTheme::forLoginPage());
   login_ = std::make_unique<Login>(navigator);
 }
 

@@ -1,14 +1,12 @@
 #include "ui/MainPage.h"
 
 #include "chrome/QuickActionCommand.h"
-#include "chrome/ThemeChoice.h"
 #include "chrome/Tools.h"
 #include "platform/Application.h"
 #include "platform/KeyboardShortcuts.h"
 #include "platform/Layout.h"
 #include "platform/Notifications.h"
-#include "settings/MyRoaming.h"
-#include "settings/RoamingFields.h"
+#include "settings/StoredTheme.h"
 #include "ui/ConnectPage.h"
 #include "web/VersionText.h"
 
@@ -18,7 +16,7 @@ MainPage::MainPage(Navigator& navigator, platform::FlowDirection direction)
     : currentDirection(direction), navigator_(navigator) {
   InitializeComponent();
   // A page built after a theme change, or at a later start, shows the stored choice at once.
-  setRequestedTheme(ThemeChoice::forNewPage(MyRoaming::getRoamingField(RoamingFields::SAVED_THEME, "")));
+  setRequestedTheme(StoredTheme::forNewMainPage());
   AppVersion.setText(versionText(platform::Package::Version()));
   fillQuickActions();
 }
