@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "../unit/TempFolder.h"
+#include "../TempFolder.h"
 #include "Keyboard.h"
 #include "MainLoop.h"
 #include "MainPageHarness.h"

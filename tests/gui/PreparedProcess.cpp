@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <map>
 
-#include "../unit/TempFolder.h"
+#include "../TempFolder.h"
 
 extern char** environ;
 

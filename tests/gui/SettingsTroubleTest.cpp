@@ -13,7 +13,7 @@
 #include <functional>
 #include <stdexcept>
 
-#include "../unit/TempFolder.h"
+#include "../TempFolder.h"
 #include "DemoService.h"
 #include "LockSession.h"
 #include "OpenDialogs.h"

@@ -7,7 +7,7 @@
 
 #include "../FileSizeLimit.h"
 #include "../PngImage.h"
-#include "../unit/TempFolder.h"
+#include "../TempFolder.h"
 #include "Keyboard.h"
 #include "MainLoop.h"
 #include "MainPageHarness.h"

@@ -7,7 +7,7 @@
 #include <thread>
 
 #include "../PngImage.h"
-#include "TempFolder.h"
+#include "../TempFolder.h"
 #include "platform/MainLoop.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "TempFolder.h"
+#include "../TempFolder.h"
 #include "platform/MessageCatalog.h"
 
 extern "C" int _nl_msg_cat_cntr;

@@ -1,6 +1,6 @@
 #include "platform/SettingsFile.h"
 
-#include "TempFolder.h"
+#include "../TempFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include <stdexcept>
 
 #include "../FileSizeLimit.h"
-#include "TempFolder.h"
+#include "../TempFolder.h"
 #include "platform/MainLoop.h"
 #include "platform/StorageFolder.h"
 

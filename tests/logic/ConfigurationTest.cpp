@@ -4,7 +4,7 @@
 #include <fstream>
 #include <vector>
 
-#include "TempFolder.h"
+#include "../TempFolder.h"
 #include "settings/Configuration.h"
 
 using Velunar::DeviceFamilyOverride;

@@ -4,7 +4,7 @@
 #include "settings/MyRoamingFields.h"
 #include "settings/PasswordRecord.h"
 #include "settings/RoamingFields.h"
-#include "TempFolder.h"
+#include "../TempFolder.h"
 
 #include <gtest/gtest.h>
 

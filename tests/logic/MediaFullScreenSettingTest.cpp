@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "TempFolder.h"
+#include "../TempFolder.h"
 #include "platform/SettingsFile.h"
 #include "settings/MyRoaming.h"
 #include "settings/RoamingFields.h"

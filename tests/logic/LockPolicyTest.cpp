@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "TempFolder.h"
+#include "../TempFolder.h"
 #include "platform/SettingsFile.h"
 #include "settings/MyRoaming.h"
 #include "settings/PasswordRecord.h"

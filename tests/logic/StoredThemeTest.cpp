@@ -8,7 +8,7 @@
 #include "platform/SettingsFile.h"
 #include "settings/MyRoaming.h"
 #include "settings/RoamingFields.h"
-#include "TempFolder.h"
+#include "../TempFolder.h"
 
 namespace {
 
