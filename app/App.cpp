@@ -22,8 +22,8 @@ platform::FlowDirection App::currentDirection = platform::FlowDirection::LeftToR
 
 App::App() {
   InitializeComponent();
-  onSuspending([this] { OnSuspending(); });
-  onUnhandledException([this](platform::UnhandledExceptionEventArgs& args) { App_UnhandledException(args); });
+  subscriptions_ += onSuspending([this] { OnSuspending(); });
+  subscriptions_ += onUnhandledException([this](platform::UnhandledExceptionEventArgs& args) { App_UnhandledException(args); });
   watchSettingsProblems();
   applyStoredTheme();
   registerEngagmentNotificationChannel();
@@ -55,7 +55,7 @@ void App::OnLaunched(const platform::LaunchActivatedEventArgs& args) {
     window.setTitle("Velunar");
     restoreWindowState(window);
     trustServiceCertificate();
-    rootFrame->onNavigationFailed([this](const platform::NavigationFailedEventArgs& failed) { OnNavigationFailed(failed); });
+    subscriptions_ += rootFrame->onNavigationFailed([this](const platform::NavigationFailedEventArgs& failed) { OnNavigationFailed(failed); });
   }
 
   if (MyRoaming::getRoamingField(RoamingFields::LOCK_TYPE, "").empty())
@@ -96,7 +96,7 @@ void App::App_UnhandledException(platform::UnhandledExceptionEventArgs& args) { 
 // Problems are found in the middle of reading or writing a setting: they are told from the main
 // loop, those found together in one message.
 void App::watchSettingsProblems() {
-  MyRoaming::onProblem([] {
+  subscriptions_ += MyRoaming::onProblem([] {
     static bool queued = false;
     if (queued) return;
     queued = true;

@@ -5,6 +5,7 @@
 #include "platform/Application.h"
 #include "platform/Enums.h"
 #include "platform/Frame.h"
+#include "platform/Subscription.h"
 #include "platform/Window.h"
 
 namespace Velunar {
@@ -27,13 +28,14 @@ class App : public platform::Application {
   void InitializeComponent() { _contentLoaded = true; }
   void registerEngagmentNotificationChannel();
   void applyStoredTheme();
-  static void watchSettingsProblems();
+  void watchSettingsProblems();
   static void tellAboutSettingsProblems();
   void restoreWindowState(platform::Window& window);
   void trustServiceCertificate();
 
   bool _contentLoaded = false;
   std::unique_ptr<PageNavigator> navigator_;
+  platform::Subscriptions subscriptions_;
 };
 
 }  // namespace Velunar

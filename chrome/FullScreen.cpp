@@ -23,7 +23,7 @@ void FullScreen::tryToGetIntoFullscreen(platform::Button button) {
   // The mode of this moment; the window manager may grant the request later,
   // and visibleBoundsChanged then puts the glyph right.
   if (button) button.setContent(fullScreenGlyph());
-  if (!visibleBoundsChanged_.connected())
+  if (!visibleBoundsChanged_)
     visibleBoundsChanged_ = view.onVisibleBoundsChanged([this] { visibleBoundsChanged(); });
 }
 

@@ -54,7 +54,7 @@ void SettingsPane::showPrivacyStatement(int maxWidth) {
     dialog.setHorizontalAlignment(platform::HorizontalAlignment::Stretch);
     dialog.setVerticalAlignment(platform::VerticalAlignment::Center);
     dialog.setPrimaryButtonText(close);
-    dialog.onPrimaryButtonClick([](platform::ContentDialog& sender, platform::ContentDialogButtonClickEventArgs&) {
+    privacyDialog_ += dialog.onPrimaryButtonClick([](platform::ContentDialog& sender, platform::ContentDialogButtonClickEventArgs&) {
       sender.Hide();
     });
     dialog.ShowAsync(nullptr);

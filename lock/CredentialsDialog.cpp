@@ -29,6 +29,7 @@ struct LoginDetailsRequest {
   std::function<void()> saved;
   platform::ResourceLoader loader;
   CredentialsSaver saver;
+  platform::Subscriptions buttons;
 
   // While the key is derived the dialog shows that it works and cannot be
   // submitted again. The fields keep the focus, so that the next Enter does not
@@ -91,10 +92,10 @@ void CredentialsDialog::show(platform::Subscriptions& holders, std::function<voi
   panel.append(request->password);
   panel.append(request->saving);
 
-  dialog.onPrimaryButtonClick([request](platform::ContentDialog&, platform::ContentDialogButtonClickEventArgs& args) {
+  request->buttons += dialog.onPrimaryButtonClick([request](platform::ContentDialog&, platform::ContentDialogButtonClickEventArgs& args) {
     saveLoginDetails(request, args);
   });
-  dialog.onSecondaryButtonClick(
+  request->buttons += dialog.onSecondaryButtonClick(
       [request](platform::ContentDialog&, platform::ContentDialogButtonClickEventArgs&) { request->dialog.Hide(); });
   dialog.setContent(panel);
   dialog.setTitle(loader.GetString("RequestLoginDetailsTitle"));

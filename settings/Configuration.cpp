@@ -8,8 +8,9 @@
 #include <optional>
 #include <string_view>
 
-#include "settings/BuildConfig.h"
+#include "platform/Text.h"
 #include "platform/WebView.h"
+#include "settings/BuildConfig.h"
 
 namespace Velunar {
 namespace {
@@ -74,9 +75,7 @@ Configuration& Configuration::current() {
 }
 
 std::string Configuration::serviceHostName() const {
-  std::string host = serviceHost.substr(0, serviceHost.rfind(':'));
-  std::transform(host.begin(), host.end(), host.begin(), [](unsigned char c) { return std::tolower(c); });
-  return host;
+  return platform::lowerCase(serviceHost.substr(0, serviceHost.rfind(':')));
 }
 
 CommandLineResult parseCommandLine(int argc, const char* const* argv) {

@@ -11,7 +11,7 @@ struct Configuration {
   std::string serviceHost;   // host name, optionally with ":port"
   std::string contactEmail;
   DeviceFamilyOverride deviceFamily = DeviceFamilyOverride::Detect;
-  std::string serviceCertificate;  // PEM text trusted for the service host alone; empty: none
+  std::string serviceCertificate{};  // PEM text trusted for the service host alone; empty: none
 
   static Configuration& current();
   // The host name alone, without a port, lower-cased.
