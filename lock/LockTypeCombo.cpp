@@ -12,7 +12,7 @@ int tagOf(LockTypeEnum type) { return static_cast<int>(type) + 1; }
 }  // namespace
 
 LockTypeCombo::LockTypeCombo(platform::ComboBox box) : platform::ComboBox(box) {
-  onLoaded([this](platform::Element sender) { LockTypeCombo_Loaded(sender); });
+  loaded_ = onLoaded([this](platform::Element sender) { LockTypeCombo_Loaded(sender); });
 }
 
 void LockTypeCombo::LockTypeCombo_Loaded(platform::Element) {
@@ -38,9 +38,8 @@ void LockTypeCombo::LockTypeCombo_Loaded(platform::Element) {
     // The entries made so far stay; nothing is selected.
   }
   // Subscribed after the stored type is shown, so that showing it writes nothing.
-  if (!isSubscribed) {
-    isSubscribed = true;
-    onSelectionChanged([this](platform::Element sender) { LockTypeCombo_SelectionChanged(sender); });
+  if (!selectionChanged_) {
+    selectionChanged_ = onSelectionChanged([this](platform::Element sender) { LockTypeCombo_SelectionChanged(sender); });
   }
 }
 

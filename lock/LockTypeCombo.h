@@ -14,7 +14,8 @@ class LockTypeCombo : public platform::ComboBox {
   void LockTypeCombo_SelectionChanged(platform::Element sender);
 
   bool isLoaded = false;
-  bool isSubscribed = false;
+  platform::Subscription loaded_;
+  platform::Subscription selectionChanged_;
 };
 
 }  // namespace Velunar

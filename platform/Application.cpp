@@ -25,7 +25,7 @@ struct ApplicationCallbacks {
   }
   static void shutdown(GApplication*, gpointer data) {
     auto* self = static_cast<ApplicationCallbacks*>(data);
-    if (self->application && self->application->suspending_) guarded(self->application->suspending_);
+    if (self->application) self->application->suspending_.raise();
   }
 };
 
@@ -60,7 +60,9 @@ int Application::Start(const std::string& applicationId, std::function<std::uniq
 void Application::setRequestedTheme(ElementTheme theme) { setApplicationTheme(theme); }
 ElementTheme Application::RequestedTheme() const { return applicationTheme(); }
 
-void Application::onUnhandledException(UnhandledExceptionHandler handler) { setUnhandledExceptionHandler(std::move(handler)); }
+Subscription Application::onUnhandledException(UnhandledExceptionHandler handler) {
+  return platform::onUnhandledException(std::move(handler));
+}
 
 void Application::Exit() {
   if (GApplication* app = g_application_get_default()) g_application_quit(app);

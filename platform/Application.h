@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/Dispatch.h"
+#include "platform/Event.h"
 #include "platform/Enums.h"
 
 namespace platform {
@@ -32,14 +32,14 @@ class Application {
   void setRequestedTheme(ElementTheme theme);
   ElementTheme RequestedTheme() const;
   // Raised when the application is about to end; nothing waits on it.
-  void onSuspending(std::function<void()> handler) { suspending_ = std::move(handler); }
-  void onUnhandledException(UnhandledExceptionHandler handler);
+  Subscription onSuspending(std::function<void()> handler) { return suspending_.subscribe(std::move(handler)); }
+  Subscription onUnhandledException(UnhandledExceptionHandler handler);
   // Quits the main loop (the last window closing does the same).
   static void Exit();
 
  private:
   friend struct ApplicationCallbacks;
-  std::function<void()> suspending_;
+  Event<> suspending_;
 };
 
 }  // namespace platform

@@ -1,11 +1,9 @@
 #include "platform/ApplicationView.h"
 
+#include <gdkmm/surface.h>
 #include <gtk/gtk.h>
+#include <gtkmm/window.h>
 
-#include <algorithm>
-
-#include "platform/Dispatch.h"
-#include "platform/Signals.h"
 #include "platform/Window.h"
 
 namespace platform {
@@ -15,18 +13,21 @@ ApplicationView& ApplicationView::GetForCurrentView() {
   return view;
 }
 
+// The view lives as long as the process: its connections to the window and
+// its surface are never cut.
 ApplicationView::ApplicationView(GtkWindow* window) : window_(window) {
-  signals::connectNotify(window_, "notify::fullscreened", [this] { raiseVisibleBoundsChanged(); });
+  Gtk::Window* view = Glib::wrap(window_);
+  view->property_fullscreened().signal_changed().connect([this] { visibleBoundsChanged_.raise(); });
   // The size lives on the window's surface, which exists while the window is realized.
-  signals::connect(window_, "realize", [this] { watchSurface(); });
-  if (gtk_widget_get_realized(GTK_WIDGET(window_))) watchSurface();
+  view->signal_realize().connect([this] { watchSurface(); });
+  if (view->get_realized()) watchSurface();
 }
 
 void ApplicationView::watchSurface() {
-  GdkSurface* surface = gtk_native_get_surface(GTK_NATIVE(window_));
+  auto surface = Glib::wrap(window_)->get_surface();
   if (!surface) return;
-  signals::connectNotify(surface, "notify::width", [this] { raiseVisibleBoundsChanged(); });
-  signals::connectNotify(surface, "notify::height", [this] { raiseVisibleBoundsChanged(); });
+  surface->property_width().signal_changed().connect([this] { visibleBoundsChanged_.raise(); });
+  surface->property_height().signal_changed().connect([this] { visibleBoundsChanged_.raise(); });
 }
 
 bool ApplicationView::IsFullScreenMode() const { return gtk_window_is_fullscreen(window_); }
@@ -44,23 +45,10 @@ bool ApplicationView::TryResizeView(int width, int height) {
   return true;
 }
 
-std::shared_ptr<ApplicationView::Handler> ApplicationView::onVisibleBoundsChanged(Handler handler) {
-  std::erase_if(handlers_, [](const std::weak_ptr<Handler>& weak) { return weak.expired(); });
-  auto token = std::make_shared<Handler>(std::move(handler));
-  handlers_.push_back(token);
-  return token;
+Subscription ApplicationView::onVisibleBoundsChanged(Handler handler) {
+  return visibleBoundsChanged_.subscribe(std::move(handler));
 }
 
-std::size_t ApplicationView::visibleBoundsChangedSubscriptions() const {
-  return std::count_if(handlers_.begin(), handlers_.end(),
-                       [](const std::weak_ptr<Handler>& weak) { return !weak.expired(); });
-}
-
-void ApplicationView::raiseVisibleBoundsChanged() {
-  // Copy: a handler may subscribe or unsubscribe.
-  const auto current = handlers_;
-  for (const auto& weak : current)
-    if (auto handler = weak.lock()) guarded(*handler);
-}
+std::size_t ApplicationView::visibleBoundsChangedSubscriptions() const { return visibleBoundsChanged_.size(); }
 
 }  // namespace platform

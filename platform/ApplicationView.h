@@ -1,8 +1,8 @@
 #pragma once
 #include <cstddef>
 #include <functional>
-#include <memory>
-#include <vector>
+
+#include "platform/Event.h"
 
 typedef struct _GtkWindow GtkWindow;
 
@@ -25,18 +25,16 @@ class ApplicationView {
   // Asks for a new size of the window in logical pixels.
   bool TryResizeView(int width, int height);
 
-  // Raised when the window enters or leaves full screen or changes size. The
-  // handler stays subscribed while the returned token lives.
-  [[nodiscard]] std::shared_ptr<Handler> onVisibleBoundsChanged(Handler handler);
+  // Raised when the window enters or leaves full screen or changes size.
+  Subscription onVisibleBoundsChanged(Handler handler);
   std::size_t visibleBoundsChangedSubscriptions() const;
 
  private:
   explicit ApplicationView(GtkWindow* window);
   void watchSurface();
-  void raiseVisibleBoundsChanged();
 
   GtkWindow* window_;
-  std::vector<std::weak_ptr<Handler>> handlers_;
+  Event<> visibleBoundsChanged_;
 };
 
 }  // namespace platform

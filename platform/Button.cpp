@@ -1,9 +1,10 @@
 #include "platform/Button.h"
 
 #include <gtk/gtk.h>
+#include <gtkmm/button.h>
 
 #include "platform/Glyphs.h"
-#include "platform/Signals.h"
+#include "platform/Event.h"
 
 namespace platform {
 namespace {
@@ -32,9 +33,11 @@ void Button::setContent(const std::string& value) {
   }
 }
 
-void Button::onClick(std::function<void(Element)> handler) {
+Subscription Button::onClick(std::function<void(Element)> handler) {
   GtkWidget* widget = widget_;
-  signals::connect(widget_, "clicked", [widget, handler = std::move(handler)] { handler(Element(widget)); });
+  return Subscription(Glib::wrap(GTK_BUTTON(widget_))->signal_clicked().connect(guardedSlot([widget, handler] {
+    handler(Element(widget));
+  })));
 }
 
 }  // namespace platform

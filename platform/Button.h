@@ -18,7 +18,7 @@ class Button : public Element {
 
   std::string content() const;
   void setContent(const std::string& value);
-  void onClick(std::function<void(Element sender)> handler);
+  Subscription onClick(std::function<void(Element sender)> handler);
 };
 
 }  // namespace platform

@@ -1,10 +1,11 @@
 #include "platform/ComboBox.h"
 
 #include <gtk/gtk.h>
+#include <gtkmm/combobox.h>
 
 #include <stdexcept>
 
-#include "platform/Signals.h"
+#include "platform/Event.h"
 
 // GtkComboBox is the one GTK 4.8 list control that can show an entry as
 // disabled; it stays behind this class.
@@ -84,9 +85,11 @@ std::optional<ComboBoxItem> ComboBox::SelectedItem() const {
   return itemAt(storeOf(widget_), &iter);
 }
 
-void ComboBox::onSelectionChanged(std::function<void(Element)> handler) {
+Subscription ComboBox::onSelectionChanged(std::function<void(Element)> handler) {
   GtkWidget* widget = widget_;
-  signals::connect(widget_, "changed", [widget, handler = std::move(handler)] { handler(Element(widget)); });
+  return Subscription(Glib::wrap(GTK_COMBO_BOX(widget_))->signal_changed().connect(guardedSlot([widget, handler] {
+    handler(Element(widget));
+  })));
 }
 
 }  // namespace platform

@@ -25,7 +25,7 @@ class ComboBox : public Element {
   int SelectedIndex() const;
   void setSelectedIndex(int index);
   std::optional<ComboBoxItem> SelectedItem() const;
-  void onSelectionChanged(std::function<void(Element sender)> handler);
+  Subscription onSelectionChanged(std::function<void(Element sender)> handler);
 };
 
 }  // namespace platform

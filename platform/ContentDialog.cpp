@@ -7,7 +7,7 @@
 #include <stdexcept>
 
 #include "platform/DialogWindow.h"
-#include "platform/Dispatch.h"
+#include "platform/Event.h"
 #include "platform/ResponseWindow.h"
 
 namespace platform {
@@ -30,7 +30,7 @@ class ContentDialog::Impl : public std::enable_shared_from_this<ContentDialog::I
  public:
   Impl() {
     window.setCloseResponse(closeResponse);
-    window.onResponse([this](const std::string& response) { onResponse(response); });
+    answers = window.onResponse([this](const std::string& response) { onResponse(response); });
   }
 
   void setContent(GtkWidget* widget) {
@@ -73,10 +73,11 @@ class ContentDialog::Impl : public std::enable_shared_from_this<ContentDialog::I
   }
 
   ResponseWindow window;
+  Subscription answers;
   ButtonState primary;
   ButtonState secondary;
-  ButtonClickHandler primaryClick;
-  ButtonClickHandler secondaryClick;
+  Event<ContentDialog&, ContentDialogButtonClickEventArgs&> primaryClick;
+  Event<ContentDialog&, ContentDialogButtonClickEventArgs&> secondaryClick;
   std::optional<FlowDirection> direction;
   int maxWidth = 0;
 
@@ -104,13 +105,13 @@ class ContentDialog::Impl : public std::enable_shared_from_this<ContentDialog::I
 
   void onResponse(const std::string& response) {
     if (state != State::Open) return;
-    const ButtonClickHandler* handler = response == primaryResponse     ? &primaryClick
-                                        : response == secondaryResponse ? &secondaryClick
-                                                                        : nullptr;
-    if (handler && *handler) {
+    auto* click = response == primaryResponse     ? &primaryClick
+                  : response == secondaryResponse ? &secondaryClick
+                                                  : nullptr;
+    if (click && click->size() > 0) {
       ContentDialogButtonClickEventArgs args;
       ContentDialog sender(shared_from_this());
-      guarded([&] { (*handler)(sender, args); });
+      click->raise(sender, args);
       if (args.Cancel) {
         // The user goes on typing where they were, also after a message on top.
         if (state == State::Open) window.focusContent();
@@ -131,8 +132,8 @@ class ContentDialog::Impl : public std::enable_shared_from_this<ContentDialog::I
 
   // Letting go of the handlers and `done` breaks any cycle through handles they hold.
   void finish() {
-    primaryClick = nullptr;
-    secondaryClick = nullptr;
+    primaryClick.clear();
+    secondaryClick.clear();
     if (auto done = std::move(done_)) done();
   }
 
@@ -155,8 +156,12 @@ void ContentDialog::setIsPrimaryButtonEnabled(bool value) { impl_->setEnabled(pr
 void ContentDialog::setIsSecondaryButtonEnabled(bool value) {
   impl_->setEnabled(secondaryResponse, impl_->secondary, value);
 }
-void ContentDialog::onPrimaryButtonClick(ButtonClickHandler handler) { impl_->primaryClick = std::move(handler); }
-void ContentDialog::onSecondaryButtonClick(ButtonClickHandler handler) { impl_->secondaryClick = std::move(handler); }
+Subscription ContentDialog::onPrimaryButtonClick(ButtonClickHandler handler) {
+  return impl_->primaryClick.subscribe(std::move(handler));
+}
+Subscription ContentDialog::onSecondaryButtonClick(ButtonClickHandler handler) {
+  return impl_->secondaryClick.subscribe(std::move(handler));
+}
 
 void ContentDialog::setFlowDirection(FlowDirection value) {
   impl_->direction = value;

@@ -6,6 +6,7 @@
 #include "platform/Alignment.h"
 #include "platform/Element.h"
 #include "platform/Enums.h"
+#include "platform/Subscription.h"
 
 namespace platform {
 
@@ -39,8 +40,8 @@ class ContentDialog {
   void setIsSecondaryButtonEnabled(bool value);
   // After a click the dialog closes unless the handler sets args.Cancel; then
   // the focus goes back to the text field of the content that had it.
-  void onPrimaryButtonClick(ButtonClickHandler handler);
-  void onSecondaryButtonClick(ButtonClickHandler handler);
+  Subscription onPrimaryButtonClick(ButtonClickHandler handler);
+  Subscription onSecondaryButtonClick(ButtonClickHandler handler);
   // Applies to the dialog and all of its content; without one, the dialog
   // takes the default direction.
   void setFlowDirection(FlowDirection value);

@@ -1,29 +1,32 @@
 #include "platform/Dispatch.h"
 
 #include <glibmm/main.h>
+#include <sigc++/signal.h>
 
 namespace platform {
 namespace {
-UnhandledExceptionHandler& unhandledHandler() {
-  static UnhandledExceptionHandler handler;
-  return handler;
+sigc::signal<void(UnhandledExceptionEventArgs&)>& unhandledHandlers() {
+  static sigc::signal<void(UnhandledExceptionEventArgs&)> handlers;
+  return handlers;
 }
 }  // namespace
 
-void setUnhandledExceptionHandler(UnhandledExceptionHandler handler) { unhandledHandler() = std::move(handler); }
+Subscription onUnhandledException(UnhandledExceptionHandler handler) {
+  return Subscription(unhandledHandlers().connect([handler = std::move(handler)](UnhandledExceptionEventArgs& args) {
+    try {
+      handler(args);
+    } catch (...) {
+      // The handler of last resort must not take the process down.
+    }
+  }));
+}
 
 void guarded(const std::function<void()>& action) {
   try {
     action();
   } catch (...) {
     UnhandledExceptionEventArgs args{std::current_exception()};
-    if (unhandledHandler()) {
-      try {
-        unhandledHandler()(args);
-      } catch (...) {
-        // The handler of last resort must not take the process down.
-      }
-    }
+    unhandledHandlers().emit(args);
     if (!args.Handled) std::terminate();
   }
 }

@@ -1,40 +1,32 @@
 #include "platform/Element.h"
 
 #include <gtk/gtk.h>
+#include <gtkmm/gestureclick.h>
+#include <gtkmm/widget.h>
 #include <webkit/webkit.h>
 
-#include <vector>
-
-#include "platform/Dispatch.h"
+#include "platform/Event.h"
 
 namespace platform {
 namespace {
 constexpr const char* tagKey = "velunar-tag";
 constexpr const char* loadedKey = "velunar-loaded-handlers";
 
-using LoadedHandlers = std::vector<std::function<void(Element)>>;
+using Loaded = Event<Element>;
 
-LoadedHandlers& loadedHandlersOf(GtkWidget* widget) {
-  auto* handlers = static_cast<LoadedHandlers*>(g_object_get_data(G_OBJECT(widget), loadedKey));
-  if (!handlers) {
-    handlers = new LoadedHandlers;
-    g_object_set_data_full(G_OBJECT(widget), loadedKey, handlers,
-                           [](gpointer data) { delete static_cast<LoadedHandlers*>(data); });
+// The widget's Loaded event lives as long as the widget.
+Loaded& loadedOf(GtkWidget* widget) {
+  auto* loaded = static_cast<Loaded*>(g_object_get_data(G_OBJECT(widget), loadedKey));
+  if (!loaded) {
+    loaded = new Loaded;
+    g_object_set_data_full(G_OBJECT(widget), loadedKey, loaded, [](gpointer data) { delete static_cast<Loaded*>(data); });
   }
-  return *handlers;
+  return *loaded;
 }
 
 bool overWebContent(GtkWidget* widget, double x, double y) {
   GtkWidget* picked = gtk_widget_pick(widget, x, y, GTK_PICK_DEFAULT);
   return picked && gtk_widget_get_ancestor(picked, WEBKIT_TYPE_WEB_VIEW);
-}
-
-void onDoublePress(GtkGestureClick* gesture, int pressCount, double x, double y, gpointer data) {
-  GtkWidget* widget = gtk_event_controller_get_widget(GTK_EVENT_CONTROLLER(gesture));
-  if (pressCount != 2 || overWebContent(widget, x, y)) return;
-  auto* handler = static_cast<std::function<void(Element)>*>(data);
-  Element sender(widget);
-  guarded([&] { (*handler)(sender); });
 }
 }  // namespace
 
@@ -85,25 +77,25 @@ void Element::setTag(const std::string& value) {
   g_object_set_data_full(G_OBJECT(widget_), tagKey, g_strdup(value.c_str()), g_free);
 }
 
-void Element::onLoaded(std::function<void(Element)> handler) { loadedHandlersOf(widget_).push_back(std::move(handler)); }
+Subscription Element::onLoaded(std::function<void(Element)> handler) {
+  return loadedOf(widget_).subscribe(std::move(handler));
+}
 
-void Element::onDoubleTapped(std::function<void(Element)> handler) {
-  GtkGesture* gesture = gtk_gesture_click_new();
+Subscription Element::onDoubleTapped(std::function<void(Element)> handler) {
+  auto gesture = Gtk::GestureClick::create();
   // Capture phase: children that take presses (buttons, labels) must not hide
   // double taps from it. Those on web content are left to the page.
-  gtk_event_controller_set_propagation_phase(GTK_EVENT_CONTROLLER(gesture), GTK_PHASE_CAPTURE);
-  g_signal_connect_data(gesture, "pressed", G_CALLBACK(onDoublePress), new std::function<void(Element)>(std::move(handler)),
-                        [](gpointer data, GClosure*) { delete static_cast<std::function<void(Element)>*>(data); },
-                        GConnectFlags(0));
-  gtk_widget_add_controller(widget_, GTK_EVENT_CONTROLLER(gesture));
+  gesture->set_propagation_phase(Gtk::PropagationPhase::CAPTURE);
+  GtkWidget* widget = widget_;
+  auto pressed = [widget, handler = std::move(handler)](int pressCount, double x, double y) {
+    if (pressCount == 2 && !overWebContent(widget, x, y)) handler(Element(widget));
+  };
+  Glib::wrap(widget_)->add_controller(gesture);
+  return Subscription(gesture->signal_pressed().connect(guardedSlot(std::move(pressed))));
 }
 
 void raiseLoaded(GtkWidget* root) {
-  if (auto* handlers = static_cast<LoadedHandlers*>(g_object_get_data(G_OBJECT(root), loadedKey))) {
-    // Copy: a handler may subscribe further handlers.
-    const LoadedHandlers current = *handlers;
-    for (const auto& handler : current) guarded([&] { handler(Element(root)); });
-  }
+  if (auto* loaded = static_cast<Loaded*>(g_object_get_data(G_OBJECT(root), loadedKey))) loaded->raise(Element(root));
   for (GtkWidget* child = gtk_widget_get_first_child(root); child; child = gtk_widget_get_next_sibling(child))
     raiseLoaded(child);
 }

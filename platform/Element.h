@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/Enums.h"
+#include "platform/Subscription.h"
 
 typedef struct _GtkWidget GtkWidget;
 
@@ -45,10 +46,10 @@ class Element {
   void setTag(const std::string& value);
 
   // Raised each time the element enters the visible element tree.
-  void onLoaded(std::function<void(Element sender)> handler);
+  Subscription onLoaded(std::function<void(Element sender)> handler);
   // Raised on a double click or double tap on the element, but not on web
   // content inside it: the web content takes its own pointer input.
-  void onDoubleTapped(std::function<void(Element sender)> handler);
+  Subscription onDoubleTapped(std::function<void(Element sender)> handler);
 
  protected:
   GtkWidget* widget_ = nullptr;

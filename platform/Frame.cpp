@@ -16,7 +16,7 @@ bool Frame::Navigate(const PageType& type, const std::string& parameter) {
   try {
     page = takeOrBuild(type);
   } catch (...) {
-    if (failed_) failed_(NavigationFailedEventArgs{type, std::current_exception()});
+    failed_.emit(NavigationFailedEventArgs{type, std::current_exception()});
     return false;
   }
   if (current_) backStack_.push_back(PageStackEntry{currentType_, currentParameter_});
@@ -32,7 +32,7 @@ void Frame::GoBack() {
   try {
     page = takeOrBuild(entry.SourcePageType);
   } catch (...) {
-    if (failed_) failed_(NavigationFailedEventArgs{entry.SourcePageType, std::current_exception()});
+    failed_.emit(NavigationFailedEventArgs{entry.SourcePageType, std::current_exception()});
     return;
   }
   backStack_.pop_back();

@@ -6,8 +6,11 @@
 #include <string>
 #include <vector>
 
+#include <sigc++/signal.h>
+
 #include "platform/Page.h"
 #include "platform/PageType.h"
+#include "platform/Subscription.h"
 
 typedef struct _GtkWindow GtkWindow;
 
@@ -40,7 +43,10 @@ class Frame {
   Page* Content() const { return current_.get(); }
   const PageType* CurrentSourcePageType() const { return current_ ? &currentType_ : nullptr; }
 
-  void onNavigationFailed(std::function<void(const NavigationFailedEventArgs&)> handler) { failed_ = std::move(handler); }
+  // A handler's error reaches the caller of Navigate or GoBack.
+  Subscription onNavigationFailed(std::function<void(const NavigationFailedEventArgs&)> handler) {
+    return Subscription(failed_.connect(std::move(handler)));
+  }
 
  private:
   std::unique_ptr<Page> takeOrBuild(const PageType& type);
@@ -54,7 +60,7 @@ class Frame {
   std::string currentParameter_;
   std::vector<PageStackEntry> backStack_;
   std::map<std::string, std::unique_ptr<Page>> cache_;
-  std::function<void(const NavigationFailedEventArgs&)> failed_;
+  sigc::signal<void(const NavigationFailedEventArgs&)> failed_;
 };
 
 }  // namespace platform

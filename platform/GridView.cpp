@@ -16,11 +16,10 @@ void GridView::replaceItems(const std::vector<Element>& items) {
   for (const Element& item : items) gtk_box_append(GTK_BOX(widget_), item.widget());
 }
 
-void GridView::keepSubscription(std::shared_ptr<std::function<void()>> token) {
-  // The subscription lives as long as the widget.
-  g_object_set_data_full(G_OBJECT(widget_), "velunar-items-subscription",
-                         new std::shared_ptr<std::function<void()>>(std::move(token)),
-                         [](gpointer data) { delete static_cast<std::shared_ptr<std::function<void()>>*>(data); });
+void GridView::keepSubscription(Subscription subscription) {
+  // The subscription lives as long as the widget; a later source replaces it.
+  g_object_set_data_full(G_OBJECT(widget_), "velunar-items-subscription", new Subscription(std::move(subscription)),
+                         [](gpointer data) { delete static_cast<Subscription*>(data); });
 }
 
 }  // namespace platform

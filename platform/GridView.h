@@ -1,6 +1,5 @@
 #pragma once
 #include <functional>
-#include <memory>
 #include <vector>
 
 #include "platform/Element.h"
@@ -31,7 +30,7 @@ class GridView : public Element {
 
  private:
   void replaceItems(const std::vector<Element>& items);
-  void keepSubscription(std::shared_ptr<std::function<void()>> token);
+  void keepSubscription(Subscription subscription);
 };
 
 }  // namespace platform

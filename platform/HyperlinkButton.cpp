@@ -1,9 +1,10 @@
 #include "platform/HyperlinkButton.h"
 
 #include <gtk/gtk.h>
+#include <gtkmm/linkbutton.h>
 
 #include "platform/Launcher.h"
-#include "platform/Signals.h"
+#include "platform/Event.h"
 
 namespace platform {
 namespace {
@@ -28,9 +29,11 @@ std::string HyperlinkButton::NavigateUri() const {
 
 void HyperlinkButton::setNavigateUri(const std::string& uri) { gtk_link_button_set_uri(GTK_LINK_BUTTON(widget_), uri.c_str()); }
 
-void HyperlinkButton::onClick(std::function<void(Element)> handler) {
+Subscription HyperlinkButton::onClick(std::function<void(Element)> handler) {
   GtkWidget* widget = widget_;
-  signals::connect(widget_, "clicked", [widget, handler = std::move(handler)] { handler(Element(widget)); });
+  return Subscription(Glib::wrap(GTK_LINK_BUTTON(widget_))->signal_clicked().connect(guardedSlot([widget, handler] {
+    handler(Element(widget));
+  })));
 }
 
 }  // namespace platform

@@ -15,7 +15,7 @@ class HyperlinkButton : public Element {
 
   std::string NavigateUri() const;
   void setNavigateUri(const std::string& uri);
-  void onClick(std::function<void(Element sender)> handler);
+  Subscription onClick(std::function<void(Element sender)> handler);
 };
 
 }  // namespace platform

@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-#include "platform/Dispatch.h"
+#include "platform/Event.h"
 #include "platform/Layout.h"
 #include "platform/Window.h"
 
@@ -27,22 +27,27 @@ GtkShortcutController* controllerOf(GtkWidget* root) {
   return controller;
 }
 
+using Pressed = Event<>;
+
 gboolean runAction(GtkWidget*, GVariant*, gpointer data) {
-  guarded(*static_cast<std::function<void()>*>(data));
+  static_cast<Pressed*>(data)->raise();
   return TRUE;
 }
 
-void deleteAction(gpointer data) { delete static_cast<std::function<void()>*>(data); }
+void deleteAction(gpointer data) { delete static_cast<Pressed*>(data); }
 
 }  // namespace
 
-void KeyboardShortcuts::add(Element root, const std::string& accelerator, std::function<void()> action) {
-  if (!root) return;
+Subscription KeyboardShortcuts::add(Element root, const std::string& accelerator, std::function<void()> action) {
+  if (!root) return {};
   GtkShortcutTrigger* trigger = gtk_shortcut_trigger_parse_string(accelerator.c_str());
   if (!trigger) throw std::invalid_argument("\"" + accelerator + "\" is not a keyboard shortcut.");
-  GtkShortcutAction* callback =
-      gtk_callback_action_new(runAction, new std::function<void()>(std::move(action)), deleteAction);
-  gtk_shortcut_controller_add_shortcut(controllerOf(root.widget()), gtk_shortcut_new(trigger, callback));
+  // The shortcut owns its event; the subscription only holds the action on it.
+  auto* pressed = new Pressed;
+  Subscription subscription = pressed->subscribe(std::move(action));
+  gtk_shortcut_controller_add_shortcut(controllerOf(root.widget()),
+                                       gtk_shortcut_new(trigger, gtk_callback_action_new(runAction, pressed, deleteAction)));
+  return subscription;
 }
 
 void KeyboardShortcuts::showShortcutsWindow() {

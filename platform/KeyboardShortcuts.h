@@ -12,7 +12,8 @@ class KeyboardShortcuts {
  public:
   // `accelerator` in the toolkit's form, e.g. "<Control>l", "F5", "<Control><Shift>s".
   // Throws std::invalid_argument for an accelerator that cannot be parsed.
-  static void add(Element root, const std::string& accelerator, std::function<void()> action);
+  // The shortcut does nothing once its subscription is gone.
+  static Subscription add(Element root, const std::string& accelerator, std::function<void()> action);
   // Opens the window that lists the application's shortcuts (resources/ui/Shortcuts.ui).
   static void showShortcutsWindow();
   // The shortcuts window, if open; for tests.

@@ -17,6 +17,7 @@ const std::string dismissed = "dismissed";
 // One showing of a message dialog; it owns itself until it has answered.
 struct ShownMessage {
   ResponseWindow window;
+  Subscription answers;
   std::vector<UICommand> commands;
   std::function<void(std::optional<UICommand>)> done;
   std::shared_ptr<ShownMessage> self;
@@ -70,7 +71,7 @@ void MessageDialog::ShowAsync(std::function<void(std::optional<UICommand>)> done
   }
   if (defaultIndex_ && *defaultIndex_ < commands_.size()) window.setDefaultResponse(std::to_string(*defaultIndex_));
   window.setCloseResponse(cancelIndex_ && *cancelIndex_ < commands_.size() ? std::to_string(*cancelIndex_) : dismissed);
-  window.onResponse([raw = shown.get()](const std::string& response) { raw->answer(response); });
+  shown->answers = window.onResponse([raw = shown.get()](const std::string& response) { raw->answer(response); });
   if (direction_) setTreeDirection(GTK_WIDGET(window.window()), *direction_);
   window.present();
 }

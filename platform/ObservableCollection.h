@@ -1,7 +1,10 @@
 #pragma once
+#include <sigc++/signal.h>
+
 #include <functional>
-#include <memory>
 #include <vector>
+
+#include "platform/Subscription.h"
 
 namespace platform {
 
@@ -25,20 +28,13 @@ class ObservableCollection {
   auto begin() const { return items_.begin(); }
   auto end() const { return items_.end(); }
 
-  // The listener stays subscribed while the returned token lives.
-  std::shared_ptr<Listener> onChanged(Listener listener) {
-    auto token = std::make_shared<Listener>(std::move(listener));
-    listeners_.push_back(token);
-    return token;
-  }
+  // A listener's error reaches the caller of the change.
+  Subscription onChanged(Listener listener) { return Subscription(changed_.connect(std::move(listener))); }
 
  private:
-  void notify() {
-    for (auto& weak : listeners_)
-      if (auto listener = weak.lock()) (*listener)();
-  }
+  void notify() { changed_.emit(); }
   std::vector<T> items_;
-  std::vector<std::weak_ptr<Listener>> listeners_;
+  sigc::signal<void()> changed_;
 };
 
 }  // namespace platform

@@ -2,7 +2,6 @@
 
 #include <gtk/gtk.h>
 
-#include "platform/Dispatch.h"
 #include "platform/Theme.h"
 
 namespace platform {
@@ -26,12 +25,10 @@ int Page::ActualWidth() const { return root_ ? root_.actualWidth() : 0; }
 
 bool Page::isShown() const { return root_ && gtk_widget_get_root(root_.widget()) != nullptr; }
 
-void Page::raiseLoading() {
-  for (const auto& handler : loading_) guarded(handler);
-}
+void Page::raiseLoading() { loading_.raise(); }
 
 void Page::raiseLoaded() {
-  for (const auto& handler : loaded_) guarded(handler);
+  loaded_.raise();
   if (root_) platform::raiseLoaded(root_.widget());
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 #include <functional>
-#include <vector>
 
 #include "platform/Element.h"
 #include "platform/Enums.h"
+#include "platform/Event.h"
 
 namespace platform {
 
@@ -25,8 +25,8 @@ class Page {
   bool isShown() const;
 
   // Loading comes before the page enters the window, Loaded after.
-  void onLoading(std::function<void()> handler) { loading_.push_back(std::move(handler)); }
-  void onLoaded(std::function<void()> handler) { loaded_.push_back(std::move(handler)); }
+  Subscription onLoading(std::function<void()> handler) { return loading_.subscribe(std::move(handler)); }
+  Subscription onLoaded(std::function<void()> handler) { return loaded_.subscribe(std::move(handler)); }
 
  protected:
   // The page's element tree; the page keeps a reference to it.
@@ -40,8 +40,8 @@ class Page {
   Element root_;
   NavigationCacheMode cacheMode_ = NavigationCacheMode::Disabled;
   ElementTheme theme_ = ElementTheme::Default;
-  std::vector<std::function<void()>> loading_;
-  std::vector<std::function<void()>> loaded_;
+  Event<> loading_;
+  Event<> loaded_;
 };
 
 }  // namespace platform

@@ -1,8 +1,10 @@
 #include "platform/PasswordBox.h"
 
 #include <gtk/gtk.h>
+#include <gtkmm/editable.h>
+#include <gtkmm/widget.h>
 
-#include "platform/Signals.h"
+#include "platform/Event.h"
 
 namespace platform {
 
@@ -22,9 +24,10 @@ void PasswordBox::setPassword(const std::string& value) {
   if (widget_) gtk_editable_set_text(GTK_EDITABLE(widget_), value.c_str());
 }
 
-void PasswordBox::onPasswordChanged(std::function<void(Element)> handler) {
+Subscription PasswordBox::onPasswordChanged(std::function<void(Element)> handler) {
   GtkWidget* widget = widget_;
-  signals::connect(widget_, "changed", [widget, handler = std::move(handler)] { handler(Element(widget)); });
+  auto* editable = dynamic_cast<Gtk::Editable*>(Glib::wrap(widget_));
+  return Subscription(editable->signal_changed().connect(guardedSlot([widget, handler] { handler(Element(widget)); })));
 }
 
 }  // namespace platform

@@ -18,7 +18,7 @@ class PasswordBox : public FrameworkElement {
   std::string password() const;
   void setPassword(const std::string& value);
   // Raised after every change of the password, typed or set, clearing included.
-  void onPasswordChanged(std::function<void(Element sender)> handler);
+  Subscription onPasswordChanged(std::function<void(Element sender)> handler);
 };
 
 }  // namespace platform

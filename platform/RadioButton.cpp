@@ -1,13 +1,22 @@
 #include "platform/RadioButton.h"
 
+#include <glibmm/signalproxy.h>
 #include <gtk/gtk.h>
+#include <gtkmm/checkbutton.h>
+#include <gtkmm/gestureclick.h>
 
-#include "platform/Signals.h"
+#include <memory>
+
+#include "platform/Event.h"
 
 namespace platform {
 namespace {
 constexpr const char* groupKey = "velunar-group-name";
-}
+
+// Keyboard and programmatic activation; gtkmm has no proxy for it.
+const Glib::SignalProxyInfo activateInfo = {"activate", G_CALLBACK(&Glib::SignalProxyNormal::slot0_void_callback),
+                                            G_CALLBACK(&Glib::SignalProxyNormal::slot0_void_callback)};
+}  // namespace
 
 RadioButton RadioButton::cast(Element element) {
   return element && GTK_IS_CHECK_BUTTON(element.widget()) ? RadioButton(element.widget()) : RadioButton();
@@ -24,25 +33,21 @@ void RadioButton::setGroupName(const std::string& value) {
   g_object_set_data_full(G_OBJECT(widget_), groupKey, g_strdup(value.c_str()), g_free);
 }
 
-void RadioButton::onClick(std::function<void(Element)> handler) {
-  GtkWidget* widget = widget_;
-  auto click = [widget, handler = std::move(handler)] {
+Subscription RadioButton::onClick(std::function<void(Element)> handler) {
+  Gtk::Widget* button = Glib::wrap(widget_);
+  // Both ways of choosing the option reach the one event of this subscription.
+  auto clicked = std::make_shared<Event<Element>>();
+  auto raise = [clicked, widget = widget_] {
     // After the button has taken its new state.
-    runLater(0, [widget, handler] { handler(Element(widget)); });
+    runLater(0, [clicked, widget] { clicked->raise(Element(widget)); });
   };
-  // Keyboard activation and programmatic activation.
-  signals::connect(widget_, "activate", click);
+  Glib::SignalProxy<void()>(button, &activateInfo).connect(raise);
   // Pointer clicks, which GTK reports as no signal when the option is already chosen.
-  GtkGesture* gesture = gtk_gesture_click_new();
-  gtk_event_controller_set_propagation_phase(GTK_EVENT_CONTROLLER(gesture), GTK_PHASE_CAPTURE);
-  auto* data = new std::function<void()>(click);
-  g_signal_connect_data(
-      gesture, "released",
-      G_CALLBACK(+[](GtkGestureClick*, int, double, double, gpointer user) {
-        guarded(*static_cast<std::function<void()>*>(user));
-      }),
-      data, [](gpointer user, GClosure*) { delete static_cast<std::function<void()>*>(user); }, GConnectFlags(0));
-  gtk_widget_add_controller(widget_, GTK_EVENT_CONTROLLER(gesture));
+  auto gesture = Gtk::GestureClick::create();
+  gesture->set_propagation_phase(Gtk::PropagationPhase::CAPTURE);
+  gesture->signal_released().connect([raise](int, double, double) { raise(); });
+  button->add_controller(gesture);
+  return clicked->subscribe(std::move(handler));
 }
 
 }  // namespace platform

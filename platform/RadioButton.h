@@ -18,7 +18,7 @@ class RadioButton : public Element {
   void setIsChecked(bool value);
   std::string GroupName() const;
   void setGroupName(const std::string& value);
-  void onClick(std::function<void(Element sender)> handler);
+  Subscription onClick(std::function<void(Element sender)> handler);
 };
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #include "platform/ResponseWindow.h"
 
 #include <adwaita.h>
+#include <glibmm/main.h>
 
 #include "platform/DialogWindow.h"
 #include "platform/Dispatch.h"
@@ -52,11 +53,8 @@ ResponseWindow::ResponseWindow() {
   g_signal_connect(dialog_, "close-request", G_CALLBACK(+[](GtkWindow*, gpointer data) -> gboolean {
                      auto* self = static_cast<ResponseWindow*>(data);
                      self->closeRequested_ = true;
-                     runLater(0, [weak = std::weak_ptr<ResponseWindow*>(self->lifetime_)] {
-                       const auto alive = weak.lock();
-                       if (!alive || !(*alive)->closeRequested_) return;
-                       (*alive)->respond(adw_message_dialog_get_close_response(ADW_MESSAGE_DIALOG((*alive)->dialog_)));
-                     });
+                     // Cut if the window is gone by then.
+                     Glib::signal_timeout().connect_once(sigc::mem_fun(*self, &ResponseWindow::answerClose), 0);
                      return TRUE;
                    }),
                    this);
@@ -122,7 +120,9 @@ void ResponseWindow::setCloseResponse(const std::string& id) {
   adw_message_dialog_set_close_response(ADW_MESSAGE_DIALOG(dialog_), id.c_str());
 }
 
-void ResponseWindow::onResponse(std::function<void(const std::string& id)> handler) { handler_ = std::move(handler); }
+Subscription ResponseWindow::onResponse(std::function<void(const std::string& id)> handler) {
+  return responded_.subscribe(std::move(handler));
+}
 
 void ResponseWindow::present() { presentDialogWindow(window()); }
 
@@ -138,9 +138,11 @@ void ResponseWindow::focusContent() {
 
 void ResponseWindow::respond(const std::string& id) {
   closeRequested_ = false;
-  if (!handler_) return;
-  const auto handler = handler_;  // the handler may replace itself
-  guarded([&] { handler(id); });
+  responded_.raise(id);
+}
+
+void ResponseWindow::answerClose() {
+  if (closeRequested_) respond(adw_message_dialog_get_close_response(ADW_MESSAGE_DIALOG(dialog_)));
 }
 
 void ResponseWindow::rememberFocus() {

@@ -1,8 +1,10 @@
 #pragma once
+#include <sigc++/trackable.h>
+
 #include <functional>
-#include <memory>
 #include <string>
 
+#include "platform/Event.h"
 #include "platform/UICommand.h"
 
 typedef struct _GtkWidget GtkWidget;
@@ -14,7 +16,7 @@ namespace platform {
 // with a heading, a body, optional content below them and a row of responses.
 // The window never closes by itself: a response, Escape or closing the window
 // only reports an answer, and the owner dismisses the window when it is done.
-class ResponseWindow {
+class ResponseWindow : public sigc::trackable {
  public:
   ResponseWindow();
   ~ResponseWindow();
@@ -39,7 +41,7 @@ class ResponseWindow {
   // The answer of Escape and of closing the window; it need not be a response shown.
   void setCloseResponse(const std::string& id);
   // Runs once per answer, on the UI thread.
-  void onResponse(std::function<void(const std::string& id)> handler);
+  Subscription onResponse(std::function<void(const std::string& id)> handler);
 
   // Shows the window modal above the window the user is in.
   void present();
@@ -50,15 +52,14 @@ class ResponseWindow {
 
  private:
   void respond(const std::string& id);
+  void answerClose();
   void rememberFocus();
 
   GtkWidget* dialog_;
   GtkWidget* content_ = nullptr;
   GtkWidget* lastField_ = nullptr;
-  std::function<void(const std::string&)> handler_;
+  Event<const std::string&> responded_;
   bool closeRequested_ = false;
-  // Queued work finds this expired once the window is gone.
-  std::shared_ptr<ResponseWindow*> lifetime_ = std::make_shared<ResponseWindow*>(this);
 };
 
 }  // namespace platform

@@ -195,9 +195,9 @@ std::vector<SettingsFile::Problem> SettingsFile::takeProblems() {
   return taken;
 }
 
-void SettingsFile::onProblem(std::function<void()> handler) {
-  onProblem_ = std::move(handler);
-  if (onProblem_ && !problems_.empty()) onProblem_();
+Subscription SettingsFile::onProblem(std::function<void()> handler) {
+  if (!problems_.empty()) guarded(handler);
+  return problemFound_.subscribe(std::move(handler));
 }
 
 // Writes the values kept in memory into the file; false when they stay in memory.
@@ -265,7 +265,7 @@ void SettingsFile::report(Problem::Kind kind, const std::string& path) const {
     reportedUnsaved_ = true;
   }
   problems_.push_back({kind, path});
-  if (onProblem_) onProblem_();
+  problemFound_.raise();
 }
 
 }  // namespace platform

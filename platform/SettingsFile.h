@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/Event.h"
+
 namespace platform {
 
 // The user's settings: text values in named groups of one INI file that belongs to the user
@@ -51,7 +53,7 @@ class SettingsFile {
   // to save are each reported once in the life of this object; each damaged file once.
   std::vector<Problem> takeProblems();
   // Runs after each new problem is recorded, and at once when some are waiting.
-  void onProblem(std::function<void()> handler);
+  Subscription onProblem(std::function<void()> handler);
 
  private:
   bool save();
@@ -63,7 +65,7 @@ class SettingsFile {
   mutable std::vector<Problem> problems_;
   mutable bool reportedUnreadable_ = false;
   mutable bool reportedUnsaved_ = false;
-  std::function<void()> onProblem_;
+  mutable Event<> problemFound_;
 };
 
 }  // namespace platform

@@ -25,6 +25,8 @@ class [[nodiscard]] Subscription {
   ~Subscription() { connection_.disconnect(); }
 
   void disconnect() { connection_.disconnect(); }
+  // Whether the handler is still connected.
+  explicit operator bool() const { return connection_.connected(); }
 
  private:
   sigc::connection connection_;

@@ -17,7 +17,7 @@ class TextBox : public FrameworkElement {
   std::string text() const;
   void setText(const std::string& value);
   // Raised after every change of the text, typed or set, clearing included.
-  void onTextChanged(std::function<void(Element sender)> handler);
+  Subscription onTextChanged(std::function<void(Element sender)> handler);
 };
 
 }  // namespace platform

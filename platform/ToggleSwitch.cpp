@@ -1,8 +1,9 @@
 #include "platform/ToggleSwitch.h"
 
 #include <gtk/gtk.h>
+#include <gtkmm/switch.h>
 
-#include "platform/Signals.h"
+#include "platform/Event.h"
 
 namespace platform {
 
@@ -13,9 +14,10 @@ ToggleSwitch ToggleSwitch::cast(Element element) {
 bool ToggleSwitch::IsOn() const { return gtk_switch_get_active(GTK_SWITCH(widget_)); }
 void ToggleSwitch::setIsOn(bool value) { gtk_switch_set_active(GTK_SWITCH(widget_), value); }
 
-void ToggleSwitch::onToggled(std::function<void(Element)> handler) {
+Subscription ToggleSwitch::onToggled(std::function<void(Element)> handler) {
   GtkWidget* widget = widget_;
-  signals::connectNotify(widget_, "notify::active", [widget, handler = std::move(handler)] { handler(Element(widget)); });
+  return Subscription(Glib::wrap(GTK_SWITCH(widget_))->property_active().signal_changed().connect(
+      guardedSlot([widget, handler] { handler(Element(widget)); })));
 }
 
 }  // namespace platform

@@ -13,7 +13,7 @@ class ToggleSwitch : public Element {
 
   bool IsOn() const;
   void setIsOn(bool value);
-  void onToggled(std::function<void(Element sender)> handler);
+  Subscription onToggled(std::function<void(Element sender)> handler);
 };
 
 }  // namespace platform

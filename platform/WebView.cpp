@@ -160,9 +160,10 @@ void dataCleared(GObject* manager, GAsyncResult* result, gpointer data) {
                                     dataLeftFetched, data);
 }
 
-template <typename List, typename Handler>
-void addHandler(GtkWidget* widget, List WebViewState::*list, Handler handler) {
-  if (auto* view = engine(widget)) (WebViewState::of(view).*list).push_back(std::move(handler));
+template <typename Event, typename Handler>
+Subscription subscribe(GtkWidget* widget, Event WebViewState::*event, Handler handler) {
+  if (auto* view = engine(widget)) return (WebViewState::of(view).*event).subscribe(std::move(handler));
+  return {};
 }
 
 }  // namespace
@@ -297,44 +298,44 @@ void WebView::allowCertificateForHost(const std::string& certificatePem, const s
   g_object_unref(certificate);
 }
 
-void WebView::onNavigationStarting(std::function<void(WebView sender)> handler) {
-  addHandler(widget_, &WebViewState::navigationStarting, std::move(handler));
+Subscription WebView::onNavigationStarting(std::function<void(WebView sender)> handler) {
+  return subscribe(widget_, &WebViewState::navigationStarting, std::move(handler));
 }
 
-void WebView::onContentLoading(std::function<void(WebView sender)> handler) {
-  addHandler(widget_, &WebViewState::contentLoading, std::move(handler));
+Subscription WebView::onContentLoading(std::function<void(WebView sender)> handler) {
+  return subscribe(widget_, &WebViewState::contentLoading, std::move(handler));
 }
 
-void WebView::onNavigationCompleted(std::function<void(WebView sender)> handler) {
-  addHandler(widget_, &WebViewState::navigationCompleted, std::move(handler));
+Subscription WebView::onNavigationCompleted(std::function<void(WebView sender)> handler) {
+  return subscribe(widget_, &WebViewState::navigationCompleted, std::move(handler));
 }
 
-void WebView::onNavigationFailed(std::function<void(WebView sender, WebErrorStatus status)> handler) {
-  addHandler(widget_, &WebViewState::navigationFailed, std::move(handler));
+Subscription WebView::onNavigationFailed(std::function<void(WebView sender, WebErrorStatus status)> handler) {
+  return subscribe(widget_, &WebViewState::navigationFailed, std::move(handler));
 }
 
-void WebView::onPermissionRequested(std::function<void(WebView sender, PermissionRequest& request)> handler) {
-  addHandler(widget_, &WebViewState::permissionRequested, std::move(handler));
+Subscription WebView::onPermissionRequested(std::function<void(WebView sender, PermissionRequest& request)> handler) {
+  return subscribe(widget_, &WebViewState::permissionRequested, std::move(handler));
 }
 
-void WebView::onScriptNotify(std::function<void(WebView sender)> handler) {
-  addHandler(widget_, &WebViewState::scriptNotify, std::move(handler));
+Subscription WebView::onScriptNotify(std::function<void(WebView sender)> handler) {
+  return subscribe(widget_, &WebViewState::scriptNotify, std::move(handler));
 }
 
-void WebView::onLongRunningScriptDetected(std::function<void(WebView sender)> handler) {
-  addHandler(widget_, &WebViewState::longRunningScriptDetected, std::move(handler));
+Subscription WebView::onLongRunningScriptDetected(std::function<void(WebView sender)> handler) {
+  return subscribe(widget_, &WebViewState::longRunningScriptDetected, std::move(handler));
 }
 
-void WebView::onUnviewableContentIdentified(std::function<void(WebView sender)> handler) {
-  addHandler(widget_, &WebViewState::unviewableContentIdentified, std::move(handler));
+Subscription WebView::onUnviewableContentIdentified(std::function<void(WebView sender)> handler) {
+  return subscribe(widget_, &WebViewState::unviewableContentIdentified, std::move(handler));
 }
 
-void WebView::onUnsupportedUriSchemeIdentified(std::function<void(WebView sender)> handler) {
-  addHandler(widget_, &WebViewState::unsupportedUriSchemeIdentified, std::move(handler));
+Subscription WebView::onUnsupportedUriSchemeIdentified(std::function<void(WebView sender)> handler) {
+  return subscribe(widget_, &WebViewState::unsupportedUriSchemeIdentified, std::move(handler));
 }
 
-void WebView::onContainsFullScreenElementChanged(std::function<void(WebView sender)> handler) {
-  addHandler(widget_, &WebViewState::containsFullScreenElementChanged, std::move(handler));
+Subscription WebView::onContainsFullScreenElementChanged(std::function<void(WebView sender)> handler) {
+  return subscribe(widget_, &WebViewState::containsFullScreenElementChanged, std::move(handler));
 }
 
 }  // namespace platform

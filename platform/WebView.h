@@ -7,6 +7,7 @@
 
 #include "platform/AsyncResult.h"
 #include "platform/Element.h"
+#include "platform/Subscription.h"
 #include "platform/WebErrorStatus.h"
 
 namespace platform {
@@ -105,16 +106,16 @@ class WebView : public Element {
   // status, while the server's page shows) and always NavigationCompleted last.
   // When the page's engine process dies with no navigation running,
   // NavigationFailed(WebProcessTerminated) comes alone.
-  void onNavigationStarting(std::function<void(WebView sender)> handler);
-  void onContentLoading(std::function<void(WebView sender)> handler);
-  void onNavigationCompleted(std::function<void(WebView sender)> handler);
-  void onNavigationFailed(std::function<void(WebView sender, WebErrorStatus status)> handler);
-  void onPermissionRequested(std::function<void(WebView sender, PermissionRequest& request)> handler);
-  void onScriptNotify(std::function<void(WebView sender)> handler);
-  void onLongRunningScriptDetected(std::function<void(WebView sender)> handler);
-  void onUnviewableContentIdentified(std::function<void(WebView sender)> handler);
-  void onUnsupportedUriSchemeIdentified(std::function<void(WebView sender)> handler);
-  void onContainsFullScreenElementChanged(std::function<void(WebView sender)> handler);
+  Subscription onNavigationStarting(std::function<void(WebView sender)> handler);
+  Subscription onContentLoading(std::function<void(WebView sender)> handler);
+  Subscription onNavigationCompleted(std::function<void(WebView sender)> handler);
+  Subscription onNavigationFailed(std::function<void(WebView sender, WebErrorStatus status)> handler);
+  Subscription onPermissionRequested(std::function<void(WebView sender, PermissionRequest& request)> handler);
+  Subscription onScriptNotify(std::function<void(WebView sender)> handler);
+  Subscription onLongRunningScriptDetected(std::function<void(WebView sender)> handler);
+  Subscription onUnviewableContentIdentified(std::function<void(WebView sender)> handler);
+  Subscription onUnsupportedUriSchemeIdentified(std::function<void(WebView sender)> handler);
+  Subscription onContainsFullScreenElementChanged(std::function<void(WebView sender)> handler);
 };
 
 // Stands in for the HTTP filter's cookie manager: cookies land in the store the

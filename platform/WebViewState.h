@@ -7,7 +7,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "platform/Dispatch.h"
+#include "platform/Event.h"
 
 #include "platform/WebView.h"
 
@@ -32,13 +32,10 @@ class WebViewState {
   // Reloads the page, or retries the address whose load failed last.
   void refresh();
 
-  template <typename... Args>
-  using Handlers = std::vector<std::function<void(WebView, Args...)>>;
-
-  Handlers<> navigationStarting, contentLoading, navigationCompleted, scriptNotify, longRunningScriptDetected,
+  Event<WebView> navigationStarting, contentLoading, navigationCompleted, scriptNotify, longRunningScriptDetected,
       unviewableContentIdentified, unsupportedUriSchemeIdentified, containsFullScreenElementChanged;
-  Handlers<WebErrorStatus> navigationFailed;
-  Handlers<PermissionRequest&> permissionRequested;
+  Event<WebView, WebErrorStatus> navigationFailed;
+  Event<WebView, PermissionRequest&> permissionRequested;
 
   bool containsFullScreenElement = false;
   bool indexedDBEnabled = true;
@@ -64,12 +61,10 @@ class WebViewState {
   void stopTimeout();
   void webProcessTerminated();
 
-  // Calls every handler, each under the unhandled-error guard. A handler may
-  // add handlers while it runs; those are called from the next event on.
+  // Raises `event` with this view as its sender.
   template <typename... Args>
-  void raise(const Handlers<Args...>& handlers, std::type_identity_t<Args>... args) {
-    const auto current = handlers;
-    for (const auto& handler : current) guarded([&] { handler(WebView(widget()), args...); });
+  void raise(Event<WebView, Args...>& event, std::type_identity_t<Args>... args) {
+    event.raise(WebView(widget()), args...);
   }
 
  private:

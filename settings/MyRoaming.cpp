@@ -35,7 +35,7 @@ bool MyRoaming::isSavedPassword(const std::string& candidate) {
 
 std::vector<platform::SettingsFile::Problem> MyRoaming::takeProblems() { return rom().takeProblems(); }
 
-void MyRoaming::onProblem(std::function<void()> handler) { rom().onProblem(std::move(handler)); }
+platform::Subscription MyRoaming::onProblem(std::function<void()> handler) { return rom().onProblem(std::move(handler)); }
 
 void MyRoaming::useStore(const platform::SettingsFile& store) { rom() = store; }
 

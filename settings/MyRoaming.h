@@ -26,7 +26,7 @@ class MyRoaming {
   static std::vector<platform::SettingsFile::Problem> takeProblems();
   // Runs after each new problem, and at once when some are waiting; it must not show anything
   // itself, since it may run in the middle of reading or writing a setting.
-  static void onProblem(std::function<void()> handler);
+  static platform::Subscription onProblem(std::function<void()> handler);
 
   // Replaces the settings file used from now on (tests point it at a temporary folder), with
   // the replacement's problem handler.

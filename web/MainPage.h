@@ -136,7 +136,7 @@ class MainPage : public platform::Page {
  private:
   bool _contentLoaded = false;
   // Held while the page listens to the window's visible-bounds changes.
-  std::shared_ptr<std::function<void()>> visibleBoundsSubscription_;
+  platform::Subscription visibleBoundsSubscription_;
   // Lets work that outlives a handler (a screenshot) tell whether the page still exists.
   std::shared_ptr<MainPage*> lifetime_ = std::make_shared<MainPage*>(this);
 };

@@ -21,7 +21,7 @@ struct BrokenPage : platform::Page {
 // Records what reaches the application's unhandled-error handler, then hands it on.
 struct UnhandledRecorder {
   explicit UnhandledRecorder(Velunar::App& app) {
-    app.onUnhandledException([this, &app](platform::UnhandledExceptionEventArgs& args) {
+    subscription = app.onUnhandledException([this, &app](platform::UnhandledExceptionEventArgs& args) {
       try {
         std::rethrow_exception(args.exception);
       } catch (const std::exception& error) {
@@ -31,6 +31,7 @@ struct UnhandledRecorder {
     });
   }
   std::vector<std::string> messages;
+  platform::Subscription subscription;
 };
 
 std::string fileText(const std::string& path) {
@@ -71,7 +72,7 @@ TEST(AppShell, ErrorsInHandlersAndBrokenPagesLeaveItRunning) {
 
   platform::Button button = platform::Button::create();
   g_object_ref_sink(button.widget());
-  button.onClick([](platform::Element) { throw std::runtime_error("handler failed"); });
+  const auto click = button.onClick([](platform::Element) { throw std::runtime_error("handler failed"); });
   g_signal_emit_by_name(button.widget(), "clicked");
   g_object_unref(button.widget());
 

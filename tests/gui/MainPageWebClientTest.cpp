@@ -82,7 +82,7 @@ TEST(MainPageWebClient, ClosedPortShowsTheErrorPanelUntilTheNextNavigationStarts
 
   // The retry fails again at once: look at the panel when the retry starts.
   bool panelShownAtStart = true;
-  page->TandemoWebView.onNavigationStarting([&](platform::WebView) {
+  const auto retry = page->TandemoWebView.onNavigationStarting([&](platform::WebView) {
     panelShownAtStart = page->NavigationErrorContainer.visibility() == platform::Visibility::Visible;
   });
   page->TandemoWebView.Refresh();

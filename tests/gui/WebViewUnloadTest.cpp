@@ -27,7 +27,7 @@ class WebViewUnload : public testing::Test {
     window = GTK_WINDOW(gtk_builder_get_object(builder, "window"));
     view = WebView(GTK_WIDGET(gtk_builder_get_object(builder, "view")));
     g_object_ref(view.widget());
-    view.onNavigationCompleted([this](WebView) { ++completed; });
+    completions = view.onNavigationCompleted([this](WebView) { ++completed; });
     gtk_window_present(window);
   }
   void TearDown() override {
@@ -57,6 +57,7 @@ class WebViewUnload : public testing::Test {
   GtkWindow* window = nullptr;
   WebView view;
   int completed = 0;
+  platform::Subscription completions;
 };
 
 // A cached page's view is out of the window: it is unloaded all the same, its

@@ -151,7 +151,7 @@ struct CredentialsDialog {
 TEST(ContentDialogTest, CancelledClickKeepsItOpenUntilHide) {
   CredentialsDialog credentials;
   int saveClicks = 0;
-  credentials.dialog.onPrimaryButtonClick([&](ContentDialog&, ContentDialogButtonClickEventArgs& args) {
+  const auto save = credentials.dialog.onPrimaryButtonClick([&](ContentDialog&, ContentDialogButtonClickEventArgs& args) {
     args.Cancel = true;
     ++saveClicks;
   });
@@ -180,9 +180,9 @@ TEST(ContentDialogTest, ClosesOnAnUncancelledClickOrEscape) {
   for (const char* action : {"Save", "Cancel", ""}) {
     CredentialsDialog credentials;
     std::string clicked;
-    credentials.dialog.onPrimaryButtonClick(
+    const auto save = credentials.dialog.onPrimaryButtonClick(
         [&](ContentDialog&, ContentDialogButtonClickEventArgs&) { clicked = "Save"; });
-    credentials.dialog.onSecondaryButtonClick(
+    const auto cancel = credentials.dialog.onSecondaryButtonClick(
         [&](ContentDialog&, ContentDialogButtonClickEventArgs&) { clicked = "Cancel"; });
     bool done = false;
     credentials.dialog.ShowAsync([&] { done = true; });
@@ -227,7 +227,7 @@ TEST(ContentDialogTest, OnlyOneIsOpenAtATime) {
 
 TEST(ContentDialogTest, MessageOnTopBelongsToTheDialog) {
   CredentialsDialog credentials;
-  credentials.dialog.onPrimaryButtonClick([](ContentDialog&, ContentDialogButtonClickEventArgs& args) {
+  const auto save = credentials.dialog.onPrimaryButtonClick([](ContentDialog&, ContentDialogButtonClickEventArgs& args) {
     args.Cancel = true;
     MessageDialog("The user name must be at least 4 characters long.", "Check your login details").ShowAsync({});
   });
@@ -280,10 +280,11 @@ TEST(ContentDialogTest, NeverWiderThanItsMaximum) {
 // A handler that holds its own dialog must not keep the dialog's window alive.
 TEST(ContentDialogTest, LetsGoOfItsWindowAfterClosing) {
   GtkWindow* window = nullptr;
+  platform::Subscription closing;
   {
     ContentDialog dialog;
     dialog.setPrimaryButtonText("Close");
-    dialog.onPrimaryButtonClick([dialog](ContentDialog&, ContentDialogButtonClickEventArgs& args) mutable {
+    closing = dialog.onPrimaryButtonClick([dialog](ContentDialog&, ContentDialogButtonClickEventArgs& args) mutable {
       args.Cancel = true;
       dialog.Hide();
     });

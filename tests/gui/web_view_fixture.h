@@ -61,14 +61,14 @@ class WebViewTest : public testing::Test {
     WebView::registerType();
     WebView::setUseMockCaptureDevices(true);
     platform::setUriLauncherForTesting([](const std::string& uri) { launchedUris.push_back(uri); });
-    platform::setUnhandledExceptionHandler([](platform::UnhandledExceptionEventArgs& args) {
+    unhandled = platform::onUnhandledException([](platform::UnhandledExceptionEventArgs& args) {
       ADD_FAILURE() << "a handler threw";
       args.Handled = true;
     });
   }
 
   static void TearDownTestSuite() {
-    platform::setUnhandledExceptionHandler(nullptr);
+    unhandled.disconnect();
     platform::setUriLauncherForTesting(nullptr);
     WebView::setUseMockCaptureDevices(false);
     home.reset();
@@ -81,15 +81,15 @@ class WebViewTest : public testing::Test {
     view = WebView(GTK_WIDGET(gtk_builder_get_object(builder, "TandemoWebView")));
     gtk_window_present(window);
     auto log = [this](std::string name) { return [this, name](WebView) { events.push_back(name); }; };
-    view.onNavigationStarting(log("Starting"));
-    view.onContentLoading(log("Content"));
-    view.onNavigationCompleted(log("Completed"));
-    view.onNavigationFailed([this](WebView, WebErrorStatus status) { events.push_back("Failed:" + toString(status)); });
-    view.onScriptNotify(log("ScriptNotify"));
-    view.onLongRunningScriptDetected(log("LongRunningScript"));
-    view.onUnviewableContentIdentified(log("UnviewableContent"));
-    view.onUnsupportedUriSchemeIdentified(log("UnsupportedScheme"));
-    view.onContainsFullScreenElementChanged(
+    subscriptions += view.onNavigationStarting(log("Starting"));
+    subscriptions += view.onContentLoading(log("Content"));
+    subscriptions += view.onNavigationCompleted(log("Completed"));
+    subscriptions += view.onNavigationFailed([this](WebView, WebErrorStatus status) { events.push_back("Failed:" + toString(status)); });
+    subscriptions += view.onScriptNotify(log("ScriptNotify"));
+    subscriptions += view.onLongRunningScriptDetected(log("LongRunningScript"));
+    subscriptions += view.onUnviewableContentIdentified(log("UnviewableContent"));
+    subscriptions += view.onUnsupportedUriSchemeIdentified(log("UnsupportedScheme"));
+    subscriptions += view.onContainsFullScreenElementChanged(
         [this](WebView sender) { events.push_back(sender.ContainsFullScreenElement() ? "FullScreen:on" : "FullScreen:off"); });
   }
 
@@ -123,11 +123,13 @@ class WebViewTest : public testing::Test {
 
   static inline std::unique_ptr<TestHome> home;
   static inline std::vector<std::string> launchedUris;
+  static inline platform::Subscription unhandled;
   HttpServer http;
   GtkBuilder* builder = nullptr;
   GtkWindow* window = nullptr;
   WebView view;
   std::vector<std::string> events;
+  platform::Subscriptions subscriptions;
 };
 
 }  // namespace webtest

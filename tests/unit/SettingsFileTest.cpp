@@ -230,7 +230,7 @@ TEST_F(SettingsFileTest, UnsavableChangesAreKeptInMemoryAndReportedOnce) {
     const std::string before = describePath(own.path());
     platform::SettingsFile unsavable(file);
     int handled = 0;
-    unsavable.onProblem([&] { ++handled; });
+    const auto handling = unsavable.onProblem([&] { ++handled; });
 
     EXPECT_EQ(unsavable.read("Tandemo", "LockType"), c.storedBefore);
     EXPECT_NO_THROW(unsavable.write("Tandemo", "LockType", "MANUALL"));
@@ -246,7 +246,7 @@ TEST_F(SettingsFileTest, UnsavableChangesAreKeptInMemoryAndReportedOnce) {
     platform::SettingsFile later(file);
     later.write("Tandemo", "LockType", "STARTUP");
     int heard = 0;
-    later.onProblem([&] { ++heard; });
+    const auto hearing = later.onProblem([&] { ++heard; });
     EXPECT_EQ(heard, 1);
   }
 }
