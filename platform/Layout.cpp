@@ -27,6 +27,8 @@ Layout::Layout(const std::string& resource) : builder_(gtk_builder_new()) {
   registerLayoutTypes();
   ensureResourcesRegistered();
   const ResourceLoader bindsTheDomain;
+  // Every layout's texts come from this one domain; a layout names none of its
+  // own, since GTK 4.8 reads freed memory when a layout's domain replaces the builder's.
   gtk_builder_set_translation_domain(builder_, ResourceLoader::domain);
   GError* error = nullptr;
   const std::string path = resourcePath(resource);

@@ -1,8 +1,10 @@
 #include "AppProcess.h"
 
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 
 #include "Command.h"
+#include "SanitizerExit.h"
 #include "platform/MainLoop.h"
 
 AppProcess::AppProcess(const std::string& serviceHost, const std::vector<std::string>& options) {
@@ -12,7 +14,8 @@ AppProcess::AppProcess(const std::string& serviceHost, const std::vector<std::st
 }
 
 AppProcess::~AppProcess() {
-  if (!ended()) stopProgram(pid_);
+  if (!ended()) status_ = stopProgram(pid_);
+  EXPECT_FALSE(sanitizerReported(status_)) << "the application's sanitizer found an error (its report is above)";
 }
 
 bool AppProcess::press(const std::string& keys) const {

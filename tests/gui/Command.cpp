@@ -18,10 +18,12 @@ int startProgram(std::vector<std::string> arguments) {
   return pid;
 }
 
-void stopProgram(int pid) {
-  if (pid <= 0) return;
+int stopProgram(int pid) {
+  if (pid <= 0) return 0;
   kill(pid, SIGTERM);
-  waitpid(pid, nullptr, 0);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return status;
 }
 
 bool runCommand(std::vector<std::string> arguments) {

@@ -6,8 +6,9 @@
 // its process id, or -1 when it could not be started.
 int startProgram(std::vector<std::string> arguments);
 
-// Ends a program started above (SIGTERM) and waits for it; nothing for -1.
-void stopProgram(int pid);
+// Ends a program started above (SIGTERM) and waits for it; answers its wait
+// status (0 for -1).
+int stopProgram(int pid);
 
 // Runs a program to its end while this process's main loop keeps running;
 // answers whether it exited with status 0.

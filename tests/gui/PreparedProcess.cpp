@@ -11,6 +11,7 @@
 #include <map>
 
 #include "../TempFolder.h"
+#include "SanitizerExit.h"
 
 extern char** environ;
 
@@ -82,6 +83,7 @@ bool inPreparedProcess(const ProcessSetup& setup) {
   waitpid(child, &status, 0);
   kill(-child, SIGKILL);
   EXPECT_TRUE(std::filesystem::exists(home.path() + "/.test-ran")) << "the test did not run in its own process";
+  EXPECT_FALSE(sanitizerReported(status)) << "the sanitizer found an error in the test's own process (report above)";
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the test failed in its own process (output above)";
   return false;
 }

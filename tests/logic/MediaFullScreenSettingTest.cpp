@@ -46,7 +46,7 @@ TEST_F(MediaFullScreenSettingTest, StoresTheTextFormsOfTheBoolean) {
 }
 
 TEST_F(MediaFullScreenSettingTest, AnUnreadableFileCountsAsTrue) {
-  writeBytes(path, std::string("\xff\xfe not an ini file [[[\n", 25));
+  writeBytes(path, "\xff\xfe not an ini file [[[\n");
   EXPECT_TRUE(MediaFullScreenSetting::read());
 }
 

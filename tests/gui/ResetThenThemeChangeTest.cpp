@@ -1,0 +1,77 @@
+// A theme change while the forgot-password reset is still taking the web client
+// down: the main page that started the reset is replaced and destroyed while its
+// web view is still on its way to the blank page.
+#include <gtest/gtest.h>
+#include <gtk/gtk.h>
+
+#include "AppSession.h"
+#include "DemoService.h"
+#include "LockSession.h"
+#include "Mouse.h"
+#include "OpenDialogs.h"
+#include "PreparedProcess.h"
+#include "settings/MyRoaming.h"
+#include "settings/PasswordRecord.h"
+#include "settings/RoamingFields.h"
+
+using Velunar::MyRoaming;
+using Velunar::RoamingFields;
+
+namespace {
+
+// Keeps the web client's page busy in its pagehide handler for this long: the
+// unload waits for it (up to its 5 s deadline) while the window stays usable.
+constexpr int BUSY_UNLOAD_MILLISECONDS = 3000;
+
+bool paneIsOpen(Velunar::MainPage& page) {
+  GtkWidget* widget = page.ClosePanel.widget();
+  while (widget && !GTK_IS_REVEALER(widget)) widget = gtk_widget_get_parent(widget);
+  return widget && gtk_revealer_get_child_revealed(GTK_REVEALER(widget));
+}
+
+TEST(ResetThenThemeChange, TheNewMainPageLoadsTheClientWithoutCredentialsAndTheProcessEndsCleanly) {
+  if (!inPreparedProcess()) return;
+  DemoService demo;
+  LockSession session(demo.hostAndPort());
+  Velunar::MainPage* before = session.waitForMainPage();
+  ASSERT_TRUE(before);
+  MyRoaming::setRoamingField(RoamingFields::SAVED_USERNAME, "Alice");
+  MyRoaming::setRoamingField(RoamingFields::SAVED_PASSWORD, Velunar::PasswordRecord::create("s3cret pass", 1000));
+  ASSERT_EQ(AppSession::evaluate(before->TandemoWebView,
+                                 "addEventListener('pagehide', () => { const end = Date.now() + " +
+                                     std::to_string(BUSY_UNLOAD_MILLISECONDS) +
+                                     "; while (Date.now() < end) {} }); true"),
+            "true");
+  const bool wasDark = before->DarkRadio.IsChecked();
+  platform::RadioButton other = wasDark ? before->LightRadio : before->DarkRadio;
+
+  Mouse::click(before->Hamburger.widget());
+  ASSERT_TRUE(AppSession::waitUntil([&] { return paneIsOpen(*before); })) << "the settings pane did not open";
+  Mouse::click(before->ForgotPassword.widget());
+  GtkWindow* question = OpenDialogs::waitForShown();
+  ASSERT_TRUE(question);
+  Mouse::click(OpenDialogs::button(question, "Reset"));
+  ASSERT_TRUE(OpenDialogs::waitUntilClosed(question));
+  // The web client is still in its pagehide handler: the reset has not got past the unload.
+  ASSERT_EQ(LockSession::stored(RoamingFields::SAVED_USERNAME), "Alice") << "the unload was over too soon";
+  Mouse::click(other.widget());
+
+  Velunar::MainPage* after = nullptr;
+  ASSERT_TRUE(AppSession::waitUntil([&] {
+    after = session.page<Velunar::MainPage>();
+    return after && after != before;
+  })) << "the theme change showed no new main page";
+  ASSERT_EQ(session.waitForMainPage(), after) << "the new main page did not load the web client";
+  EXPECT_TRUE(AppSession::waitUntil([] { return LockSession::stored(RoamingFields::SAVED_USERNAME).empty(); }))
+      << "the reset did not go on once the old page was gone";
+  EXPECT_EQ(LockSession::stored(RoamingFields::SAVED_PASSWORD), "");
+  EXPECT_EQ(LockSession::stored(RoamingFields::SAVED_THEME), wasDark ? "Light" : "Dark");
+  EXPECT_EQ(after->DarkRadio.IsChecked(), !wasDark);
+  // The reset ends by loading the client anew in the page then shown: the first
+  // load, the new page's and the reset's.
+  EXPECT_TRUE(AppSession::waitUntil([&] { return demo.pageRequests().size() >= 3; }))
+      << demo.pageRequests().size() << " page requests";
+  EXPECT_EQ(session.waitForMainPage(), after);
+}
+
+}  // namespace
