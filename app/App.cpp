@@ -7,10 +7,12 @@
 #include "platform/Culture.h"
 #include "platform/Dialogs.h"
 #include "platform/Dispatch.h"
+#include "platform/Package.h"
 #include "platform/ResourceLoader.h"
 #include "platform/Text.h"
 #include "platform/WebView.h"
 #include "platform/Window.h"
+#include "settings/BuildConfig.h"
 #include "settings/Configuration.h"
 #include "settings/MyRoaming.h"
 #include "settings/RoamingFields.h"
@@ -22,6 +24,8 @@ platform::FlowDirection App::currentDirection = platform::FlowDirection::LeftToR
 
 App::App() {
   InitializeComponent();
+  using namespace BuildConfig;
+  platform::Package::setVersion({versionMajor, versionMinor, versionBuild, versionRevision});
   subscriptions_ += onSuspending([this] { OnSuspending(); });
   subscriptions_ += onUnhandledException([this](platform::UnhandledExceptionEventArgs& args) { App_UnhandledException(args); });
   watchSettingsProblems();

@@ -27,6 +27,7 @@
 #include "platform/ApplicationView.h"
 #include "platform/FileSavePicker.h"
 #include "platform/MainLoop.h"
+#include "platform/Toolkit.h"
 #include "platform/PngEncoder.h"
 #include "platform/RenderTargetBitmap.h"
 #include "platform/Window.h"

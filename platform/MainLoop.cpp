@@ -1,14 +1,8 @@
 #include "platform/MainLoop.h"
 
-#include <gtk/gtk.h>
-#include <gtkmm/init.h>
+#include <glib.h>
 
 namespace platform {
-
-void initToolkit() {
-  gtk_init();
-  Gtk::init_gtkmm_internals();
-}
 
 bool iterateUntil(const std::function<bool()>& condition, std::chrono::milliseconds deadline) {
   struct Wait {

@@ -4,8 +4,6 @@
 
 namespace platform {
 
-// Starts the toolkit without an application object (tests and benchmarks).
-void initToolkit();
 
 // Runs the main loop until `condition` holds or `deadline` passes; answers
 // whether the condition held. For tests and benchmarks that drive the

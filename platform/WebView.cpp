@@ -279,12 +279,6 @@ GTlsCertificate* readCertificate(const std::string& pem, GError** error) {
 }
 }  // namespace
 
-bool WebView::isCertificate(const std::string& certificatePem) {
-  GTlsCertificate* certificate = readCertificate(certificatePem, nullptr);
-  if (certificate) g_object_unref(certificate);
-  return certificate != nullptr;
-}
-
 void WebView::allowCertificateForHost(const std::string& certificatePem, const std::string& host) {
   if (host.empty()) throw std::invalid_argument("A certificate can only be trusted for a named host.");
   GError* error = nullptr;

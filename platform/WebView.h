@@ -90,8 +90,6 @@ class WebView : public Element {
   // Trusts exactly this certificate for this host, and for no other (self-hosted and
   // test services). Throws std::invalid_argument when the text holds no certificate.
   static void allowCertificateForHost(const std::string& certificatePem, const std::string& host);
-  // Whether the PEM text holds a certificate the web engine can trust.
-  static bool isCertificate(const std::string& certificatePem);
 
   // A load without an answer for this long ends with WebErrorStatus::Timeout
   // (30 s unless changed; tests shorten it).

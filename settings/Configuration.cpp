@@ -8,8 +8,8 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/Certificate.h"
 #include "platform/Text.h"
-#include "platform/WebView.h"
 #include "settings/BuildConfig.h"
 
 namespace Velunar {
@@ -58,7 +58,7 @@ std::optional<std::string> readCertificateFile(const std::string& path) {
   std::ifstream file(path, std::ios::binary);
   std::string text((std::istreambuf_iterator<char>(file)), {});
   if (!file.good() && !file.eof()) return std::nullopt;
-  if (!platform::WebView::isCertificate(text)) return std::nullopt;
+  if (!platform::isCertificate(text)) return std::nullopt;
   return text;
 }
 

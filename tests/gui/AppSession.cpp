@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "platform/MainLoop.h"
+#include "platform/Toolkit.h"
 #include "platform/Window.h"
 
 AppSession::AppSession(const std::string& serviceHost, Velunar::DeviceFamilyOverride family,

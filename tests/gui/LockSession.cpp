@@ -9,6 +9,7 @@
 #include "AppSession.h"
 #include "settings/Configuration.h"
 #include "platform/MainLoop.h"
+#include "platform/Toolkit.h"
 #include "platform/SettingsFile.h"
 #include "platform/Window.h"
 

@@ -10,6 +10,7 @@
 #include "Keyboard.h"
 #include "TestHome.h"
 #include "platform/MainLoop.h"
+#include "platform/Toolkit.h"
 #include "platform/SettingsFile.h"
 #include "settings/MyRoaming.h"
 #include "settings/RoamingFields.h"

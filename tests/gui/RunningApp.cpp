@@ -7,6 +7,7 @@
 #include "AppSession.h"
 #include "settings/Configuration.h"
 #include "platform/MainLoop.h"
+#include "platform/Toolkit.h"
 #include "platform/Window.h"
 
 RunningApp::RunningApp(const std::string& serviceHost, int width, int height) {

@@ -6,6 +6,7 @@
 #include "DemoService.h"
 #include "TestHome.h"
 #include "platform/MainLoop.h"
+#include "platform/Toolkit.h"
 #include "platform/WebView.h"
 
 using platform::WebView;
