@@ -28,8 +28,6 @@ class Element {
   // once it has ended (at once for an element not on screen). The element is kept until then.
   void fadeOut(std::function<void()> whenDone = {});
   void fadeIn();
-  bool isEnabled() const;
-  void setIsEnabled(bool value);
   FlowDirection flowDirection() const;
   void setFlowDirection(FlowDirection value);
   int actualWidth() const;

@@ -18,10 +18,6 @@ void PasswordBox::setPlaceholderText(const std::string& value) {
 
 std::string PasswordBox::password() const { return widget_ ? gtk_editable_get_text(GTK_EDITABLE(widget_)) : ""; }
 
-void PasswordBox::setPassword(const std::string& value) {
-  if (widget_) gtk_editable_set_text(GTK_EDITABLE(widget_), value.c_str());
-}
-
 void PasswordBox::onPasswordChanged(std::function<void(Element)> handler) {
   GtkWidget* widget = widget_;
   signals::connect(widget_, "changed", [widget, handler = std::move(handler)] { handler(Element(widget)); });
