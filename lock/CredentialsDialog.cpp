@@ -82,12 +82,12 @@ void CredentialsDialog::show(platform::Subscriptions& holders, std::function<voi
   panel.setPadding(platform::Thickness(5));
   panel.setFlowDirection(direction);
   request->user.setPlaceholderText(loader.GetString("UsernameTitle"));
-  request->user.setAccessibleLabel(loader.GetString("UsernameTitle"));
+  request->user.setAccessibleName(loader.GetString("UsernameTitle"));
   request->user.setMargin(platform::Thickness(3));
   request->password.setPlaceholderText(loader.GetString("PasswordTitle"));
-  request->password.setAccessibleLabel(loader.GetString("PasswordTitle"));
+  request->password.setAccessibleName(loader.GetString("PasswordTitle"));
   request->password.setMargin(platform::Thickness(3));
-  request->saving.setAccessibleLabel(loader.GetString("SavingLoginDetails"));
+  request->saving.setAccessibleName(loader.GetString("SavingLoginDetails"));
   panel.append(request->user);
   panel.append(request->password);
   panel.append(request->saving);

@@ -69,8 +69,6 @@ double Element::opacity() const { return gtk_widget_get_opacity(widget_); }
 void Element::setOpacity(double value) { gtk_widget_set_opacity(widget_, value); }
 void Element::fadeOut(std::function<void()> whenDone) { fade(widget_, 0.0, std::move(whenDone)); }
 void Element::fadeIn() { fade(widget_, 1.0, {}); }
-bool Element::isEnabled() const { return gtk_widget_get_sensitive(widget_); }
-void Element::setIsEnabled(bool value) { gtk_widget_set_sensitive(widget_, value); }
 
 FlowDirection Element::flowDirection() const {
   return gtk_widget_get_direction(widget_) == GTK_TEXT_DIR_RTL ? FlowDirection::RightToLeft : FlowDirection::LeftToRight;
@@ -96,10 +94,6 @@ std::vector<Element> Element::children() const {
   for (GtkWidget* child = gtk_widget_get_first_child(widget_); child; child = gtk_widget_get_next_sibling(child))
     result.emplace_back(child);
   return result;
-}
-
-void Element::setAccessibleLabel(const std::string& value) {
-  gtk_accessible_update_property(GTK_ACCESSIBLE(widget_), GTK_ACCESSIBLE_PROPERTY_LABEL, value.c_str(), -1);
 }
 
 std::string Element::tag() const {

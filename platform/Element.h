@@ -29,8 +29,6 @@ class Element {
   // once it has ended (at once for an element not on screen). The element is kept until then.
   void fadeOut(std::function<void()> whenDone = {});
   void fadeIn();
-  bool isEnabled() const;
-  void setIsEnabled(bool value);
   FlowDirection flowDirection() const;
   void setFlowDirection(FlowDirection value);
   int actualWidth() const;
@@ -41,9 +39,6 @@ class Element {
   void setToolTip(const std::string& value);
   // The elements directly below this one, in order.
   std::vector<Element> children() const;
-
-  // What a screen reader calls the element, whatever it shows.
-  void setAccessibleLabel(const std::string& value);
 
   // Free-form tag, as the layout or code gives it; empty when none.
   std::string tag() const;

@@ -20,10 +20,6 @@ void PasswordBox::setPlaceholderText(const std::string& value) {
 
 std::string PasswordBox::password() const { return widget_ ? gtk_editable_get_text(GTK_EDITABLE(widget_)) : ""; }
 
-void PasswordBox::setPassword(const std::string& value) {
-  if (widget_) gtk_editable_set_text(GTK_EDITABLE(widget_), value.c_str());
-}
-
 Subscription PasswordBox::onPasswordChanged(std::function<void(Element)> handler) {
   GtkWidget* widget = widget_;
   auto* editable = dynamic_cast<Gtk::Editable*>(Glib::wrap(widget_));

@@ -16,7 +16,6 @@ class PasswordBox : public FrameworkElement {
 
   void setPlaceholderText(const std::string& value);
   std::string password() const;
-  void setPassword(const std::string& value);
   // Raised after every change of the password, typed or set, clearing included.
   Subscription onPasswordChanged(std::function<void(Element sender)> handler);
 };

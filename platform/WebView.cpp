@@ -185,19 +185,9 @@ void WebView::setIsJavaScriptEnabled(bool value) {
   if (auto* view = engine(widget_)) webkit_settings_set_enable_javascript(webkit_web_view_get_settings(view), value);
 }
 
-bool WebView::IsJavaScriptEnabled() const {
-  auto* view = engine(widget_);
-  return view && webkit_settings_get_enable_javascript(webkit_web_view_get_settings(view));
-}
-
 // The engine always offers IndexedDB; the flag is kept for those who read it.
 void WebView::setIsIndexedDBEnabled(bool value) {
   if (auto* view = engine(widget_)) WebViewState::of(view).indexedDBEnabled = value;
-}
-
-bool WebView::IsIndexedDBEnabled() const {
-  auto* view = engine(widget_);
-  return view && WebViewState::of(view).indexedDBEnabled;
 }
 
 void WebView::Navigate(const std::string& uri) {

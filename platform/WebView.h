@@ -58,9 +58,7 @@ class WebView : public Element {
   static void registerType();
 
   void setIsJavaScriptEnabled(bool value);
-  bool IsJavaScriptEnabled() const;
   void setIsIndexedDBEnabled(bool value);
-  bool IsIndexedDBEnabled() const;
   // Both throw std::invalid_argument for a request that cannot be sent (no
   // absolute address, a method other than GET, a malformed header). A
   // navigation started right after CookieManager::SetCookie carries the cookie.

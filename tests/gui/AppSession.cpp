@@ -1,34 +1,50 @@
 #include "AppSession.h"
 
+#include <gtest/gtest.h>
+#include <gtk/gtk.h>
+#include <gtkmm/init.h>
+
 #include <iostream>
 #include <stdexcept>
 
 #include "platform/MainLoop.h"
+#include "platform/SettingsFile.h"
 #include "platform/Toolkit.h"
 #include "platform/Window.h"
 
-AppSession::AppSession(const std::string& serviceHost, Velunar::DeviceFamilyOverride family,
-                       const std::function<void()>& beforeLaunch)
-    : home_(std::make_unique<TestHome>()) {
+AppSession::AppSession(const std::string& serviceHost, const LaunchOptions& options) {
+  if (options.ownHome) home_ = std::make_unique<TestHome>();
   platform::initToolkit();
-  if (beforeLaunch) beforeLaunch();
+  Gtk::init_gtkmm_internals();
+  if (options.windowSize)
+    gtk_window_set_default_size(platform::Window::Current().native(), options.windowSize->first,
+                                options.windowSize->second);
+  if (options.beforeLaunch) options.beforeLaunch();
   Velunar::Configuration::current().serviceHost = serviceHost;
-  Velunar::Configuration::current().deviceFamily = family;
+  if (options.family) Velunar::Configuration::current().deviceFamily = *options.family;
   app_ = std::make_unique<Velunar::App>();
   app_->OnLaunched(platform::LaunchActivatedEventArgs{});
+  if (options.untilMainPage && !waitForNewMainPage()) throw std::runtime_error("the main page did not appear");
 }
 
 AppSession::~AppSession() = default;
 
-platform::Frame& AppSession::frame() {
+const TestHome& AppSession::home() const {
+  if (!home_) throw std::logic_error("The session lives in the test's home");
+  return *home_;
+}
+
+platform::Frame& AppSession::frame() const {
   platform::Frame* frame = platform::Window::Current().Content();
   if (!frame) throw std::logic_error("The application has no frame yet");
   return *frame;
 }
 
+GtkWindow* AppSession::window() const { return platform::Window::Current().native(); }
+
 Velunar::MainPage* AppSession::waitForLoadedMainPage() {
   Velunar::MainPage* main = nullptr;
-  waitUntil([&] { return (main = page<Velunar::MainPage>()) != nullptr; });
+  waitUntil([&] { return (main = mainPage()) != nullptr; });
   if (!main) return nullptr;
   std::string state;
   const bool loaded = waitUntil([&] {
@@ -41,6 +57,62 @@ Velunar::MainPage* AppSession::waitForLoadedMainPage() {
     std::cerr << "The main page did not finish loading: ring " << main->WebLoadingRing.IsActive() << ", address '"
               << main->TandemoWebView.Source() << "', document " << state << "\n";
   return loaded ? main : nullptr;
+}
+
+Velunar::MainPage* AppSession::waitForWebClient() const {
+  Velunar::MainPage* main = nullptr;
+  const bool loaded = waitUntil([&] {
+    main = mainPage();
+    return main && !main->WebLoadingRing.IsActive() && !main->TandemoWebView.Source().empty() &&
+           evaluate(main->TandemoWebView, "typeof demoState === 'function'") == "true";
+  });
+  // The page has left its markers in every kind of storage.
+  if (loaded) evaluate(main->TandemoWebView, "demoState()");
+  return loaded ? main : nullptr;
+}
+
+Velunar::MainPage* AppSession::waitForNewMainPage(const Velunar::MainPage* previous) const {
+  waitUntil([&] {
+    Velunar::MainPage* main = mainPage();
+    return main && main != previous && main->isShown() && main->ActualWidth() > 0;
+  });
+  Velunar::MainPage* main = mainPage();
+  return main != previous ? main : nullptr;
+}
+
+Velunar::ConnectPage* AppSession::waitForLoginPage() const {
+  Velunar::ConnectPage* login = nullptr;
+  waitUntil([&] { return (login = page<Velunar::ConnectPage>()) != nullptr; });
+  return login;
+}
+
+void AppSession::typeUserName(const std::string& text) const {
+  auto* login = page<Velunar::ConnectPage>();
+  if (!login) throw std::logic_error("The login page is not shown");
+  focus(login->UserNameField.widget());
+  keyboard().type(text);
+}
+
+void AppSession::typePassword(const std::string& text) const {
+  auto* login = page<Velunar::ConnectPage>();
+  if (!login) throw std::logic_error("The login page is not shown");
+  focus(login->PasswordField.widget());
+  keyboard().type(text);
+}
+
+void AppSession::pressLockAction(Velunar::MainPage* main) const {
+  for (const platform::Element& item : main->QuickActionsContainer.Items())
+    if (item.tag() == "Lock") return g_signal_emit_by_name(item.widget(), "clicked");
+  ADD_FAILURE() << "no Lock quick action";
+}
+
+std::string AppSession::stored(const std::string& key) {
+  return platform::SettingsFile().read("Tandemo", key).value_or("<absent>");
+}
+
+void AppSession::focus(GtkWidget* widget) {
+  gtk_widget_grab_focus(widget);
+  platform::iterateFor(std::chrono::milliseconds(50));
 }
 
 bool AppSession::waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds deadline) {
@@ -56,4 +128,8 @@ std::string AppSession::evaluate(platform::WebView view, const std::string& scri
   });
   waitUntil([&] { return done; });
   return result;
+}
+
+std::string AppSession::webColorScheme(Velunar::MainPage& page) {
+  return evaluate(page.TandemoWebView, "demoState().then(state => JSON.parse(state).scheme)");
 }

@@ -2,39 +2,90 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 
+#include "Keyboard.h"
 #include "TestHome.h"
 #include "app/App.h"
 #include "settings/Configuration.h"
+#include "ui/ConnectPage.h"
 #include "platform/Frame.h"
 #include "platform/WebView.h"
 #include "ui/MainPage.h"
 
-// The real application in this test process: a fresh home, the toolkit, one
-// App launched against the given service host, in its real window.
+typedef struct _GtkWindow GtkWindow;
+typedef struct _GtkWidget GtkWidget;
+
+// How an AppSession launches the application.
+struct LaunchOptions {
+  // Unset: detected, as at a user's start.
+  std::optional<Velunar::DeviceFamilyOverride> family = Velunar::DeviceFamilyOverride::Desktop;
+  // The window's default size; the toolkit's when unset.
+  std::optional<std::pair<int, int>> windowSize = std::nullopt;
+  // A fresh home of its own; otherwise the home the environment names (a TestHome of the
+  // test, or a prepared process's).
+  bool ownHome = true;
+  // Runs once the home and the toolkit are ready, before the App exists.
+  std::function<void()> beforeLaunch = nullptr;
+  // The launch waits until a main page shows, and throws when none does.
+  bool untilMainPage = false;
+
+  // In the test's home, in a window of this size.
+  static LaunchOptions inTestHome(int width = 1000, int height = 720) {
+    return {.windowSize = std::pair(width, height), .ownHome = false};
+  }
+  // The same, as a user's start finds the device family, once a main page shows.
+  static LaunchOptions toMainPage(int width = 1000, int height = 720) {
+    return {.family = std::nullopt, .windowSize = std::pair(width, height), .ownHome = false, .untilMainPage = true};
+  }
+};
+
+// The real application in this test process, in its real window: the toolkit and one App
+// launched against the given service host. Every test that runs the application in its own
+// process builds it here.
 class AppSession {
  public:
-  // `beforeLaunch` runs once the home and the toolkit are ready, before the App exists.
-  explicit AppSession(const std::string& serviceHost,
-                      Velunar::DeviceFamilyOverride family = Velunar::DeviceFamilyOverride::Desktop,
-                      const std::function<void()>& beforeLaunch = {});
+  explicit AppSession(const std::string& serviceHost, const LaunchOptions& options = {});
   ~AppSession();
 
-  const TestHome& home() const { return *home_; }
+  const TestHome& home() const;
   Velunar::App& app() { return *app_; }
-  platform::Frame& frame();
+  platform::Frame& frame() const;
   template <typename P>
-  P* page() {
-    return frame().Content() ? dynamic_cast<P*>(frame().Content()) : nullptr;
+  P* page() const {
+    return dynamic_cast<P*>(frame().Content());
   }
+  // The shown main page, or nullptr while the frame shows another page.
+  Velunar::MainPage* mainPage() const { return page<Velunar::MainPage>(); }
+  GtkWindow* window() const;
+  Keyboard keyboard() const { return Keyboard(window()); }
+
   // Waits until the main page is shown and its first navigation has ended.
   Velunar::MainPage* waitForLoadedMainPage();
+  // Waits until the main page's web client has loaded and left its markers in every kind of storage.
+  Velunar::MainPage* waitForWebClient() const;
+  // Waits until the frame shows a main page other than `previous`, in the window.
+  Velunar::MainPage* waitForNewMainPage(const Velunar::MainPage* previous = nullptr) const;
+  Velunar::ConnectPage* waitForLoginPage() const;
 
+  // Types into the login page's fields with the keyboard.
+  void typeUserName(const std::string& text) const;
+  void typePassword(const std::string& text) const;
+  // Clicks the Lock quick action's button.
+  void pressLockAction(Velunar::MainPage* page) const;
+
+  // The stored setting, or "<absent>".
+  static std::string stored(const std::string& key);
+  static void focus(GtkWidget* widget);
   static bool waitUntil(const std::function<bool()>& condition,
                         std::chrono::milliseconds deadline = std::chrono::seconds(30));
   // Evaluates a script in the web view and waits for its value as text (promises are awaited).
   static std::string evaluate(platform::WebView view, const std::string& script);
+  // "dark" or "light": prefers-color-scheme as the web client's page sees it;
+  // something else before the page has loaded.
+  static std::string webColorScheme(Velunar::MainPage& page);
 
  private:
   std::unique_ptr<TestHome> home_;

@@ -87,11 +87,11 @@ TEST(AppShell, ErrorsInHandlersAndBrokenPagesLeaveItRunning) {
 TEST(AppShell, DamagedSettingsAreKeptAsideAndTheUserIsToldOnce) {
   const std::string junk = "[Tandemo\nLockType=\xff\xfe\n";
   DemoService demo;
-  AppSession session(demo.hostAndPort(), Velunar::DeviceFamilyOverride::Desktop, [] {
-    const std::string path = std::string(getenv("XDG_CONFIG_HOME")) + "/velunar/settings.ini";
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-    std::ofstream(path, std::ios::binary) << "[Tandemo\nLockType=\xff\xfe\n";
-  });
+  AppSession session(demo.hostAndPort(), {.beforeLaunch = [] {
+                       const std::string path = std::string(getenv("XDG_CONFIG_HOME")) + "/velunar/settings.ini";
+                       std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+                       std::ofstream(path, std::ios::binary) << "[Tandemo\nLockType=\xff\xfe\n";
+                     }});
   GtkWindow* message = nullptr;
   ASSERT_TRUE(session.waitUntil([&] {
     for (GtkWindow* window : visibleWindows())

@@ -99,10 +99,10 @@ TEST(DesktopNotifications, ActivatingOneBringsTheWindowForward) {
   DemoService demo;
   WindowManager windowManager;
   GtkApplication* application = nullptr;
-  AppSession session(demo.hostAndPort(), Velunar::DeviceFamilyOverride::Desktop, [&] {
-    application = gtk_application_new("app.orvalis.VelunarTest", G_APPLICATION_NON_UNIQUE);
-    ASSERT_TRUE(g_application_register(G_APPLICATION(application), nullptr, nullptr));
-  });
+  AppSession session(demo.hostAndPort(), {.beforeLaunch = [&] {
+                       application = gtk_application_new("app.orvalis.VelunarTest", G_APPLICATION_NON_UNIQUE);
+                       ASSERT_TRUE(g_application_register(G_APPLICATION(application), nullptr, nullptr));
+                     }});
   Velunar::MainPage* page = session.waitForLoadedMainPage();
   ASSERT_TRUE(page);
   GtkWindow* window = platform::Window::Current().native();
@@ -127,10 +127,10 @@ class DesktopDownloads : public testing::Test {
   // Launches with `prepare` run on the fresh home's Downloads path, clicks the
   // page's attachment and waits for the notice about it.
   void download(const std::function<void(const std::filesystem::path&)>& prepare) {
-    session = std::make_unique<AppSession>(demo.hostAndPort(), Velunar::DeviceFamilyOverride::Desktop, [&] {
-      downloads = std::filesystem::path(getenv("HOME")) / "Downloads";
-      prepare(downloads);
-    });
+    session = std::make_unique<AppSession>(demo.hostAndPort(), LaunchOptions{.beforeLaunch = [&] {
+                                             downloads = std::filesystem::path(getenv("HOME")) / "Downloads";
+                                             prepare(downloads);
+                                           }});
     Velunar::MainPage* page = session->waitForLoadedMainPage();
     ASSERT_TRUE(page);
     session->evaluate(page->TandemoWebView, "document.getElementById('download').click()");
@@ -221,8 +221,9 @@ TEST(DesktopWebProcess, ItsDeathShowsTheErrorPanelAndRefreshRecovers) {
 
 TEST(DesktopZoom, IsReadWhenThePageIsBuiltAndKeptByTheShortcuts) {
   DemoService demo;
-  AppSession session(demo.hostAndPort(), Velunar::DeviceFamilyOverride::Desktop,
-                     [] { Velunar::MyRoaming::setRoamingField(Velunar::RoamingFields::WEB_ZOOM_LEVEL, "1.7"); });
+  AppSession session(demo.hostAndPort(), {.beforeLaunch = [] {
+                       Velunar::MyRoaming::setRoamingField(Velunar::RoamingFields::WEB_ZOOM_LEVEL, "1.7");
+                     }});
   Velunar::MainPage* page = session.waitForLoadedMainPage();
   ASSERT_TRUE(page);
   EXPECT_DOUBLE_EQ(page->TandemoWebView.ZoomLevel(), 1.7);

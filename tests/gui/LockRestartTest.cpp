@@ -4,10 +4,10 @@
 
 #include <cstdlib>
 
+#include "AppSession.h"
 #include "DemoService.h"
-#include "LockSession.h"
+#include "PreparedProcess.h"
 #include "TestHome.h"
-#include "TestPhase.h"
 #include "platform/MainLoop.h"
 #include "settings/MyRoaming.h"
 #include "settings/PasswordRecord.h"
@@ -25,22 +25,24 @@ void storeCredentials() {
   MyRoaming::setRoamingField(RoamingFields::SAVED_PASSWORD, Velunar::PasswordRecord::create("s3cret pass", 1000));
 }
 
-std::string status() { return LockSession::stored(RoamingFields::MANUAL_LOCK_LAST_STATUS); }
+std::string status() { return AppSession::stored(RoamingFields::MANUAL_LOCK_LAST_STATUS); }
 
 // Launches against the service the first phase started.
-std::unique_ptr<LockSession> launch() { return std::make_unique<LockSession>(std::getenv(SERVICE_VARIABLE)); }
+std::unique_ptr<AppSession> launch() {
+  return std::make_unique<AppSession>(std::getenv(SERVICE_VARIABLE), LaunchOptions::inTestHome());
+}
 
 // The login page is shown and stays: it did not pass through by itself.
-void expectItAsks(const LockSession& session) {
+void expectItAsks(const AppSession& session) {
   platform::iterateFor(std::chrono::seconds(1));
   EXPECT_TRUE(session.page<Velunar::ConnectPage>());
 }
 
-void logIn(const LockSession& session) {
+void logIn(const AppSession& session) {
   session.typeUserName("ALICE");
   expectItAsks(session);
   session.typePassword("s3cret pass");
-  EXPECT_TRUE(session.waitForMainPage());
+  EXPECT_TRUE(session.waitForWebClient());
 }
 
 // Runs the phases one after the other, each in a new process, against one service and one home.
@@ -48,17 +50,17 @@ void runPhases(std::initializer_list<const char*> phases, void (*prepare)()) {
   TestHome home;
   DemoService demo;
   if (prepare) prepare();
-  for (const char* phase : phases) ASSERT_TRUE(TestPhase::run(phase, {{SERVICE_VARIABLE, demo.hostAndPort()}})) << phase;
+  for (const char* phase : phases) ASSERT_TRUE(runPhase(phase, {{SERVICE_VARIABLE, demo.hostAndPort()}})) << phase;
 }
 
 }  // namespace
 
 TEST(LockRestart, ManualLockHoldsUntilTheLoginAndNotAfter) {
-  const auto phase = TestPhase::current();
+  const auto phase = currentPhase();
   if (!phase) return runPhases({"lock", "login", "pass"}, nullptr);
   auto session = launch();
   if (*phase == "lock") {
-    Velunar::MainPage* main = session->waitForMainPage();
+    Velunar::MainPage* main = session->waitForWebClient();
     ASSERT_TRUE(main);
     EXPECT_EQ(status(), "UNLOCKED");
     storeCredentials();
@@ -71,12 +73,12 @@ TEST(LockRestart, ManualLockHoldsUntilTheLoginAndNotAfter) {
     logIn(*session);
     EXPECT_EQ(status(), "UNLOCKED");
   } else {
-    EXPECT_TRUE(session->waitForMainPage());
+    EXPECT_TRUE(session->waitForWebClient());
   }
 }
 
 TEST(LockRestart, StartupLockAsksAtEveryLaunchAndLeavesTheManualStatus) {
-  const auto phase = TestPhase::current();
+  const auto phase = currentPhase();
   if (!phase) {
     return runPhases({"first", "second"}, [] {
       MyRoaming::setRoamingField(RoamingFields::LOCK_TYPE, "STARTUP");

@@ -11,7 +11,6 @@
 
 #include "AppSession.h"
 #include "DemoService.h"
-#include "LockSession.h"
 #include "OpenDialogs.h"
 #include "Screenshot.h"
 #include "TestHome.h"
@@ -46,8 +45,8 @@ class LockedMainPage : public testing::Test {
   void SetUp() override {
     // The renderer users get: the cairo one that tests elsewhere choose draws no web content at all.
     unsetenv("GSK_RENDERER");
-    session = std::make_unique<LockSession>(demo.hostAndPort());
-    main = session->waitForMainPage();
+    session = std::make_unique<AppSession>(demo.hostAndPort(), LaunchOptions::inTestHome());
+    main = session->waitForWebClient();
     ASSERT_TRUE(main);
     MyRoaming::setRoamingField(RoamingFields::SAVED_USERNAME, "Alice");
     MyRoaming::setRoamingField(RoamingFields::SAVED_PASSWORD, Velunar::PasswordRecord::create("s3cret pass", 1000));
@@ -63,7 +62,7 @@ class LockedMainPage : public testing::Test {
 
   TestHome home;
   DemoService demo;
-  std::unique_ptr<LockSession> session;
+  std::unique_ptr<AppSession> session;
   Velunar::MainPage* main = nullptr;
 };
 
@@ -81,7 +80,7 @@ TEST_F(LockedMainPage, ShowsNoPixelOfIt) {
 
 TEST_F(LockedMainPage, NoKeyOrShortcutReachesIt) {
   // What a key does when it does reach the web client.
-  LockSession::focus(main->TandemoWebView.widget());
+  AppSession::focus(main->TandemoWebView.widget());
   AppSession::evaluate(main->TandemoWebView, "document.getElementById('messageInput').focus(); true");
   session->keyboard().type("hi");
   ASSERT_EQ(messageTyped(), "hi");
@@ -97,7 +96,7 @@ TEST_F(LockedMainPage, NoKeyOrShortcutReachesIt) {
     return !focus || gtk_widget_is_ancestor(focus, login->Root().widget());
   };
 
-  LockSession::focus(login->UserNameField.widget());
+  AppSession::focus(login->UserNameField.widget());
   for (const char* key : {"Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "shift+Tab", "shift+Tab", "shift+Tab", "shift+Tab"}) {
     session->keyboard().press(key);
     EXPECT_TRUE(focusIsOnTheLoginPage()) << "after " << key;
@@ -105,7 +104,7 @@ TEST_F(LockedMainPage, NoKeyOrShortcutReachesIt) {
   for (const char* key : {"Up", "Down", "Left", "Right", "Page_Down", "Home", "End", "Escape", "Return", "F5",
                           "ctrl+r", "F11", "ctrl+l", "ctrl+shift+s", "ctrl+comma", "ctrl+plus", "ctrl+minus",
                           "ctrl+0", "ctrl+question", "ctrl+q", "alt+Left", "ctrl+Tab", "F6", "F10", "Menu", "x"}) {
-    LockSession::focus(login->UserNameField.widget());
+    AppSession::focus(login->UserNameField.widget());
     session->keyboard().press(key);
     EXPECT_TRUE(focusIsOnTheLoginPage()) << "after " << key;
     EXPECT_EQ(gtk_widget_get_root(main->Root().widget()), nullptr) << "after " << key;

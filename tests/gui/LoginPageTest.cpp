@@ -5,8 +5,8 @@
 
 #include <cstdlib>
 
+#include "AppSession.h"
 #include "DemoService.h"
-#include "LockSession.h"
 #include "TestHome.h"
 #include "lock/LockTypeCombo.h"
 #include "platform/MainLoop.h"
@@ -37,23 +37,23 @@ class LoginPage : public testing::Test {
 }  // namespace
 
 TEST_F(LoginPage, FirstLaunchPassesThroughAndRecordsUnlocked) {
-  LockSession session(demo.hostAndPort());
-  ASSERT_TRUE(session.waitForMainPage());
-  EXPECT_EQ(LockSession::stored(RoamingFields::LOCK_TYPE), "MANUALL");
-  EXPECT_EQ(LockSession::stored(RoamingFields::MANUAL_LOCK_LAST_STATUS), "UNLOCKED");
+  AppSession session(demo.hostAndPort(), LaunchOptions::inTestHome());
+  ASSERT_TRUE(session.waitForWebClient());
+  EXPECT_EQ(AppSession::stored(RoamingFields::LOCK_TYPE), "MANUALL");
+  EXPECT_EQ(AppSession::stored(RoamingFields::MANUAL_LOCK_LAST_STATUS), "UNLOCKED");
 }
 
 TEST_F(LoginPage, StartupLockWithoutCredentialsPassesThrough) {
   MyRoaming::setRoamingField(RoamingFields::LOCK_TYPE, "STARTUP");
-  LockSession session(demo.hostAndPort());
-  EXPECT_TRUE(session.waitForMainPage());
+  AppSession session(demo.hostAndPort(), LaunchOptions::inTestHome());
+  EXPECT_TRUE(session.waitForWebClient());
 }
 
 // Either order unlocks, with the user name in any letter case, and the main
 // page shown again is the one that was locked.
 TEST_F(LoginPage, TypingBothCredentialsUnlocksInEitherOrder) {
-  LockSession session(demo.hostAndPort());
-  Velunar::MainPage* main = session.waitForMainPage();
+  AppSession session(demo.hostAndPort(), LaunchOptions::inTestHome());
+  Velunar::MainPage* main = session.waitForWebClient();
   ASSERT_TRUE(main);
   storeCredentials("Alice", "s3cret pass");
   const struct {
@@ -64,7 +64,7 @@ TEST_F(LoginPage, TypingBothCredentialsUnlocksInEitherOrder) {
     SCOPED_TRACE(c.user);
     session.pressLockAction(main);
     ASSERT_TRUE(session.waitForLoginPage());
-    EXPECT_EQ(LockSession::stored(RoamingFields::MANUAL_LOCK_LAST_STATUS), "LOCKED");
+    EXPECT_EQ(AppSession::stored(RoamingFields::MANUAL_LOCK_LAST_STATUS), "LOCKED");
     if (c.passwordFirst) {
       session.typePassword("s3cret pass");
       settle();
@@ -75,8 +75,8 @@ TEST_F(LoginPage, TypingBothCredentialsUnlocksInEitherOrder) {
       ASSERT_TRUE(session.page<Velunar::ConnectPage>()) << "unlocked by the user name alone";
       session.typePassword("s3cret pass");
     }
-    EXPECT_EQ(session.waitForMainPage(), main);
-    EXPECT_EQ(LockSession::stored(RoamingFields::MANUAL_LOCK_LAST_STATUS), "UNLOCKED");
+    EXPECT_EQ(session.waitForWebClient(), main);
+    EXPECT_EQ(AppSession::stored(RoamingFields::MANUAL_LOCK_LAST_STATUS), "UNLOCKED");
   }
   // The selector in the settings pane was loaded each time the page came back.
   EXPECT_EQ(main->LockTypeCombo->ItemCount(), 3);
@@ -87,8 +87,8 @@ TEST_F(LoginPage, TypingBothCredentialsUnlocksInEitherOrder) {
 // matching name whose last letter is deleted, keeps the page locked, and
 // correcting the name then unlocks.
 TEST_F(LoginPage, EveryChangeOfAFieldDecidesAgain) {
-  LockSession session(demo.hostAndPort());
-  Velunar::MainPage* main = session.waitForMainPage();
+  AppSession session(demo.hostAndPort(), LaunchOptions::inTestHome());
+  Velunar::MainPage* main = session.waitForWebClient();
   ASSERT_TRUE(main);
   storeCredentials("Alice", "s3cret pass");
   const struct {
@@ -109,22 +109,22 @@ TEST_F(LoginPage, EveryChangeOfAFieldDecidesAgain) {
     session.focus(login->UserNameField.widget());
     session.keyboard().press("End");
     session.keyboard().press(c.correction);
-    EXPECT_EQ(session.waitForMainPage(), main);
+    EXPECT_EQ(session.waitForWebClient(), main);
   }
 }
 
 // A theme change leaves the earlier main page in the way back; the lock still
 // shows a login page that asks, and leads back to the page that was locked.
 TEST_F(LoginPage, LockAfterAThemeChangeStillAsks) {
-  LockSession session(demo.hostAndPort());
-  Velunar::MainPage* first = session.waitForMainPage();
+  AppSession session(demo.hostAndPort(), LaunchOptions::inTestHome());
+  Velunar::MainPage* first = session.waitForWebClient();
   ASSERT_TRUE(first);
   storeCredentials("Alice", "s3cret pass");
   gtk_widget_activate(first->DarkRadio.widget());
   Velunar::MainPage* themed = nullptr;
   ASSERT_TRUE(platform::iterateUntil([&] { return (themed = session.page<Velunar::MainPage>()) && themed != first; },
                                      std::chrono::seconds(30)));
-  ASSERT_TRUE(session.waitForMainPage());
+  ASSERT_TRUE(session.waitForWebClient());
   ASSERT_EQ(session.frame().BackStack().back().SourcePageType, session.app().navigator().mainPage());
 
   session.pressLockAction(themed);
@@ -134,7 +134,7 @@ TEST_F(LoginPage, LockAfterAThemeChangeStillAsks) {
   ASSERT_EQ(session.page<Velunar::ConnectPage>(), login) << "passed through";
   session.typeUserName("alice");
   session.typePassword("s3cret pass");
-  EXPECT_EQ(session.waitForMainPage(), themed);
+  EXPECT_EQ(session.waitForWebClient(), themed);
 }
 
 // Plain password text from an older version unlocks only when typed exactly,
@@ -143,19 +143,19 @@ TEST_F(LoginPage, PlainTextPasswordIsMatchedExactlyAndReplaced) {
   MyRoaming::setRoamingField(RoamingFields::SAVED_USERNAME, "Alice");
   MyRoaming::setRoamingField(RoamingFields::SAVED_PASSWORD, "Plain-Pass");
   MyRoaming::setRoamingField(RoamingFields::MANUAL_LOCK_LAST_STATUS, "LOCKED");
-  LockSession session(demo.hostAndPort());
+  AppSession session(demo.hostAndPort(), LaunchOptions::inTestHome());
   Velunar::ConnectPage* login = session.waitForLoginPage();
   ASSERT_TRUE(login);
   session.typeUserName("alice");
   session.typePassword("plain-pass");
   settle();
   EXPECT_EQ(session.page<Velunar::ConnectPage>(), login);
-  EXPECT_TRUE(LockSession::stored(RoamingFields::SAVED_PASSWORD) == "Plain-Pass") << "a refused case changed it";
+  EXPECT_TRUE(AppSession::stored(RoamingFields::SAVED_PASSWORD) == "Plain-Pass") << "a refused case changed it";
 
   session.keyboard().press("ctrl+a");
   session.keyboard().type("Plain-Pass");
-  ASSERT_TRUE(session.waitForMainPage());
-  const std::string stored = LockSession::stored(RoamingFields::SAVED_PASSWORD);
+  ASSERT_TRUE(session.waitForWebClient());
+  const std::string stored = AppSession::stored(RoamingFields::SAVED_PASSWORD);
   EXPECT_TRUE(PasswordRecord::isRecord(stored));
   EXPECT_TRUE(PasswordRecord::matches(stored, "Plain-Pass"));
 }
@@ -165,7 +165,7 @@ TEST_F(LoginPage, ShowsRightToLeftInAHebrewSession) {
   MyRoaming::setRoamingField(RoamingFields::SAVED_USERNAME, "Alice");
   MyRoaming::setRoamingField(RoamingFields::SAVED_PASSWORD, PasswordRecord::create("s3cret pass", TEST_ITERATIONS));
   MyRoaming::setRoamingField(RoamingFields::MANUAL_LOCK_LAST_STATUS, "LOCKED");
-  LockSession session(demo.hostAndPort());
+  AppSession session(demo.hostAndPort(), LaunchOptions::inTestHome());
   Velunar::ConnectPage* login = session.waitForLoginPage();
   ASSERT_TRUE(login);
   for (GtkWidget* widget : {login->Root().widget(), login->UserNameField.widget(), login->PasswordField.widget()})

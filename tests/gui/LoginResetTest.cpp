@@ -9,7 +9,6 @@
 
 #include "AppSession.h"
 #include "DemoService.h"
-#include "LockSession.h"
 #include "Mouse.h"
 #include "OpenDialogs.h"
 #include "PreparedProcess.h"
@@ -29,8 +28,8 @@ namespace {
 class LoginReset : public testing::Test {
  protected:
   void SetUp() override {
-    session = std::make_unique<LockSession>(demo.hostAndPort());
-    main = session->waitForMainPage();
+    session = std::make_unique<AppSession>(demo.hostAndPort(), LaunchOptions::inTestHome());
+    main = session->waitForWebClient();
     ASSERT_TRUE(main);
     ASSERT_EQ(markersAtLoad(), R"({"cookie":"fooName=ngvZghal","local":null,"unload":null,"idb":null})");
     MyRoaming::setRoamingField(RoamingFields::SAVED_USERNAME, "Alice");
@@ -63,14 +62,14 @@ class LoginReset : public testing::Test {
   void expectEverythingCleared() {
     EXPECT_EQ(markersAtLoad(), R"({"cookie":"fooName=ngvZghal","local":null,"unload":null,"idb":null})");
     EXPECT_EQ(lastPageCookie().find("demoMarker"), std::string::npos) << lastPageCookie();
-    EXPECT_EQ(LockSession::stored(RoamingFields::SAVED_USERNAME), "");
-    EXPECT_EQ(LockSession::stored(RoamingFields::SAVED_PASSWORD), "");
-    EXPECT_EQ(LockSession::stored(RoamingFields::MANUAL_LOCK_LAST_STATUS), "UNLOCKED");
+    EXPECT_EQ(AppSession::stored(RoamingFields::SAVED_USERNAME), "");
+    EXPECT_EQ(AppSession::stored(RoamingFields::SAVED_PASSWORD), "");
+    EXPECT_EQ(AppSession::stored(RoamingFields::MANUAL_LOCK_LAST_STATUS), "UNLOCKED");
   }
 
   TestHome home;
   DemoService demo;
-  std::unique_ptr<LockSession> session;
+  std::unique_ptr<AppSession> session;
   Velunar::MainPage* main = nullptr;
 };
 
@@ -82,10 +81,10 @@ TEST_F(LoginReset, FromTheLoginPageLeavesNothingOfTheSessionAndUnlocks) {
   askToReset(login->ForgotPassword, "Cancel");
   platform::iterateFor(std::chrono::milliseconds(300));
   EXPECT_EQ(session->page<Velunar::ConnectPage>(), login);
-  EXPECT_EQ(LockSession::stored(RoamingFields::SAVED_USERNAME), "Alice");
+  EXPECT_EQ(AppSession::stored(RoamingFields::SAVED_USERNAME), "Alice");
 
   askToReset(login->ForgotPassword, "Reset");
-  ASSERT_EQ(session->waitForMainPage(), main);
+  ASSERT_EQ(session->waitForWebClient(), main);
   expectEverythingCleared();
 }
 
@@ -101,7 +100,7 @@ TEST_F(LoginReset, QuestionPutsResetLastAsDestructiveAndKeysKeepEverything) {
     Keyboard(question).press(key);
     ASSERT_TRUE(OpenDialogs::waitUntilClosed(question));
     platform::iterateFor(std::chrono::milliseconds(300));
-    EXPECT_EQ(LockSession::stored(RoamingFields::SAVED_USERNAME), "Alice");
+    EXPECT_EQ(AppSession::stored(RoamingFields::SAVED_USERNAME), "Alice");
     EXPECT_EQ(session->page<Velunar::MainPage>(), main);
   }
 }
@@ -110,7 +109,7 @@ TEST_F(LoginReset, FromTheSettingsPaneKeepsTheMainPageAndLoadsTheClientAnew) {
   const std::size_t requestsBefore = demo.pageRequests().size();
   askToReset(main->ForgotPassword, "Reset");
   ASSERT_TRUE(platform::iterateUntil([&] { return demo.pageRequests().size() > requestsBefore; }, std::chrono::seconds(30)));
-  ASSERT_EQ(session->waitForMainPage(), main);
+  ASSERT_EQ(session->waitForWebClient(), main);
   EXPECT_NE(main->TandemoWebView.Source(), "about:blank");
   expectEverythingCleared();
 }
@@ -135,8 +134,8 @@ std::string siteLocalStorageFolder(const std::string& webData) {
 TEST(LoginResetFailure, SaysTheWebDataCouldNotBeClearedAndStillClearsTheCredentials) {
   if (!inPreparedProcess()) return;
   DemoService demo;
-  LockSession session(demo.hostAndPort());
-  Velunar::MainPage* main = session.waitForMainPage();
+  AppSession session(demo.hostAndPort(), LaunchOptions::inTestHome());
+  Velunar::MainPage* main = session.waitForWebClient();
   ASSERT_TRUE(main);
   MyRoaming::setRoamingField(RoamingFields::SAVED_USERNAME, "Alice");
   MyRoaming::setRoamingField(RoamingFields::SAVED_PASSWORD, Velunar::PasswordRecord::create("s3cret pass", 1000));
@@ -160,12 +159,12 @@ TEST(LoginResetFailure, SaysTheWebDataCouldNotBeClearedAndStillClearsTheCredenti
   const std::string said = OpenDialogs::text(message);
   EXPECT_NE(said.find("could not clear the data that the web client keeps"), std::string::npos) << said;
   EXPECT_NE(said.find(webData), std::string::npos) << said;
-  EXPECT_EQ(LockSession::stored(RoamingFields::SAVED_USERNAME), "");
-  EXPECT_EQ(LockSession::stored(RoamingFields::SAVED_PASSWORD), "");
+  EXPECT_EQ(AppSession::stored(RoamingFields::SAVED_USERNAME), "");
+  EXPECT_EQ(AppSession::stored(RoamingFields::SAVED_PASSWORD), "");
 
   Keyboard(message).press("Escape");
   ASSERT_TRUE(OpenDialogs::waitUntilClosed(message));
-  EXPECT_EQ(session.waitForMainPage(), main) << "the reset did not go on to the main page";
+  EXPECT_EQ(session.waitForWebClient(), main) << "the reset did not go on to the main page";
 }
 
 }  // namespace

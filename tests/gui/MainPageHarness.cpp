@@ -9,8 +9,6 @@
 
 #include "Command.h"
 #include "MainLoop.h"
-#include "app/App.h"
-#include "settings/Configuration.h"
 #include "platform/RenderTargetBitmap.h"
 #include "platform/Window.h"
 #include "ui/MainPage.h"
@@ -29,12 +27,9 @@ bool MainPageHarness::start() {
   }
   const std::string port = std::to_string(demo_->port());
 
-  Velunar::Configuration::current().serviceHost = demo_->hostAndPort();
-  app_ = std::make_unique<Velunar::App>();
-  app_->OnLaunched({});
+  session_.emplace(demo_->hostAndPort(), LaunchOptions{.family = std::nullopt, .ownHome = false});
   const bool shown = runMainLoopUntil([&] {
-    platform::Frame* frame = platform::Window::Current().Content();
-    page_ = frame ? dynamic_cast<Velunar::MainPage*>(frame->Content()) : nullptr;
+    page_ = session_->mainPage();
     return page_ && page_->isShown();
   });
   if (!shown) {

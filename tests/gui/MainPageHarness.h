@@ -1,21 +1,17 @@
 #pragma once
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "AppSession.h"
 #include "DemoService.h"
 #include "WindowManager.h"
 #include "platform/Element.h"
 
-namespace Velunar {
-class App;
-class MainPage;
-}  // namespace Velunar
-
-// The application running in this process against its own velunar-demo
-// service, optionally under a window manager. Use it in a prepared process
-// (PreparedProcess.h): it starts the toolkit's window in the process's home.
+// The application (an AppSession) running in this process against its own
+// velunar-demo service, optionally under a window manager, with the mouse a
+// user moves. Use it in a prepared process (PreparedProcess.h): it starts the
+// toolkit's window in the process's home.
 class MainPageHarness {
  public:
   struct Options {
@@ -54,6 +50,6 @@ class MainPageHarness {
   Options options_;
   std::optional<WindowManager> windowManager_;
   std::optional<DemoService> demo_;
-  std::unique_ptr<Velunar::App> app_;
+  std::optional<AppSession> session_;
   Velunar::MainPage* page_ = nullptr;
 };

@@ -36,7 +36,7 @@ std::string firstPageRequest(const DemoService& demo) {
 
 TEST(MainPageWebClient, DesktopRoadPlantsTheCookieAndNavigatesPlainly) {
   DemoService demo;
-  AppSession session(demo.hostAndPort(), DeviceFamilyOverride::Desktop);
+  AppSession session(demo.hostAndPort(), {.family = DeviceFamilyOverride::Desktop});
   ASSERT_TRUE(session.waitForLoadedMainPage());
   const std::string request = firstPageRequest(demo);
   EXPECT_NE(request.find("\"method\":\"GET\""), std::string::npos) << request;
@@ -50,8 +50,9 @@ TEST(MainPageWebClient, PhoneRoadSendsTheDesktopUserAgentOverHttpsWithoutTheCook
   DemoService demo({"--https", "--cert-out=" + folder + "/cert.pem"});
   std::ifstream certificate(folder + "/cert.pem");
   const std::string pem((std::istreambuf_iterator<char>(certificate)), {});
-  AppSession session(demo.hostAndPort(), DeviceFamilyOverride::Phone,
-                     [&] { platform::WebView::allowCertificateForHost(pem, "127.0.0.1"); });
+  AppSession session(demo.hostAndPort(), {.family = DeviceFamilyOverride::Phone, .beforeLaunch = [&] {
+                                            platform::WebView::allowCertificateForHost(pem, "127.0.0.1");
+                                          }});
   Velunar::MainPage* page = session.waitForLoadedMainPage();
   ASSERT_TRUE(page);
   EXPECT_EQ(page->TandemoWebView.Source().rfind("https://", 0), 0u) << page->TandemoWebView.Source();

@@ -1,5 +1,7 @@
 #pragma once
 #include <functional>
+#include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -23,3 +25,12 @@ bool inPreparedProcess(const ProcessSetup& setup = {});
 
 // The home folder of the prepared process.
 std::string preparedHome();
+
+// A test that needs the application to end and start again runs each launch
+// as a phase: the current test runs again in a new process for `phase`, in
+// this process's home, with `environment` added, and its body runs only that
+// phase there. Answers whether every expectation held there.
+bool runPhase(const std::string& phase, const std::map<std::string, std::string>& environment = {});
+
+// The phase this process runs, when it was started as one.
+std::optional<std::string> currentPhase();

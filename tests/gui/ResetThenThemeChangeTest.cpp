@@ -6,7 +6,6 @@
 
 #include "AppSession.h"
 #include "DemoService.h"
-#include "LockSession.h"
 #include "Mouse.h"
 #include "OpenDialogs.h"
 #include "PreparedProcess.h"
@@ -32,8 +31,8 @@ bool paneIsOpen(Velunar::MainPage& page) {
 TEST(ResetThenThemeChange, TheNewMainPageLoadsTheClientWithoutCredentialsAndTheProcessEndsCleanly) {
   if (!inPreparedProcess()) return;
   DemoService demo;
-  LockSession session(demo.hostAndPort());
-  Velunar::MainPage* before = session.waitForMainPage();
+  AppSession session(demo.hostAndPort(), LaunchOptions::inTestHome());
+  Velunar::MainPage* before = session.waitForWebClient();
   ASSERT_TRUE(before);
   MyRoaming::setRoamingField(RoamingFields::SAVED_USERNAME, "Alice");
   MyRoaming::setRoamingField(RoamingFields::SAVED_PASSWORD, Velunar::PasswordRecord::create("s3cret pass", 1000));
@@ -53,7 +52,7 @@ TEST(ResetThenThemeChange, TheNewMainPageLoadsTheClientWithoutCredentialsAndTheP
   Mouse::click(OpenDialogs::button(question, "Reset"));
   ASSERT_TRUE(OpenDialogs::waitUntilClosed(question));
   // The web client is still in its pagehide handler: the reset has not got past the unload.
-  ASSERT_EQ(LockSession::stored(RoamingFields::SAVED_USERNAME), "Alice") << "the unload was over too soon";
+  ASSERT_EQ(AppSession::stored(RoamingFields::SAVED_USERNAME), "Alice") << "the unload was over too soon";
   Mouse::click(other.widget());
 
   Velunar::MainPage* after = nullptr;
@@ -61,17 +60,17 @@ TEST(ResetThenThemeChange, TheNewMainPageLoadsTheClientWithoutCredentialsAndTheP
     after = session.page<Velunar::MainPage>();
     return after && after != before;
   })) << "the theme change showed no new main page";
-  ASSERT_EQ(session.waitForMainPage(), after) << "the new main page did not load the web client";
-  EXPECT_TRUE(AppSession::waitUntil([] { return LockSession::stored(RoamingFields::SAVED_USERNAME).empty(); }))
+  ASSERT_EQ(session.waitForWebClient(), after) << "the new main page did not load the web client";
+  EXPECT_TRUE(AppSession::waitUntil([] { return AppSession::stored(RoamingFields::SAVED_USERNAME).empty(); }))
       << "the reset did not go on once the old page was gone";
-  EXPECT_EQ(LockSession::stored(RoamingFields::SAVED_PASSWORD), "");
-  EXPECT_EQ(LockSession::stored(RoamingFields::SAVED_THEME), wasDark ? "Light" : "Dark");
+  EXPECT_EQ(AppSession::stored(RoamingFields::SAVED_PASSWORD), "");
+  EXPECT_EQ(AppSession::stored(RoamingFields::SAVED_THEME), wasDark ? "Light" : "Dark");
   EXPECT_EQ(after->DarkRadio.IsChecked(), !wasDark);
   // The reset ends by loading the client anew in the page then shown: the first
   // load, the new page's and the reset's.
   EXPECT_TRUE(AppSession::waitUntil([&] { return demo.pageRequests().size() >= 3; }))
       << demo.pageRequests().size() << " page requests";
-  EXPECT_EQ(session.waitForMainPage(), after);
+  EXPECT_EQ(session.waitForWebClient(), after);
 }
 
 }  // namespace

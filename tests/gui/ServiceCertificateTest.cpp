@@ -34,8 +34,9 @@ struct HttpsDemo {
 
 // The application in this process on the phone road, trusting this certificate for the service host.
 std::unique_ptr<AppSession> phoneTrusting(const std::string& serviceHost, const std::string& pem) {
-  return std::make_unique<AppSession>(serviceHost, DeviceFamilyOverride::Phone,
-                                      [&] { Velunar::Configuration::current().serviceCertificate = pem; });
+  return std::make_unique<AppSession>(
+      serviceHost, LaunchOptions{.family = DeviceFamilyOverride::Phone,
+                                 .beforeLaunch = [&] { Velunar::Configuration::current().serviceCertificate = pem; }});
 }
 
 bool showsError(AppSession& session, const std::string& text) {

@@ -14,8 +14,8 @@
 #include <stdexcept>
 
 #include "../TempFolder.h"
+#include "AppSession.h"
 #include "DemoService.h"
-#include "LockSession.h"
 #include "OpenDialogs.h"
 #include "PreparedProcess.h"
 #include "platform/MainLoop.h"
@@ -47,7 +47,7 @@ std::size_t messagesAfterSettling() {
   return OpenDialogs::shown().size();
 }
 
-bool windowShown(const LockSession& session) { return gtk_widget_get_visible(GTK_WIDGET(session.window())); }
+bool windowShown(const AppSession& session) { return gtk_widget_get_visible(GTK_WIDGET(session.window())); }
 
 ProcessSetup preparedBy(std::function<void(const std::string& home)> prepare) {
   ProcessSetup setup;
@@ -98,8 +98,8 @@ TEST_P(SettingsCannotBeUsed, WindowShowsAndTheUserIsToldOnceAndNothingOnDiskChan
   const std::string kept = GetParam().kept(home);
   const std::string before = describePath(kept);
   DemoService demo;
-  LockSession session(demo.hostAndPort());
-  ASSERT_TRUE(session.waitForMainPage());
+  AppSession session(demo.hostAndPort(), LaunchOptions::inTestHome());
+  ASSERT_TRUE(session.waitForWebClient());
   EXPECT_TRUE(windowShown(session));
   GtkWindow* message = waitForMessage(GetParam().told);
   ASSERT_TRUE(message);
@@ -145,14 +145,14 @@ TEST(SettingsTrouble, CorrectCredentialsUnlockWhenTheStoreCannotBeWritten) {
   const std::string home = preparedHome();
   const std::string before = readBytes(settingsFile(home));
   DemoService demo;
-  LockSession session(demo.hostAndPort());
+  AppSession session(demo.hostAndPort(), LaunchOptions::inTestHome());
   ASSERT_TRUE(session.waitForLoginPage());
   EXPECT_TRUE(windowShown(session));
   platform::iterateFor(std::chrono::milliseconds(500));
   ASSERT_TRUE(session.page<Velunar::ConnectPage>()) << "let through without the credentials";
   session.typeUserName("alice");
   session.typePassword("s3cret pass");
-  EXPECT_TRUE(session.waitForMainPage());
+  EXPECT_TRUE(session.waitForWebClient());
   EXPECT_TRUE(waitForMessage("cannot save"));
   EXPECT_EQ(messagesAfterSettling(), 1u);
   EXPECT_EQ(readBytes(settingsFile(home)), before);
@@ -165,8 +165,8 @@ TEST(SettingsTrouble, DamageFoundWhileRunningIsToldAtOnce) {
   const std::string home = preparedHome();
   const std::string junk = "[Tandemo\nLockType=\xff\n";
   DemoService demo;
-  LockSession session(demo.hostAndPort());
-  ASSERT_TRUE(session.waitForMainPage());
+  AppSession session(demo.hostAndPort(), LaunchOptions::inTestHome());
+  ASSERT_TRUE(session.waitForWebClient());
   platform::iterateFor(std::chrono::milliseconds(500));
   ASSERT_TRUE(OpenDialogs::shown().empty());
   writeBytes(settingsFile(home), junk);
@@ -196,8 +196,8 @@ TEST(SettingsTrouble, FileRefusedByItsPermissionsIsToldAndLeftAsItIs) {
   const std::string before = describePath(settingsFile(home));
   becomeNobody(home);
   DemoService demo;
-  LockSession session(demo.hostAndPort());
-  ASSERT_TRUE(session.waitForMainPage());
+  AppSession session(demo.hostAndPort(), LaunchOptions::inTestHome());
+  ASSERT_TRUE(session.waitForWebClient());
   EXPECT_TRUE(windowShown(session));
   GtkWindow* message = waitForMessage("cannot read");
   ASSERT_TRUE(message);
@@ -221,8 +221,8 @@ TEST(SettingsTrouble, WritesGoThroughALinkedSettingsFile) {
     return;
   const std::string home = preparedHome();
   DemoService demo;
-  LockSession session(demo.hostAndPort());
-  ASSERT_TRUE(session.waitForMainPage());
+  AppSession session(demo.hostAndPort(), LaunchOptions::inTestHome());
+  ASSERT_TRUE(session.waitForWebClient());
   EXPECT_EQ(fs::read_symlink(settingsFile(home)), "../../dotfiles/velunar.ini");
   const std::string target = readBytes(home + "/dotfiles/velunar.ini");
   EXPECT_NE(target.find("# mine"), std::string::npos) << target;

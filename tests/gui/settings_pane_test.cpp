@@ -15,7 +15,6 @@
 #include "DemoService.h"
 #include "Keyboard.h"
 #include "OpenDialogs.h"
-#include "RunningApp.h"
 #include "TestHome.h"
 #include "settings/Configuration.h"
 #include "chrome/ContactLink.h"
@@ -85,7 +84,7 @@ std::string arrowDirection(platform::Button button) {
 TEST(SettingsPane, HamburgerTogglesAndClosePanelCloses) {
   TestHome home;
   DemoService demo;
-  RunningApp app(demo.hostAndPort());
+  AppSession app(demo.hostAndPort(), LaunchOptions::toMainPage());
   MainPage& page = *app.mainPage();
   ASSERT_FALSE(page.SplitViewContainer.IsPaneOpen());
 
@@ -107,7 +106,7 @@ TEST(SettingsPane, HamburgerTogglesAndClosePanelCloses) {
 TEST(SettingsPane, ShowsTheVersionAsMajorMinorBuild) {
   TestHome home;
   DemoService demo;
-  RunningApp app(demo.hostAndPort());
+  AppSession app(demo.hostAndPort(), LaunchOptions::toMainPage());
   const std::string version = app.mainPage()->AppVersion.text();
   EXPECT_TRUE(std::regex_match(version, std::regex("V[0-9]+\\.[0-9]+\\.[0-9]+"))) << version;
 }
@@ -118,7 +117,7 @@ TEST_P(PaneInWindow, OverlaysTheContentWithoutSqueezingIt) {
   const auto [width, height] = GetParam();
   TestHome home;
   DemoService demo;
-  RunningApp app(demo.hostAndPort(), width, height);
+  AppSession app(demo.hostAndPort(), LaunchOptions::toMainPage(width, height));
   MainPage& page = *app.mainPage();
   ASSERT_TRUE(waitUntil([&] { return page.ActualWidth() == width; })) << page.ActualWidth();
   const int webWidth = page.TandemoWebView.actualWidth();
@@ -143,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(DesktopAndPhone, PaneInWindow, testing::Values(std::pai
 TEST(SettingsPane, KeyboardReachesEveryControlAndEscapeCloses) {
   TestHome home;
   DemoService demo;
-  RunningApp app(demo.hostAndPort(), 360, 720);
+  AppSession app(demo.hostAndPort(), LaunchOptions::toMainPage(360, 720));
   MainPage& page = *app.mainPage();
   gtk_widget_grab_focus(page.Hamburger.widget());
   press(page.Hamburger);
@@ -195,7 +194,7 @@ TEST_P(PaneInLanguage, CloseGlyphPaneAndPrivacyStatementRunRightToLeftOnlyWhenTh
   setenv("LC_ALL", c.locale, 1);
   TestHome home;
   DemoService demo;
-  RunningApp app(demo.hostAndPort(), 1280, 800);
+  AppSession app(demo.hostAndPort(), LaunchOptions::toMainPage(1280, 800));
   MainPage& page = *app.mainPage();
 
   EXPECT_EQ(page.ClosePanel.content(), c.rightToLeft ? "\uE0E3" : "");
@@ -236,7 +235,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(SettingsPane, PrivacyStatementFitsTheNarrowPageAndCloses) {
   TestHome home;
   DemoService demo;
-  RunningApp app(demo.hostAndPort(), 360, 720);
+  AppSession app(demo.hostAndPort(), LaunchOptions::toMainPage(360, 720));
   MainPage& page = *app.mainPage();
   press(page.PrivacyButton);
   GtkWindow* dialog = OpenDialogs::waitForShown();
@@ -254,7 +253,7 @@ TEST(SettingsPane, PrivacyStatementFitsTheNarrowPageAndCloses) {
 TEST(SettingsPane, PrivacyStatementThatCannotShowBecomesAMessage) {
   TestHome home;
   DemoService demo;
-  RunningApp app(demo.hostAndPort());
+  AppSession app(demo.hostAndPort(), LaunchOptions::toMainPage());
   platform::ContentDialog other;
   other.setTitle("Another question");
   other.ShowAsync(nullptr);
@@ -274,7 +273,7 @@ TEST(SettingsPane, ContactLinkOpensTheMailProgramWithTheConfiguredAddress) {
   std::vector<std::string> opened;
   platform::setUriLauncherForTesting([&](const std::string& uri) { opened.push_back(uri); });
   DemoService demo;
-  RunningApp app(demo.hostAndPort());
+  AppSession app(demo.hostAndPort(), LaunchOptions::toMainPage());
   MainPage& page = *app.mainPage();
   const std::string expected = Velunar::ContactLink::mailto("help+velunar@example.org");
   EXPECT_EQ(page.ContactUsEmail.NavigateUri(), expected);

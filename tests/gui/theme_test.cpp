@@ -8,9 +8,8 @@
 
 #include "AppSession.h"
 #include "DemoService.h"
-#include "RunningApp.h"
+#include "PreparedProcess.h"
 #include "TestHome.h"
-#include "TestPhase.h"
 #include "platform/MainLoop.h"
 #include "platform/SettingsFile.h"
 #include "platform/Theme.h"
@@ -25,7 +24,7 @@ std::optional<std::string> storedTheme() { return platform::SettingsFile().read(
 void store(const std::string& theme) { platform::SettingsFile().write("Tandemo", "SavedTheme", theme); }
 
 bool webSees(MainPage& page, bool dark) {
-  return AppSession::waitUntil([&] { return RunningApp::webColorScheme(page) == (dark ? "dark" : "light"); });
+  return AppSession::waitUntil([&] { return AppSession::webColorScheme(page) == (dark ? "dark" : "light"); });
 }
 
 // Chooses a radio button as the keyboard does; the page handles it from the main loop.
@@ -48,7 +47,7 @@ TEST_P(ThemeAtStart, RadioButtonsAndWindowFollowTheStoredChoice) {
   TestHome home;
   if (c.stored) store(*c.stored);
   DemoService demo;
-  RunningApp app(demo.hostAndPort());
+  AppSession app(demo.hostAndPort(), LaunchOptions::toMainPage());
   MainPage* page = app.mainPage();
   EXPECT_EQ(page->DarkRadio.IsChecked(), c.darkRadio);
   EXPECT_EQ(page->LightRadio.IsChecked(), !c.darkRadio);
@@ -69,9 +68,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<StoredChoice>& info) { return info.param.stored.value_or("Nothing"); });
 
 TEST(Theme, EachClickStoresAppliesAndShowsANewMainPageThatTheNextStartKeeps) {
-  if (TestPhase::current() == "next start") {
+  if (currentPhase() == "next start") {
     DemoService demo;
-    RunningApp app(demo.hostAndPort());
+    AppSession app(demo.hostAndPort(), LaunchOptions::toMainPage());
     EXPECT_EQ(platform::applicationTheme(), platform::ElementTheme::Light);
     EXPECT_FALSE(platform::windowIsDark());
     EXPECT_TRUE(app.mainPage()->LightRadio.IsChecked());
@@ -81,7 +80,7 @@ TEST(Theme, EachClickStoresAppliesAndShowsANewMainPageThatTheNextStartKeeps) {
   TestHome home;
   {
     DemoService demo;
-    RunningApp app(demo.hostAndPort());
+    AppSession app(demo.hostAndPort(), LaunchOptions::toMainPage());
     // A page kept for the lock must not come back in place of a new one either.
     app.mainPage()->setNavigationCacheMode(platform::NavigationCacheMode::Required);
     const struct {
@@ -99,7 +98,7 @@ TEST(Theme, EachClickStoresAppliesAndShowsANewMainPageThatTheNextStartKeeps) {
       before->Root().setTag("shown before");
       const size_t backStack = app.frame().BackStack().size();
       choose(before->*c.radio);
-      MainPage* after = app.waitForMainPage(before);
+      MainPage* after = app.waitForNewMainPage(before);
       ASSERT_TRUE(after) << "no new main page";
       EXPECT_EQ(after->Root().tag(), "") << "a main page came back instead of a new one";
       EXPECT_EQ(app.frame().BackStack().size(), backStack + 1);
@@ -112,14 +111,14 @@ TEST(Theme, EachClickStoresAppliesAndShowsANewMainPageThatTheNextStartKeeps) {
       EXPECT_TRUE(webSees(*after, c.dark));
     }
   }
-  EXPECT_TRUE(TestPhase::run("next start"));
+  EXPECT_TRUE(runPhase("next start"));
 }
 
 TEST(Theme, OtherSendersAndTagsChangeNothing) {
   TestHome home;
   store("Dark");
   DemoService demo;
-  RunningApp app(demo.hostAndPort());
+  AppSession app(demo.hostAndPort(), LaunchOptions::toMainPage());
   MainPage* page = app.mainPage();
 
   auto radio = [](const char* group, const char* tag) {
