@@ -11,6 +11,8 @@ namespace {
 constexpr const char* contentKey = "velunar-content";
 }
 
+GType Button::widgetType() { return GTK_TYPE_BUTTON; }
+
 Button Button::create() { return Button(gtk_button_new()); }
 
 Button Button::cast(Element element) {

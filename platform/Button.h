@@ -10,6 +10,7 @@ namespace platform {
 // symbol glyph is drawn as the matching icon of the desktop's icon theme.
 class Button : public Element {
  public:
+  static GType widgetType();
   Button() = default;
   explicit Button(GtkWidget* widget) : Element(widget) {}
   static Button create();

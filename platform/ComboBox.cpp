@@ -58,6 +58,8 @@ ComboBoxItem itemAt(GtkListStore* store, GtkTreeIter* iter) {
 }
 }  // namespace
 
+GType ComboBox::widgetType() { return GTK_TYPE_COMBO_BOX; }
+
 void ComboBox::AddItem(const ComboBoxItem& item) {
   GtkListStore* store = storeOf(widget_);
   GtkTreeIter iter;

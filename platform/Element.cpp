@@ -61,6 +61,8 @@ bool overWebContent(GtkWidget* widget, double x, double y) {
 }
 }  // namespace
 
+GType Element::widgetType() { return GTK_TYPE_WIDGET; }
+
 Visibility Element::visibility() const {
   return gtk_widget_get_visible(widget_) ? Visibility::Visible : Visibility::Collapsed;
 }

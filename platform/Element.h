@@ -6,6 +6,8 @@
 #include "platform/Enums.h"
 #include "platform/Subscription.h"
 
+#include <glib-object.h>
+
 typedef struct _GtkWidget GtkWidget;
 
 namespace platform {
@@ -14,6 +16,8 @@ namespace platform {
 // widget; a default-constructed handle stands for a missing element.
 class Element {
  public:
+  // The widget type a layout must give for this kind of handle (Layout::get).
+  static GType widgetType();
   Element() = default;
   explicit Element(GtkWidget* widget) : widget_(widget) {}
 

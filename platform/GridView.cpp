@@ -4,6 +4,8 @@
 
 namespace platform {
 
+GType GridView::widgetType() { return GTK_TYPE_BOX; }
+
 std::vector<Element> GridView::Items() const {
   std::vector<Element> items;
   for (GtkWidget* child = gtk_widget_get_first_child(widget_); child; child = gtk_widget_get_next_sibling(child))

@@ -15,6 +15,8 @@ gboolean openWithDesktop(GtkLinkButton* button, gpointer) {
 }
 }  // namespace
 
+GType HyperlinkButton::widgetType() { return GTK_TYPE_LINK_BUTTON; }
+
 HyperlinkButton::HyperlinkButton(GtkWidget* widget) : Element(widget) {
   if (widget && !g_object_get_data(G_OBJECT(widget), "velunar-link-wired")) {
     g_object_set_data(G_OBJECT(widget), "velunar-link-wired", GINT_TO_POINTER(1));

@@ -1,6 +1,7 @@
 #include "platform/Layout.h"
 
 #include <adwaita.h>
+#include <gtkmm/builder.h>
 
 #include <stdexcept>
 
@@ -23,32 +24,32 @@ void registerLayoutTypes() {
 }
 }  // namespace
 
-Layout::Layout(const std::string& resource) : builder_(gtk_builder_new()) {
+Layout::Layout(const std::string& resource) {
   registerLayoutTypes();
   ensureResourcesRegistered();
   const ResourceLoader bindsTheDomain;
+  builder_ = Gtk::Builder::create();
   // Every layout's texts come from this one domain; a layout names none of its
   // own, since GTK 4.8 reads freed memory when a layout's domain replaces the builder's.
-  gtk_builder_set_translation_domain(builder_, ResourceLoader::domain);
-  GError* error = nullptr;
-  const std::string path = resourcePath(resource);
-  if (!gtk_builder_add_from_resource(builder_, path.c_str(), &error)) {
-    std::string message = error ? error->message : "unknown error";
-    g_clear_error(&error);
-    g_object_unref(builder_);
-    throw std::runtime_error("Cannot load layout " + resource + ": " + message);
+  builder_->set_translation_domain(ResourceLoader::domain);
+  try {
+    builder_->add_from_resource(resourcePath(resource));
+  } catch (const Glib::Error& error) {
+    throw std::runtime_error("Cannot load layout " + resource + ": " + error.what());
   }
   // The root of a page layout is named after the resource: "MainPage.ui" -> "MainPage".
   rootName_ = resource.substr(0, resource.rfind('.'));
 }
 
-Layout::~Layout() { g_object_unref(builder_); }
+Layout::~Layout() = default;
 
 Element Layout::root() const { return find(rootName_); }
 
-Element Layout::find(const std::string& name) const {
-  GObject* object = gtk_builder_get_object(builder_, name.c_str());
-  return object && GTK_IS_WIDGET(object) ? Element(GTK_WIDGET(object)) : Element();
+Element Layout::find(const std::string& name) const { return find(name, Element::widgetType()); }
+
+Element Layout::find(const std::string& name, GType type) const {
+  const auto object = builder_->get_object(name);
+  return object && G_TYPE_CHECK_INSTANCE_TYPE(object->gobj(), type) ? Element(GTK_WIDGET(object->gobj())) : Element();
 }
 
 }  // namespace platform

@@ -1,9 +1,12 @@
 #pragma once
+#include <memory>
 #include <string>
 
 #include "platform/Element.h"
 
-typedef struct _GtkBuilder GtkBuilder;
+namespace Gtk {
+class Builder;
+}
 
 namespace platform {
 
@@ -19,13 +22,17 @@ class Layout {
 
   Element root() const;
   Element find(const std::string& name) const;
+  // The element as a handle of type T; empty when the layout gives the name
+  // another kind of widget, so no handle ever holds a widget of the wrong type.
   template <typename T>
   T get(const std::string& name) const {
-    return T(find(name).widget());
+    return T(find(name, T::widgetType()).widget());
   }
 
  private:
-  GtkBuilder* builder_;
+  Element find(const std::string& name, GType type) const;
+
+  std::shared_ptr<Gtk::Builder> builder_;
   std::string rootName_;
 };
 

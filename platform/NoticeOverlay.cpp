@@ -4,6 +4,8 @@
 
 namespace platform {
 
+GType NoticeOverlay::widgetType() { return ADW_TYPE_TOAST_OVERLAY; }
+
 void NoticeOverlay::show(const std::string& text) {
   if (!widget_) return;
   // The toast's title is markup: a file name is shown as it is.

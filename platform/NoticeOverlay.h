@@ -9,6 +9,7 @@ namespace platform {
 // few seconds (libadwaita's toasts).
 class NoticeOverlay : public Element {
  public:
+  static GType widgetType();
   NoticeOverlay() = default;
   explicit NoticeOverlay(GtkWidget* widget) : Element(widget) {}
 

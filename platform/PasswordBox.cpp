@@ -8,6 +8,8 @@
 
 namespace platform {
 
+GType PasswordBox::widgetType() { return GTK_TYPE_PASSWORD_ENTRY; }
+
 PasswordBox PasswordBox::create() {
   GtkWidget* entry = gtk_password_entry_new();
   gtk_password_entry_set_show_peek_icon(GTK_PASSWORD_ENTRY(entry), TRUE);

@@ -10,6 +10,7 @@ namespace platform {
 // Its parent owns it.
 class PasswordBox : public FrameworkElement {
  public:
+  static GType widgetType();
   using FrameworkElement::FrameworkElement;
 
   static PasswordBox create();

@@ -4,6 +4,8 @@
 
 namespace platform {
 
+GType ProgressRing::widgetType() { return GTK_TYPE_SPINNER; }
+
 ProgressRing ProgressRing::create() {
   ProgressRing ring(gtk_spinner_new());
   ring.setIsActive(false);

@@ -6,6 +6,7 @@ namespace platform {
 // A busy indicator; shown only while active.
 class ProgressRing : public Element {
  public:
+  static GType widgetType();
   ProgressRing() = default;
   explicit ProgressRing(GtkWidget* widget) : Element(widget) {}
   // A new ring, inactive; its parent owns it.

@@ -10,6 +10,7 @@ namespace platform {
 // every click by the user, also on the option already chosen.
 class RadioButton : public Element {
  public:
+  static GType widgetType();
   RadioButton() = default;
   explicit RadioButton(GtkWidget* widget) : Element(widget) {}
   static RadioButton cast(Element element);

@@ -83,6 +83,8 @@ void returnFocus(GtkWidget* overlay) {
 }
 }  // namespace
 
+GType SplitView::widgetType() { return GTK_TYPE_OVERLAY; }
+
 SplitView::SplitView(GtkWidget* widget) : Element(widget) {
   if (widget && !g_object_get_data(G_OBJECT(widget), wiredKey)) {
     g_object_set_data(G_OBJECT(widget), wiredKey, GINT_TO_POINTER(1));

@@ -9,6 +9,7 @@ namespace platform {
 // back to where it was before.
 class SplitView : public Element {
  public:
+  static GType widgetType();
   SplitView() = default;
   explicit SplitView(GtkWidget* widget);
 

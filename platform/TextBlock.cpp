@@ -4,6 +4,8 @@
 
 namespace platform {
 
+GType TextBlock::widgetType() { return GTK_TYPE_LABEL; }
+
 TextBlock TextBlock::create() {
   GtkWidget* label = gtk_label_new(nullptr);
   gtk_label_set_xalign(GTK_LABEL(label), 0.0f);

@@ -8,6 +8,8 @@
 
 namespace platform {
 
+GType TextBox::widgetType() { return GTK_TYPE_ENTRY; }
+
 TextBox TextBox::create() { return TextBox(gtk_entry_new()); }
 
 void TextBox::setPlaceholderText(const std::string& value) {

@@ -9,6 +9,7 @@ namespace platform {
 // A one-line text entry. Its parent owns it.
 class TextBox : public FrameworkElement {
  public:
+  static GType widgetType();
   using FrameworkElement::FrameworkElement;
 
   static TextBox create();

@@ -7,6 +7,8 @@
 
 namespace platform {
 
+GType ToggleSwitch::widgetType() { return GTK_TYPE_SWITCH; }
+
 ToggleSwitch ToggleSwitch::cast(Element element) {
   return element && GTK_IS_SWITCH(element.widget()) ? ToggleSwitch(element.widget()) : ToggleSwitch();
 }

@@ -7,6 +7,7 @@ namespace platform {
 
 class ToggleSwitch : public Element {
  public:
+  static GType widgetType();
   ToggleSwitch() = default;
   explicit ToggleSwitch(GtkWidget* widget) : Element(widget) {}
   static ToggleSwitch cast(Element element);

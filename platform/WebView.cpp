@@ -10,28 +10,10 @@
 #include "platform/Dispatch.h"
 #include "platform/WebSession.h"
 #include "platform/WebViewState.h"
+#include "platform/WebViewWidget.h"
 
 namespace platform {
 namespace {
-
-using Constructor = GObject* (*)(GType, guint, GObjectConstructParam*);
-using Constructed = void (*)(GObject*);
-Constructor engineConstructor = nullptr;
-Constructed engineConstructed = nullptr;
-
-// Every web view of the application, whether a layout or code creates it,
-// shares the application's session instead of the engine's default one.
-GObject* constructWithApplicationSession(GType type, guint count, GObjectConstructParam* params) {
-  for (guint i = 0; i < count; ++i)
-    if (g_str_equal(params[i].pspec->name, "network-session") && !g_value_get_object(params[i].value))
-      g_value_set_object(params[i].value, WebSession::get());
-  return engineConstructor(type, count, params);
-}
-
-void constructedWithState(GObject* object) {
-  engineConstructed(object);
-  WebViewState::of(WEBKIT_WEB_VIEW(object));
-}
 
 WebKitWebView* engine(GtkWidget* widget) { return widget ? WEBKIT_WEB_VIEW(widget) : nullptr; }
 
@@ -168,14 +150,11 @@ Subscription subscribe(GtkWidget* widget, Event WebViewState::*event, Handler ha
 
 }  // namespace
 
-void WebView::registerType() {
-  if (engineConstructor) return;
-  auto* objectClass = G_OBJECT_CLASS(g_type_class_ref(webkit_web_view_get_type()));
-  engineConstructor = objectClass->constructor;
-  engineConstructed = objectClass->constructed;
-  objectClass->constructor = constructWithApplicationSession;
-  objectClass->constructed = constructedWithState;
-}
+GType WebView::widgetType() { return WebViewWidget::type(); }
+
+void WebView::registerType() { g_type_ensure(WebViewWidget::type()); }
+
+WebView WebView::create() { return WebView(WebViewWidget::create()); }
 
 void WebView::setNavigationTimeout(unsigned milliseconds) { WebViewState::navigationTimeoutMilliseconds = milliseconds; }
 

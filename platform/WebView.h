@@ -50,12 +50,14 @@ class PermissionRequest {
 // unhandled-error guard.
 class WebView : public Element {
  public:
+  static GType widgetType();
   WebView() = default;
   explicit WebView(GtkWidget* widget) : Element(widget) {}
-  // Layouts name the engine's widget type; it must exist before they load.
-  // Call it before any web view is created: from then on every web view, from
-  // a layout or from code, uses the application's network session.
+  // Layouts name the application's web view type ("VelunarWebView"); it must
+  // exist before they load. Views of that type, from a layout or from create,
+  // use the application's network session.
   static void registerType();
+  static WebView create();
 
   void setIsJavaScriptEnabled(bool value);
   void setIsIndexedDBEnabled(bool value);

@@ -23,7 +23,7 @@ class WebViewUnload : public testing::Test {
       <object class="GtkWindow" id="window">
         <property name="default-width">800</property>
         <property name="default-height">600</property>
-        <child><object class="WebKitWebView" id="view"/></child>
+        <child><object class="VelunarWebView" id="view"/></child>
       </object></interface>)", -1);
     window = GTK_WINDOW(gtk_builder_get_object(builder, "window"));
     view = WebView(GTK_WIDGET(gtk_builder_get_object(builder, "view")));

@@ -30,7 +30,7 @@ inline constexpr char kLayout[] = R"(<interface>
   <object class="GtkWindow" id="window">
     <property name="default-width">800</property>
     <property name="default-height">600</property>
-    <child><object class="WebKitWebView" id="TandemoWebView"/></child>
+    <child><object class="VelunarWebView" id="TandemoWebView"/></child>
   </object>
 </interface>)";
 

@@ -24,10 +24,14 @@ TEST_F(WebViewTest, LayoutViewUsesTheApplicationSessionUnderTheDataFolder) {
   EXPECT_EQ(std::string(webkit_website_data_manager_get_base_cache_directory(data)),
             std::string(g_get_user_cache_dir()) + "/velunar/web");
 
-  GtkWidget* fromCode = webkit_web_view_new();
-  g_object_ref_sink(fromCode);
+  GtkWidget* fromCode = g_object_ref_sink(WebView::create().widget());
   EXPECT_EQ(webkit_web_view_get_network_session(WEBKIT_WEB_VIEW(fromCode)), session);
   g_object_unref(fromCode);
+
+  // The engine's own class is left as it is: its views keep the engine's default session.
+  GtkWidget* plain = g_object_ref_sink(webkit_web_view_new());
+  EXPECT_EQ(webkit_web_view_get_network_session(WEBKIT_WEB_VIEW(plain)), webkit_network_session_get_default());
+  g_object_unref(plain);
 }
 
 // --- Navigation events and failures ------------------------------------------------------------
