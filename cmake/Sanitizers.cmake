@@ -8,8 +8,11 @@ option(VELUNAR_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSaniti
 set(VELUNAR_SANITIZER_EXIT_CODE 86)
 
 if(VELUNAR_SANITIZE)
-  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
-  add_link_options(-fsanitize=address,undefined)
+  # No vptr check: WebKit is built without RTTI and calls the standard library's
+  # shared_ptr code compiled into our programs, which then finds no type
+  # information on WebKit's own objects.
+  add_compile_options(-fsanitize=address,undefined -fno-sanitize=vptr -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined -fno-sanitize=vptr)
   # Leak detection is off: GTK, GLib's type system, fontconfig, Mesa and WebKit
   # keep allocations for the whole life of the process and never free them, so
   # every GUI run would end in hundreds of "leaks" that no suppression list keeps

@@ -6,9 +6,11 @@
 
 namespace platform {
 namespace {
+// Never destroyed: views still finalize while the window, a static too, is
+// destroyed at exit, and each one's weak reference comes here then.
 std::vector<WebKitWebView*>& views() {
-  static std::vector<WebKitWebView*> live;
-  return live;
+  static auto* live = new std::vector<WebKitWebView*>;
+  return *live;
 }
 
 void forget(gpointer, GObject* finalized) {
