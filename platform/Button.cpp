@@ -11,7 +11,7 @@ namespace {
 constexpr const char* contentKey = "velunar-content";
 }
 
-GType Button::widgetType() { return GTK_TYPE_BUTTON; }
+bool Button::isKindOf(GtkWidget* widget) { return G_TYPE_CHECK_INSTANCE_TYPE(widget, GTK_TYPE_BUTTON); }
 
 Button Button::create() { return Button(gtk_button_new()); }
 

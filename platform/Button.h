@@ -10,7 +10,7 @@ namespace platform {
 // symbol glyph is drawn as the matching icon of the desktop's icon theme.
 class Button : public Element {
  public:
-  static GType widgetType();
+  static bool isKindOf(GtkWidget* widget);
   Button() = default;
   explicit Button(GtkWidget* widget) : Element(widget) {}
   static Button create();

@@ -58,7 +58,7 @@ ComboBoxItem itemAt(GtkListStore* store, GtkTreeIter* iter) {
 }
 }  // namespace
 
-GType ComboBox::widgetType() { return GTK_TYPE_COMBO_BOX; }
+bool ComboBox::isKindOf(GtkWidget* widget) { return G_TYPE_CHECK_INSTANCE_TYPE(widget, GTK_TYPE_COMBO_BOX); }
 
 void ComboBox::AddItem(const ComboBoxItem& item) {
   GtkListStore* store = storeOf(widget_);

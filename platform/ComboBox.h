@@ -16,7 +16,7 @@ struct ComboBoxItem {
 // A drop-down list of text entries; a disabled entry is shown but cannot be picked.
 class ComboBox : public Element {
  public:
-  static GType widgetType();
+  static bool isKindOf(GtkWidget* widget);
   ComboBox() = default;
   explicit ComboBox(GtkWidget* widget) : Element(widget) {}
   void AddItem(const ComboBoxItem& item);

@@ -61,7 +61,7 @@ bool overWebContent(GtkWidget* widget, double x, double y) {
 }
 }  // namespace
 
-GType Element::widgetType() { return GTK_TYPE_WIDGET; }
+bool Element::isKindOf(GtkWidget* widget) { return G_TYPE_CHECK_INSTANCE_TYPE(widget, GTK_TYPE_WIDGET); }
 
 Visibility Element::visibility() const {
   return gtk_widget_get_visible(widget_) ? Visibility::Visible : Visibility::Collapsed;

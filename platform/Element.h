@@ -6,7 +6,6 @@
 #include "platform/Enums.h"
 #include "platform/Subscription.h"
 
-#include <glib-object.h>
 
 typedef struct _GtkWidget GtkWidget;
 
@@ -16,8 +15,8 @@ namespace platform {
 // widget; a default-constructed handle stands for a missing element.
 class Element {
  public:
-  // The widget type a layout must give for this kind of handle (Layout::get).
-  static GType widgetType();
+  // Whether the widget is of the kind this handle stands for (Layout::get).
+  static bool isKindOf(GtkWidget* widget);
   Element() = default;
   explicit Element(GtkWidget* widget) : widget_(widget) {}
 

@@ -4,7 +4,7 @@
 
 namespace platform {
 
-GType GridView::widgetType() { return GTK_TYPE_BOX; }
+bool GridView::isKindOf(GtkWidget* widget) { return G_TYPE_CHECK_INSTANCE_TYPE(widget, GTK_TYPE_BOX); }
 
 std::vector<Element> GridView::Items() const {
   std::vector<Element> items;

@@ -11,7 +11,7 @@ namespace platform {
 // follows the list's changes; it never changes the list.
 class GridView : public Element {
  public:
-  static GType widgetType();
+  static bool isKindOf(GtkWidget* widget);
   GridView() = default;
   explicit GridView(GtkWidget* widget) : Element(widget) {}
 

@@ -15,7 +15,7 @@ gboolean openWithDesktop(GtkLinkButton* button, gpointer) {
 }
 }  // namespace
 
-GType HyperlinkButton::widgetType() { return GTK_TYPE_LINK_BUTTON; }
+bool HyperlinkButton::isKindOf(GtkWidget* widget) { return G_TYPE_CHECK_INSTANCE_TYPE(widget, GTK_TYPE_LINK_BUTTON); }
 
 HyperlinkButton::HyperlinkButton(GtkWidget* widget) : Element(widget) {
   if (widget && !g_object_get_data(G_OBJECT(widget), "velunar-link-wired")) {

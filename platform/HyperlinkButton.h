@@ -10,7 +10,7 @@ namespace platform {
 // default handler (browser, mail program); Click is raised either way.
 class HyperlinkButton : public Element {
  public:
-  static GType widgetType();
+  static bool isKindOf(GtkWidget* widget);
   HyperlinkButton() = default;
   explicit HyperlinkButton(GtkWidget* widget);
 

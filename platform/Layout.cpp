@@ -45,11 +45,9 @@ Layout::~Layout() = default;
 
 Element Layout::root() const { return find(rootName_); }
 
-Element Layout::find(const std::string& name) const { return find(name, Element::widgetType()); }
-
-Element Layout::find(const std::string& name, GType type) const {
+Element Layout::find(const std::string& name) const {
   const auto object = builder_->get_object(name);
-  return object && G_TYPE_CHECK_INSTANCE_TYPE(object->gobj(), type) ? Element(GTK_WIDGET(object->gobj())) : Element();
+  return object && GTK_IS_WIDGET(object->gobj()) ? Element(GTK_WIDGET(object->gobj())) : Element();
 }
 
 }  // namespace platform

@@ -26,12 +26,11 @@ class Layout {
   // another kind of widget, so no handle ever holds a widget of the wrong type.
   template <typename T>
   T get(const std::string& name) const {
-    return T(find(name, T::widgetType()).widget());
+    const Element element = find(name);
+    return element && T::isKindOf(element.widget()) ? T(element.widget()) : T();
   }
 
  private:
-  Element find(const std::string& name, GType type) const;
-
   std::shared_ptr<Gtk::Builder> builder_;
   std::string rootName_;
 };

@@ -4,7 +4,7 @@
 
 namespace platform {
 
-GType NoticeOverlay::widgetType() { return ADW_TYPE_TOAST_OVERLAY; }
+bool NoticeOverlay::isKindOf(GtkWidget* widget) { return G_TYPE_CHECK_INSTANCE_TYPE(widget, ADW_TYPE_TOAST_OVERLAY); }
 
 void NoticeOverlay::show(const std::string& text) {
   if (!widget_) return;

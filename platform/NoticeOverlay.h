@@ -9,7 +9,7 @@ namespace platform {
 // few seconds (libadwaita's toasts).
 class NoticeOverlay : public Element {
  public:
-  static GType widgetType();
+  static bool isKindOf(GtkWidget* widget);
   NoticeOverlay() = default;
   explicit NoticeOverlay(GtkWidget* widget) : Element(widget) {}
 

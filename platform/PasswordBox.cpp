@@ -8,7 +8,7 @@
 
 namespace platform {
 
-GType PasswordBox::widgetType() { return GTK_TYPE_PASSWORD_ENTRY; }
+bool PasswordBox::isKindOf(GtkWidget* widget) { return G_TYPE_CHECK_INSTANCE_TYPE(widget, GTK_TYPE_PASSWORD_ENTRY); }
 
 PasswordBox PasswordBox::create() {
   GtkWidget* entry = gtk_password_entry_new();

@@ -10,7 +10,7 @@ namespace platform {
 // Its parent owns it.
 class PasswordBox : public FrameworkElement {
  public:
-  static GType widgetType();
+  static bool isKindOf(GtkWidget* widget);
   using FrameworkElement::FrameworkElement;
 
   static PasswordBox create();

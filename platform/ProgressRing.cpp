@@ -4,7 +4,7 @@
 
 namespace platform {
 
-GType ProgressRing::widgetType() { return GTK_TYPE_SPINNER; }
+bool ProgressRing::isKindOf(GtkWidget* widget) { return G_TYPE_CHECK_INSTANCE_TYPE(widget, GTK_TYPE_SPINNER); }
 
 ProgressRing ProgressRing::create() {
   ProgressRing ring(gtk_spinner_new());

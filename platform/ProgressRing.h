@@ -6,7 +6,7 @@ namespace platform {
 // A busy indicator; shown only while active.
 class ProgressRing : public Element {
  public:
-  static GType widgetType();
+  static bool isKindOf(GtkWidget* widget);
   ProgressRing() = default;
   explicit ProgressRing(GtkWidget* widget) : Element(widget) {}
   // A new ring, inactive; its parent owns it.

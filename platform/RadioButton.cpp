@@ -18,7 +18,7 @@ const Glib::SignalProxyInfo activateInfo = {"activate", G_CALLBACK(&Glib::Signal
                                             G_CALLBACK(&Glib::SignalProxyNormal::slot0_void_callback)};
 }  // namespace
 
-GType RadioButton::widgetType() { return GTK_TYPE_CHECK_BUTTON; }
+bool RadioButton::isKindOf(GtkWidget* widget) { return G_TYPE_CHECK_INSTANCE_TYPE(widget, GTK_TYPE_CHECK_BUTTON); }
 
 RadioButton RadioButton::cast(Element element) {
   return element && GTK_IS_CHECK_BUTTON(element.widget()) ? RadioButton(element.widget()) : RadioButton();

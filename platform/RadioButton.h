@@ -10,7 +10,7 @@ namespace platform {
 // every click by the user, also on the option already chosen.
 class RadioButton : public Element {
  public:
-  static GType widgetType();
+  static bool isKindOf(GtkWidget* widget);
   RadioButton() = default;
   explicit RadioButton(GtkWidget* widget) : Element(widget) {}
   static RadioButton cast(Element element);

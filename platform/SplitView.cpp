@@ -83,7 +83,7 @@ void returnFocus(GtkWidget* overlay) {
 }
 }  // namespace
 
-GType SplitView::widgetType() { return GTK_TYPE_OVERLAY; }
+bool SplitView::isKindOf(GtkWidget* widget) { return G_TYPE_CHECK_INSTANCE_TYPE(widget, GTK_TYPE_OVERLAY); }
 
 SplitView::SplitView(GtkWidget* widget) : Element(widget) {
   if (widget && !g_object_get_data(G_OBJECT(widget), wiredKey)) {

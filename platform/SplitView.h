@@ -9,7 +9,7 @@ namespace platform {
 // back to where it was before.
 class SplitView : public Element {
  public:
-  static GType widgetType();
+  static bool isKindOf(GtkWidget* widget);
   SplitView() = default;
   explicit SplitView(GtkWidget* widget);
 

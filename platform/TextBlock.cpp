@@ -4,7 +4,7 @@
 
 namespace platform {
 
-GType TextBlock::widgetType() { return GTK_TYPE_LABEL; }
+bool TextBlock::isKindOf(GtkWidget* widget) { return G_TYPE_CHECK_INSTANCE_TYPE(widget, GTK_TYPE_LABEL); }
 
 TextBlock TextBlock::create() {
   GtkWidget* label = gtk_label_new(nullptr);

@@ -10,7 +10,7 @@ enum class TextWrapping { NoWrap = 1, Wrap = 2 };
 // Read-only text, aligned to the start side. Its parent owns it.
 class TextBlock : public FrameworkElement {
  public:
-  static GType widgetType();
+  static bool isKindOf(GtkWidget* widget);
   using FrameworkElement::FrameworkElement;
 
   static TextBlock create();

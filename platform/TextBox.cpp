@@ -8,7 +8,7 @@
 
 namespace platform {
 
-GType TextBox::widgetType() { return GTK_TYPE_ENTRY; }
+bool TextBox::isKindOf(GtkWidget* widget) { return G_TYPE_CHECK_INSTANCE_TYPE(widget, GTK_TYPE_ENTRY); }
 
 TextBox TextBox::create() { return TextBox(gtk_entry_new()); }
 

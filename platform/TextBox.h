@@ -9,7 +9,7 @@ namespace platform {
 // A one-line text entry. Its parent owns it.
 class TextBox : public FrameworkElement {
  public:
-  static GType widgetType();
+  static bool isKindOf(GtkWidget* widget);
   using FrameworkElement::FrameworkElement;
 
   static TextBox create();

@@ -7,7 +7,7 @@
 
 namespace platform {
 
-GType ToggleSwitch::widgetType() { return GTK_TYPE_SWITCH; }
+bool ToggleSwitch::isKindOf(GtkWidget* widget) { return G_TYPE_CHECK_INSTANCE_TYPE(widget, GTK_TYPE_SWITCH); }
 
 ToggleSwitch ToggleSwitch::cast(Element element) {
   return element && GTK_IS_SWITCH(element.widget()) ? ToggleSwitch(element.widget()) : ToggleSwitch();

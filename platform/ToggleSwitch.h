@@ -7,7 +7,7 @@ namespace platform {
 
 class ToggleSwitch : public Element {
  public:
-  static GType widgetType();
+  static bool isKindOf(GtkWidget* widget);
   ToggleSwitch() = default;
   explicit ToggleSwitch(GtkWidget* widget) : Element(widget) {}
   static ToggleSwitch cast(Element element);

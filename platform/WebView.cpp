@@ -150,7 +150,7 @@ Subscription subscribe(GtkWidget* widget, Event WebViewState::*event, Handler ha
 
 }  // namespace
 
-GType WebView::widgetType() { return WebViewWidget::type(); }
+bool WebView::isKindOf(GtkWidget* widget) { return G_TYPE_CHECK_INSTANCE_TYPE(widget, WebViewWidget::type()); }
 
 void WebView::registerType() { g_type_ensure(WebViewWidget::type()); }
 

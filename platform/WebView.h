@@ -50,7 +50,7 @@ class PermissionRequest {
 // unhandled-error guard.
 class WebView : public Element {
  public:
-  static GType widgetType();
+  static bool isKindOf(GtkWidget* widget);
   WebView() = default;
   explicit WebView(GtkWidget* widget) : Element(widget) {}
   // Layouts name the application's web view type ("VelunarWebView"); it must

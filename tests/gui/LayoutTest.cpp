@@ -12,6 +12,7 @@
 #include "platform/Button.h"
 #include "platform/HyperlinkButton.h"
 #include "platform/MainLoop.h"
+#include "platform/Toolkit.h"
 #include "platform/TextBlock.h"
 #include "platform/ToggleSwitch.h"
 #include "platform/WebView.h"

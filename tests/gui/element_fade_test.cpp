@@ -3,6 +3,7 @@
 
 #include "MainLoop.h"
 #include "platform/Element.h"
+#include "platform/Toolkit.h"
 
 namespace {
 
