@@ -130,6 +130,17 @@ std::string AppSession::evaluate(platform::WebView view, const std::string& scri
   return result;
 }
 
+GtkWidget* AppSession::settingsPane(Velunar::MainPage& page) {
+  GtkWidget* widget = page.ClosePanel.widget();
+  while (widget && !GTK_IS_REVEALER(widget)) widget = gtk_widget_get_parent(widget);
+  return widget;
+}
+
+bool AppSession::settingsPaneShown(Velunar::MainPage& page) {
+  GtkWidget* pane = settingsPane(page);
+  return pane && gtk_revealer_get_child_revealed(GTK_REVEALER(pane));
+}
+
 std::string AppSession::webColorScheme(Velunar::MainPage& page) {
   return evaluate(page.TandemoWebView, "demoState().then(state => JSON.parse(state).scheme)");
 }

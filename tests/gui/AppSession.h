@@ -86,6 +86,9 @@ class AppSession {
   // "dark" or "light": prefers-color-scheme as the web client's page sees it;
   // something else before the page has loaded.
   static std::string webColorScheme(Velunar::MainPage& page);
+  // The settings pane's sliding container, and whether it has slid fully in.
+  static GtkWidget* settingsPane(Velunar::MainPage& page);
+  static bool settingsPaneShown(Velunar::MainPage& page);
 
  private:
   std::unique_ptr<TestHome> home_;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "../TempFolder.h"
+#include "AppSession.h"
 #include "Keyboard.h"
 #include "MainLoop.h"
 #include "MainPageHarness.h"
@@ -69,11 +70,6 @@ void expectAddressMessage(const std::string& heading, const std::string& address
   EXPECT_TRUE(OpenDialogs::waitUntilClosed(message));
 }
 
-GtkWidget* revealerAbove(GtkWidget* widget) {
-  while (widget && !GTK_IS_REVEALER(widget)) widget = gtk_widget_get_parent(widget);
-  return widget;
-}
-
 // The page's context menu as the engine is about to show it, after the application's changes.
 struct OfferedMenu {
   std::vector<WebKitContextMenuAction> actions;
@@ -126,7 +122,7 @@ TEST_P(HandOverFailure, ShowsTheAddressToCopy) {
     case Trigger::ContactLink: {
       app.pointAndClick(page.Hamburger);
       ASSERT_TRUE(runMainLoopUntil([&] {
-        return gtk_revealer_get_child_revealed(GTK_REVEALER(revealerAbove(page.ContactUsEmail.widget())));
+        return AppSession::settingsPaneShown(page);
       }));
       app.pointAndClick(page.ContactUsEmail);
       expectAddressMessage(c.heading, contactAddress);

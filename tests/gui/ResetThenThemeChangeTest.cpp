@@ -22,12 +22,6 @@ namespace {
 // unload waits for it (up to its 5 s deadline) while the window stays usable.
 constexpr int BUSY_UNLOAD_MILLISECONDS = 3000;
 
-bool paneIsOpen(Velunar::MainPage& page) {
-  GtkWidget* widget = page.ClosePanel.widget();
-  while (widget && !GTK_IS_REVEALER(widget)) widget = gtk_widget_get_parent(widget);
-  return widget && gtk_revealer_get_child_revealed(GTK_REVEALER(widget));
-}
-
 TEST(ResetThenThemeChange, TheNewMainPageLoadsTheClientWithoutCredentialsAndTheProcessEndsCleanly) {
   if (!inPreparedProcess()) return;
   DemoService demo;
@@ -45,7 +39,7 @@ TEST(ResetThenThemeChange, TheNewMainPageLoadsTheClientWithoutCredentialsAndTheP
   platform::RadioButton other = wasDark ? before->LightRadio : before->DarkRadio;
 
   Mouse::click(before->Hamburger.widget());
-  ASSERT_TRUE(AppSession::waitUntil([&] { return paneIsOpen(*before); })) << "the settings pane did not open";
+  ASSERT_TRUE(AppSession::waitUntil([&] { return AppSession::settingsPaneShown(*before); })) << "the settings pane did not open";
   Mouse::click(before->ForgotPassword.widget());
   GtkWindow* question = OpenDialogs::waitForShown();
   ASSERT_TRUE(question);

@@ -30,15 +30,9 @@ using Velunar::MainPage;
 
 bool waitUntil(const std::function<bool()>& condition) { return AppSession::waitUntil(condition); }
 
-GtkWidget* paneOf(MainPage& page) {
-  GtkWidget* widget = page.ClosePanel.widget();
-  while (widget && !GTK_IS_REVEALER(widget)) widget = gtk_widget_get_parent(widget);
-  return widget;
-}
-
 // Waits until the pane has finished sliding in or out.
 bool paneSettles(MainPage& page, bool open) {
-  return waitUntil([&] { return gtk_revealer_get_child_revealed(GTK_REVEALER(paneOf(page))) == open; });
+  return waitUntil([&] { return AppSession::settingsPaneShown(page) == open; });
 }
 
 // A click on a button, or the keyboard's choice of a radio button.
@@ -125,7 +119,7 @@ TEST_P(PaneInWindow, OverlaysTheContentWithoutSqueezingIt) {
   press(page.Hamburger);
   ASSERT_TRUE(paneSettles(page, true));
   graphene_rect_t bounds;
-  ASSERT_TRUE(gtk_widget_compute_bounds(paneOf(page), page.Root().widget(), &bounds));
+  ASSERT_TRUE(gtk_widget_compute_bounds(AppSession::settingsPane(page), page.Root().widget(), &bounds));
   EXPECT_EQ(bounds.origin.x, 0) << "the pane starts at the window's start edge";
   EXPECT_EQ(page.TandemoWebView.actualWidth(), webWidth) << "the content keeps its width";
   if (width <= 480)
@@ -201,7 +195,7 @@ TEST_P(PaneInLanguage, CloseGlyphPaneAndPrivacyStatementRunRightToLeftOnlyWhenTh
   press(page.Hamburger);
   ASSERT_TRUE(paneSettles(page, true));
   graphene_rect_t bounds;
-  ASSERT_TRUE(gtk_widget_compute_bounds(paneOf(page), page.Root().widget(), &bounds));
+  ASSERT_TRUE(gtk_widget_compute_bounds(AppSession::settingsPane(page), page.Root().widget(), &bounds));
   const bool paneOnRight = bounds.origin.x > 0;
   EXPECT_EQ(paneOnRight, c.rightToLeft);
   EXPECT_EQ(arrowDirection(page.ClosePanel), paneOnRight ? "right" : "left") << "the close arrow points out of the window";
