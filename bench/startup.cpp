@@ -1,12 +1,15 @@
 // Start-up time and memory of Velunar beside a bare GTK + WebKitGTK window
-// loading the same demo page, measured in the same run.
+// loading the same demo page, cold and warm, measured in the same run.
 //
 //   xvfb-run -a build/bench/bench_startup [runs]
 //
+// Cold: a fresh home with an empty cache folder for every start (no shader or
+// web cache). Warm: a second start in the home a cold start left behind.
 // Start-up: from spawning the process to the demo service receiving the page
 // request. Memory: total PSS of the process and every process below it (the
-// web and network processes) once the page's script has been fetched and the
-// processes have settled.
+// web and network processes) 4 s after that request. Velunar's start-up
+// timeline (VELUNAR_TIMELINE=1) is printed as the median of each mark.
+#include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -39,7 +42,9 @@ std::string readFile(const std::string& path) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-pid_t spawn(std::vector<std::string> arguments, const std::vector<std::string>& environment) {
+// Starts `arguments`, its stderr into `errorFile`.
+pid_t spawn(std::vector<std::string> arguments, const std::vector<std::string>& environment,
+            const std::string& errorFile = "/dev/null") {
   std::vector<char*> argv;
   for (auto& argument : arguments) argv.push_back(argument.data());
   argv.push_back(nullptr);
@@ -54,8 +59,13 @@ pid_t spawn(std::vector<std::string> arguments, const std::vector<std::string>& 
   std::vector<char*> envp;
   for (auto& entry : env) envp.push_back(entry.data());
   envp.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
   pid_t pid = -1;
-  if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), envp.data()) != 0) throw std::runtime_error("spawn");
+  const int failed = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+  posix_spawn_file_actions_destroy(&actions);
+  if (failed) throw std::runtime_error("cannot start " + arguments[0]);
   return pid;
 }
 
@@ -74,10 +84,13 @@ std::vector<pid_t> processTree(pid_t root) {
   for (const auto& entry : fs::directory_iterator("/proc")) {
     const std::string name = entry.path().filename();
     if (!std::all_of(name.begin(), name.end(), ::isdigit)) continue;
-    std::istringstream stat(readFile(entry.path() / "stat"));
-    std::string pid, comm, state;
+    const std::string stat = readFile(entry.path() / "stat");
+    if (stat.empty()) continue;
+    // The command name may hold spaces: the fields after it start past the last ')'.
+    std::istringstream fields(stat.substr(stat.rfind(')') + 2));
+    std::string state;
     pid_t parent = 0;
-    stat >> pid >> comm >> state >> parent;
+    fields >> state >> parent;
     parentOf[std::stoi(name)] = parent;
   }
   std::vector<pid_t> tree{root};
@@ -107,51 +120,107 @@ long pssKilobytes(pid_t pid) {
   return 0;
 }
 
-std::string homesFolder() { return fs::temp_directory_path() / ("velunar-bench-" + std::to_string(getpid())); }
+// "name milliseconds" lines, as VELUNAR_TIMELINE=1 prints them; other lines are skipped.
+std::map<std::string, double> timelineMarks(const std::string& text) {
+  std::map<std::string, double> marks;
+  std::istringstream lines(text);
+  std::string line;
+  while (std::getline(lines, line)) {
+    std::istringstream fields(line);
+    std::string name, rest;
+    double milliseconds = 0;
+    if (fields >> name >> milliseconds && !(fields >> rest) &&
+        name.find_first_not_of("abcdefghijklmnopqrstuvwxyz-") == std::string::npos)
+      marks[name] = milliseconds;
+  }
+  return marks;
+}
 
 struct Sample {
   double startMilliseconds = 0;
   double pssMegabytes = 0;
+  std::map<std::string, double> marks;
 };
 
-Sample measure(const std::vector<std::string>& command, const std::string& logFile) {
-  // A new home for every start, as a first start on a fresh machine.
-  static int starts = 0;
-  const std::string home = homesFolder() + "/" + std::to_string(++starts);
-  for (const char* folder : {"config", "data", "cache"}) fs::create_directories(home + "/" + folder);
-  const std::size_t pagesBefore = countLines(readFile(logFile), "\"path\":\"/\"");
-  const std::size_t scriptsBefore = countLines(readFile(logFile), "\"path\":\"/chat.js\"");
+class Bench {
+ public:
+  Bench(std::string folder, std::string logFile) : folder_(std::move(folder)), logFile_(std::move(logFile)) {}
 
-  const auto started = Clock::now();
-  const pid_t pid = spawn(command, {"HOME=" + home, "XDG_CONFIG_HOME=" + home + "/config",
-                                    "XDG_DATA_HOME=" + home + "/data", "XDG_CACHE_HOME=" + home + "/cache",
-                                    // No accessibility bus: one run must not lean on a bus another run started.
-                                    "GTK_A11Y=none", "NO_AT_BRIDGE=1"});
-  Sample sample;
-  const auto deadline = started + std::chrono::seconds(60);
-  while (countLines(readFile(logFile), "\"path\":\"/\"") == pagesBefore && Clock::now() < deadline)
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  sample.startMilliseconds = std::chrono::duration<double, std::milli>(Clock::now() - started).count();
-  while (countLines(readFile(logFile), "\"path\":\"/chat.js\"") == scriptsBefore && Clock::now() < deadline)
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  std::this_thread::sleep_for(std::chrono::seconds(3));
-  long total = 0;
-  for (pid_t member : processTree(pid)) total += pssKilobytes(member);
-  sample.pssMegabytes = total / 1024.0;
+  // A fresh home, empty caches included, as on a first start on a fresh machine.
+  std::string freshHome() {
+    const std::string home = folder_ + "/home-" + std::to_string(++homes_);
+    for (const char* sub : {"config", "data", "cache"}) fs::create_directories(home + "/" + sub);
+    return home;
+  }
 
-  kill(pid, SIGTERM);
-  waitpid(pid, nullptr, 0);
-  // The home stays until the end: helpers started by this run (the
-  // accessibility bus) may still point into it.
-  return sample;
+  Sample measure(const std::vector<std::string>& command, const std::string& home) {
+    const std::size_t pagesBefore = countLines(readFile(logFile_), "\"path\":\"/\"");
+    const std::string errorFile = folder_ + "/stderr";
+    const auto started = Clock::now();
+    const pid_t pid = spawn(command,
+                            {"HOME=" + home, "XDG_CONFIG_HOME=" + home + "/config", "XDG_DATA_HOME=" + home + "/data",
+                             "XDG_CACHE_HOME=" + home + "/cache", "VELUNAR_TIMELINE=1",
+                             // No accessibility bus: one run must not lean on a bus another run started.
+                             "GTK_A11Y=none", "NO_AT_BRIDGE=1"},
+                            errorFile);
+    Sample sample;
+    const auto deadline = started + std::chrono::seconds(60);
+    while (countLines(readFile(logFile_), "\"path\":\"/\"") == pagesBefore && Clock::now() < deadline)
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    sample.startMilliseconds = bench::milliseconds(Clock::now() - started);
+    std::this_thread::sleep_for(std::chrono::seconds(4));
+    long total = 0;
+    for (pid_t member : processTree(pid)) total += pssKilobytes(member);
+    sample.pssMegabytes = total / 1024.0;
+    kill(pid, SIGTERM);
+    waitpid(pid, nullptr, 0);
+    sample.marks = timelineMarks(readFile(errorFile));
+    if (!sample.marks.empty()) sample.marks["request-at-service"] = sample.startMilliseconds;
+    return sample;
+  }
+
+ private:
+  std::string folder_;
+  std::string logFile_;
+  int homes_ = 0;
+};
+
+struct Figures {
+  double start = 0;
+  double memory = 0;
+};
+
+Figures medians(const std::vector<Sample>& samples) {
+  std::vector<double> starts, memories;
+  for (const Sample& sample : samples) {
+    starts.push_back(sample.startMilliseconds);
+    memories.push_back(sample.pssMegabytes);
+  }
+  return {bench::median(starts), bench::median(memories)};
+}
+
+void printTimeline(const std::string& title, const std::vector<Sample>& samples) {
+  std::map<std::string, std::vector<double>> byMark;
+  for (const Sample& sample : samples)
+    for (const auto& [name, milliseconds] : sample.marks) byMark[name].push_back(milliseconds);
+  std::vector<std::pair<double, std::string>> rows;
+  for (const auto& [name, values] : byMark) rows.emplace_back(bench::median(values), name);
+  std::sort(rows.begin(), rows.end());
+  std::printf("timeline of velunar, %s (ms since process start, median of %zu):\n", title.c_str(), samples.size());
+  for (const auto& [milliseconds, name] : rows) std::printf("  %-22s %7.0f\n", name.c_str(), milliseconds);
+}
+
+void printGoal(const char* what, double ratio, double goal) {
+  std::printf("goal %-28s %.2fx of the bare window, at most %.2fx: %s\n", what, ratio, goal,
+              ratio <= goal ? "met" : "NOT met");
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+  const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
   const std::string build = buildDir();
-  const std::string folder = fs::temp_directory_path() / ("velunar-bench-demo-" + std::to_string(getpid()));
+  const std::string folder = fs::temp_directory_path() / ("velunar-bench-startup-" + std::to_string(getpid()));
   fs::create_directories(folder);
   const std::string logFile = folder + "/requests.log", readyFile = folder + "/ready";
   const pid_t demo = spawn({build + "/demo/velunar-demo", "--port=0", "--ready-file=" + readyFile, "--log=" + logFile}, {});
@@ -161,33 +230,48 @@ int main(int argc, char** argv) {
   const std::string hostAndPort = address.substr(std::string("http://").size());
 
   std::cout << "command: xvfb-run -a build/bench/bench_startup " << runs << "\n"
-            << "demo service: " << address << ", " << runs << " runs each, medians\n";
+            << "demo service: " << address << ", " << runs << " cold and " << runs << " warm starts each, medians\n";
+  const std::string bareName = "bare GTK 4 + WebKitGTK window";
   const std::vector<std::pair<std::string, std::vector<std::string>>> programs = {
-      {"bare GTK 4 + WebKitGTK window", {build + "/bench/bench_bare_webview", address}},
+      {bareName, {build + "/bench/bench_bare_webview", address}},
       {"velunar", {build + "/velunar", "--service-host=" + hostAndPort, "--device-family=desktop"}},
   };
+  Bench bench(folder, logFile);
   // Alternate the programs so that both see the same machine load.
-  std::map<std::string, std::vector<Sample>> samples;
+  std::map<std::string, std::vector<Sample>> cold, warm;
   for (int run = 0; run < runs; ++run)
-    for (const auto& [name, command] : programs) samples[name].push_back(measure(command, logFile));
-  std::map<std::string, std::pair<double, double>> results;
-  for (const auto& [name, list] : samples) {
-    std::vector<double> starts, memories;
-    for (const Sample& sample : list) {
-      starts.push_back(sample.startMilliseconds);
-      memories.push_back(sample.pssMegabytes);
+    for (const auto& [name, command] : programs) {
+      const std::string home = bench.freshHome();
+      cold[name].push_back(bench.measure(command, home));
+      warm[name].push_back(bench.measure(command, home));
     }
-    results[name] = {bench::median(starts), bench::median(memories)};
-  }
-  const auto& bare = results[programs[0].first];
+
+  const Figures bareCold = medians(cold[bareName]), bareWarm = medians(warm[bareName]);
   for (const auto& [name, command] : programs) {
-    const auto& [start, memory] = results[name];
-    std::printf("%-32s start to first request %7.0f ms (%.2fx)   PSS after load %6.1f MB (%.2fx)\n", name.c_str(),
-                start, start / bare.first, memory, memory / bare.second);
+    const Figures c = medians(cold[name]), w = medians(warm[name]);
+    std::printf("%-30s cold: first request %6.0f ms (%.2fx)  warm: first request %6.0f ms (%.2fx)  PSS warm %6.1f MB (%.2fx)\n",
+                name.c_str(), c.start, c.start / bareCold.start, w.start, w.start / bareWarm.start, w.memory,
+                w.memory / bareWarm.memory);
   }
+  for (const char* which : {"cold", "warm"}) {
+    std::printf("each start, %s (first request ms / PSS MB):\n", which);
+    for (const auto& [name, command] : programs) {
+      std::printf("  %-30s", name.c_str());
+      for (const Sample& sample : (which == std::string("cold") ? cold : warm)[name])
+        std::printf("  %6.0f / %5.1f", sample.startMilliseconds, sample.pssMegabytes);
+      std::printf("\n");
+    }
+  }
+  printTimeline("cold", cold["velunar"]);
+  printTimeline("warm", warm["velunar"]);
+  const Figures velunarCold = medians(cold["velunar"]), velunarWarm = medians(warm["velunar"]);
+  printGoal("first request, warm start", velunarWarm.start / bareWarm.start, 1.1);
+  printGoal("first request, cold start", velunarCold.start / bareCold.start, 1.3);
+  printGoal("memory, warm start", velunarWarm.memory / bareWarm.memory, 1.1);
+
   kill(demo, SIGTERM);
   waitpid(demo, nullptr, 0);
+  // The homes stay until the end: helpers started by a run may still point into them.
   fs::remove_all(folder);
-  fs::remove_all(homesFolder());
   return 0;
 }

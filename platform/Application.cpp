@@ -4,6 +4,7 @@
 #include <gtkmm/init.h>
 
 #include "platform/Theme.h"
+#include "platform/Timeline.h"
 #include "platform/WorkerPool.h"
 
 namespace platform {
@@ -16,6 +17,7 @@ struct ApplicationCallbacks {
   std::unique_ptr<Application> application;
 
   static void startup(GApplication*, gpointer data) {
+    Timeline::mark("application-startup");
     auto* self = static_cast<ApplicationCallbacks*>(data);
     guarded([&] { self->application = self->create(); });
   }

@@ -4,6 +4,7 @@
 
 #include "platform/Dispatch.h"
 #include "platform/Theme.h"
+#include "platform/Timeline.h"
 
 namespace platform {
 
@@ -52,6 +53,7 @@ std::unique_ptr<Page> Frame::takeOrBuild(const PageType& type) {
 }
 
 void Frame::show(std::unique_ptr<Page> page, const PageType& type) {
+  Timeline::mark("first-page-built");
   if (current_) {
     gtk_window_set_child(window_, nullptr);
     retire(std::move(current_));

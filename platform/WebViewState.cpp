@@ -12,6 +12,7 @@
 #include "platform/Dispatch.h"
 #include "platform/Launcher.h"
 #include "platform/Notifications.h"
+#include "platform/Timeline.h"
 #include "platform/WebViewRegistry.h"
 
 namespace platform {
@@ -207,6 +208,7 @@ void WebViewState::load(WebKitURIRequest* request, const std::optional<std::stri
     webkit_settings_set_user_agent(settings, savedUserAgent_->c_str());
     savedUserAgent_.reset();
   }
+  Timeline::mark("load-started");
   webkit_web_view_load_request(view_, request);
 }
 

@@ -2,6 +2,7 @@
 
 #include <webkit/webkit.h>
 
+#include "platform/Timeline.h"
 #include "platform/WebSession.h"
 #include "platform/WebViewState.h"
 
@@ -31,9 +32,15 @@ void velunar_web_view_constructed(GObject* object) {
   platform::WebViewState::of(WEBKIT_WEB_VIEW(object));
 }
 
+void velunar_web_view_realize(GtkWidget* widget) {
+  GTK_WIDGET_CLASS(velunar_web_view_parent_class)->realize(widget);
+  platform::Timeline::mark("web-view-realized");
+}
+
 void velunar_web_view_class_init(VelunarWebViewClass* viewClass) {
   G_OBJECT_CLASS(viewClass)->constructor = velunar_web_view_constructor;
   G_OBJECT_CLASS(viewClass)->constructed = velunar_web_view_constructed;
+  GTK_WIDGET_CLASS(viewClass)->realize = velunar_web_view_realize;
 }
 
 void velunar_web_view_init(VelunarWebView*) {}

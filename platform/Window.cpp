@@ -3,8 +3,21 @@
 #include <gtk/gtk.h>
 
 #include "platform/Resources.h"
+#include "platform/Timeline.h"
 
 namespace platform {
+namespace {
+
+void firstPaintDone(GdkFrameClock* clock, gpointer) {
+  Timeline::mark("first-frame-drawn");
+  g_signal_handlers_disconnect_by_func(clock, reinterpret_cast<gpointer>(firstPaintDone), nullptr);
+}
+
+void watchFirstPaint(GtkWidget* window, gpointer) {
+  g_signal_connect(gtk_widget_get_frame_clock(window), "after-paint", G_CALLBACK(firstPaintDone), nullptr);
+}
+
+}  // namespace
 
 Window& Window::Current() {
   static Window window;
@@ -23,6 +36,7 @@ Window::Window() {
   g_object_unref(css);
   // The window lives as long as the process.
   g_object_ref(window_);
+  g_signal_connect(window_, "realize", G_CALLBACK(watchFirstPaint), nullptr);
   // Some window managers drop the maximized state while the window is full screen.
   g_signal_connect(window_, "notify::maximized", G_CALLBACK(+[](GtkWindow* window, GParamSpec*, gpointer self) {
                      if (!gtk_window_is_fullscreen(window))
