@@ -2,7 +2,6 @@
 
 #include "lock/LockPolicy.h"
 #include "lock/LockStatusType.h"
-#include "platform/Dispatch.h"
 #include "platform/Text.h"
 #include "settings/MyRoaming.h"
 #include "settings/RoamingFields.h"
@@ -15,13 +14,13 @@ Login::Login(Navigator& navigator) : navigator_(navigator) {
   getSavedUserAndPassword();
   passwordCheck = std::make_unique<PasswordCheck>(
       savedPassword, [this](const PasswordCheck::Answer& answer) { passwordChecked(answer); });
-  if (isNoLoginRequired() || savedUser.empty() || savedPassword.empty()) {
-    isUserMatch = isPassMatch = true;
-    platform::runLater(10, platform::whileHeld<>(passThrough_, [this] {
-                         islogged = true;
-                         tryLogin();
-                       }));
-  }
+  if (isNoLoginRequired() || savedUser.empty() || savedPassword.empty()) isUserMatch = isPassMatch = true;
+}
+
+void Login::pageShown() {
+  if (!isUserMatch || !isPassMatch) return;
+  islogged = true;
+  tryLogin();
 }
 
 bool Login::isNoLoginRequired() { return LockPolicy::isNoLoginRequired(islogged); }

@@ -12,9 +12,11 @@ namespace Velunar {
 // both typed texts match the stored credentials.
 class Login {
  public:
-  // Reads the stored credentials and, when no login is asked for, lets the user
-  // through shortly after the page is built.
+  // Reads the stored credentials and decides whether a login is asked for.
   explicit Login(Navigator& navigator);
+  // The page is in the window: when no login is asked for, the user goes
+  // through at once, before the page has cost a frame.
+  void pageShown();
 
   bool isNoLoginRequired();
   void getSavedUserAndPassword();
@@ -36,7 +38,6 @@ class Login {
   bool isUserMatch = false;
   bool isPassMatch = false;
   std::unique_ptr<PasswordCheck> passwordCheck;
-  platform::Subscription passThrough_;
 };
 
 }  // namespace Velunar

@@ -27,9 +27,11 @@ bool Page::isShown() const { return root_ && gtk_widget_get_root(root_.widget())
 
 void Page::raiseLoading() { loading_.raise(); }
 
+// The page's own handlers come last: one of them may take the page out of the
+// window at once, as the login page does when it lets the user through.
 void Page::raiseLoaded() {
-  loaded_.raise();
   if (root_) platform::raiseLoaded(root_.widget());
+  loaded_.raise();
 }
 
 }  // namespace platform

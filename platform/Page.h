@@ -24,7 +24,8 @@ class Page {
   int ActualWidth() const;
   bool isShown() const;
 
-  // Loading comes before the page enters the window, Loaded after.
+  // Loading comes before the page enters the window, Loaded after, once its
+  // elements' Loaded handlers have run.
   Subscription onLoading(std::function<void()> handler) { return loading_.subscribe(std::move(handler)); }
   Subscription onLoaded(std::function<void()> handler) { return loaded_.subscribe(std::move(handler)); }
 

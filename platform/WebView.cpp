@@ -36,20 +36,11 @@ bool isHeaderValue(const std::string& value) {
   return true;
 }
 
-// Loads once pending cookie writes are done, if the view still exists then.
-void loadWhenReady(WebKitWebView* view, WebKitURIRequest* request, std::optional<std::string> userAgent) {
-  auto weak = std::shared_ptr<GWeakRef>(new GWeakRef, [](GWeakRef* ref) {
-    g_weak_ref_clear(ref);
-    delete ref;
-  });
-  g_weak_ref_init(weak.get(), view);
-  std::shared_ptr<WebKitURIRequest> held(request, g_object_unref);
-  WebSession::whenCookiesStored([weak, held, userAgent] {
-    auto* alive = static_cast<WebKitWebView*>(g_weak_ref_get(weak.get()));
-    if (!alive) return;
-    WebViewState::of(alive).load(held.get(), userAgent);
-    g_object_unref(alive);
-  });
+// Starts at once, so that the engine's processes start too; the request
+// itself waits for pending cookie writes (see WebViewState::decideNavigation).
+void load(WebKitWebView* view, WebKitURIRequest* request, const std::optional<std::string>& userAgent) {
+  WebViewState::of(view).load(request, userAgent);
+  g_object_unref(request);
 }
 
 std::string textOf(JSCValue* value) {
@@ -171,7 +162,7 @@ void WebView::setIsIndexedDBEnabled(bool value) {
 
 void WebView::Navigate(const std::string& uri) {
   requireAbsolute(uri);
-  if (auto* view = engine(widget_)) loadWhenReady(view, webkit_uri_request_new(uri.c_str()), std::nullopt);
+  if (auto* view = engine(widget_)) load(view, webkit_uri_request_new(uri.c_str()), std::nullopt);
 }
 
 void WebView::NavigateWithHttpRequestMessage(const HttpRequestMessage& request) {
@@ -192,7 +183,7 @@ void WebView::NavigateWithHttpRequestMessage(const HttpRequestMessage& request) 
   for (const auto& [name, value] : request.Headers)
     if (g_ascii_strcasecmp(name.c_str(), "User-Agent") != 0)
       soup_message_headers_append(headers, name.c_str(), value.c_str());
-  loadWhenReady(view, uriRequest, userAgent);
+  load(view, uriRequest, userAgent);
 }
 
 void WebView::Refresh() {

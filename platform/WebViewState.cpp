@@ -13,6 +13,7 @@
 #include "platform/Launcher.h"
 #include "platform/Notifications.h"
 #include "platform/Timeline.h"
+#include "platform/WebSession.h"
 #include "platform/WebViewRegistry.h"
 
 namespace platform {
@@ -338,8 +339,17 @@ bool WebViewState::decideNavigation(WebKitPolicyDecision* decision, bool newWind
     newWindowRequested(action);
     return true;
   }
-  if (!handledElsewhere(action)) return false;
-  webkit_policy_decision_ignore(decision);
+  if (handledElsewhere(action)) {
+    webkit_policy_decision_ignore(decision);
+    return true;
+  }
+  // The engine sends nothing for a navigation before its policy is decided:
+  // deciding once the cookies being written are stored makes the request carry them.
+  g_object_ref(decision);
+  WebSession::whenCookiesStored([decision] {
+    webkit_policy_decision_use(decision);
+    g_object_unref(decision);
+  });
   return true;
 }
 

@@ -30,11 +30,13 @@ void ConnectPage::InitializeComponent() {
 
   using platform::Element;
   subscriptions_ += onLoading([this] { Bindings->Initialize(); });
+  subscriptions_ += onLoaded([this] { ConnectPage_Loaded(); });
   subscriptions_ += UserNameField.onTextChanged([this](Element sender) { UserNameField_TextChanged(sender); });
   subscriptions_ += PasswordField.onPasswordChanged([this](Element sender) { PasswordField_PasswordChanged(sender); });
   subscriptions_ += ForgotPassword.onClick([this](Element sender) { ForgotPassword_Click(sender); });
 }
 
+void ConnectPage::ConnectPage_Loaded() { login_->pageShown(); }
 void ConnectPage::UserNameField_TextChanged(platform::Element) { login_->userNameChanged(UserNameField.text()); }
 void ConnectPage::PasswordField_PasswordChanged(platform::Element) { login_->passwordChanged(PasswordField.password()); }
 void ConnectPage::ForgotPassword_Click(platform::Element) {

@@ -38,6 +38,7 @@ class ConnectPage : public platform::Page {
   void InitializeComponent();
 
  private:
+  void ConnectPage_Loaded();
   void UserNameField_TextChanged(platform::Element sender);
   void PasswordField_PasswordChanged(platform::Element sender);
   void ForgotPassword_Click(platform::Element sender);

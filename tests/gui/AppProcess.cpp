@@ -7,10 +7,11 @@
 #include "SanitizerExit.h"
 #include "platform/MainLoop.h"
 
-AppProcess::AppProcess(const std::string& serviceHost, const std::vector<std::string>& options) {
+AppProcess::AppProcess(const std::string& serviceHost, const std::vector<std::string>& options,
+                       const std::string& errorFile) {
   std::vector<std::string> arguments{VELUNAR_APP_BINARY, "--service-host=" + serviceHost};
   arguments.insert(arguments.end(), options.begin(), options.end());
-  pid_ = startProgram(std::move(arguments));
+  pid_ = startProgram(std::move(arguments), errorFile);
 }
 
 AppProcess::~AppProcess() {

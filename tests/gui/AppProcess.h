@@ -4,10 +4,12 @@
 #include <vector>
 
 // velunar started from its binary against a service host, with more options if
-// given, in the test's home; killed at the end if still running.
+// given, in the test's home, its standard error into `errorFile` if given;
+// killed at the end if still running.
 class AppProcess {
  public:
-  explicit AppProcess(const std::string& serviceHost, const std::vector<std::string>& options = {});
+  explicit AppProcess(const std::string& serviceHost, const std::vector<std::string>& options = {},
+                      const std::string& errorFile = {});
   ~AppProcess();
   AppProcess(const AppProcess&) = delete;
   AppProcess& operator=(const AppProcess&) = delete;

@@ -2,9 +2,10 @@
 #include <string>
 #include <vector>
 
-// Starts a program (found on PATH) with this process's environment; answers
-// its process id, or -1 when it could not be started.
-int startProgram(std::vector<std::string> arguments);
+// Starts a program (found on PATH) with this process's environment, its
+// standard error into `errorFile` when one is given; answers its process id,
+// or -1 when it could not be started.
+int startProgram(std::vector<std::string> arguments, const std::string& errorFile = {});
 
 // Ends a program started above (SIGTERM) and waits for it; answers its wait
 // status (0 for -1).
