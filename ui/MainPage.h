@@ -7,6 +7,7 @@
 #include "chrome/QuickAction.h"
 #include "chrome/QuickActionBar.h"
 #include "chrome/Screenshot.h"
+#include "chrome/SettingSwitch.h"
 #include "chrome/SettingsPane.h"
 #include "chrome/ThemeSelection.h"
 #include "lock/AppLock.h"
@@ -61,6 +62,11 @@ class MainPage : public platform::Page {
   platform::RadioButton LightRadio;
   platform::TextBlock MediaFullScreenType;
   platform::ToggleSwitch MediaFullScreenSwitch;
+  platform::TextBlock LockWithSessionTitle;
+  platform::ToggleSwitch LockWithSessionSwitch;
+  platform::Element KeepRunningSettingsPanel;
+  platform::TextBlock KeepRunningTitle;
+  platform::ToggleSwitch KeepRunningSwitch;
   platform::TextBlock LockTypeTitle;
   std::unique_ptr<Velunar::LockTypeCombo> LockTypeCombo;
   platform::HyperlinkButton ForgotPassword;
@@ -146,6 +152,8 @@ class MainPage : public platform::Page {
   std::unique_ptr<Screenshot> screenshot_;
   std::unique_ptr<ThemeSelection> themeSelection_;
   std::unique_ptr<SettingsPane> settingsPane_;
+  std::unique_ptr<SettingSwitch> lockWithSessionSetting_;
+  std::unique_ptr<SettingSwitch> keepRunningSetting_;
   std::unique_ptr<AppLock> appLock_;
   // Last, so that no handler runs once the rest is being destroyed.
   platform::Subscriptions subscriptions_;
