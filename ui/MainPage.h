@@ -10,6 +10,7 @@
 #include "chrome/SettingSwitch.h"
 #include "chrome/SettingsPane.h"
 #include "chrome/ThemeSelection.h"
+#include "chrome/WindowTitle.h"
 #include "lock/AppLock.h"
 #include "lock/LockTypeCombo.h"
 #include "lock/Navigator.h"
@@ -155,6 +156,7 @@ class MainPage : public platform::Page {
   std::unique_ptr<SettingSwitch> lockWithSessionSetting_;
   std::unique_ptr<SettingSwitch> keepRunningSetting_;
   std::unique_ptr<AppLock> appLock_;
+  std::unique_ptr<WindowTitle> windowTitle_;
   // Last, so that no handler runs once the rest is being destroyed.
   platform::Subscriptions subscriptions_;
 };
