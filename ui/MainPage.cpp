@@ -77,6 +77,7 @@ void MainPage::InitializeComponent() {
   themeSelection_ = std::make_unique<ThemeSelection>(*this, navigator_, DarkRadio, LightRadio);
   settingsPane_ = std::make_unique<SettingsPane>(SplitViewContainer, ClosePanel, ContactUsEmail);
   appLock_ = std::make_unique<AppLock>(*this, navigator_);
+  sessionLock_ = std::make_unique<SessionLock>(*appLock_, navigator_);
 
   using platform::Element;
   using platform::WebView;

@@ -12,6 +12,7 @@
 #include "lock/AppLock.h"
 #include "lock/LockTypeCombo.h"
 #include "lock/Navigator.h"
+#include "lock/SessionLock.h"
 #include "platform/Button.h"
 #include "platform/ComboBox.h"
 #include "platform/GridView.h"
@@ -147,6 +148,7 @@ class MainPage : public platform::Page {
   std::unique_ptr<ThemeSelection> themeSelection_;
   std::unique_ptr<SettingsPane> settingsPane_;
   std::unique_ptr<AppLock> appLock_;
+  std::unique_ptr<SessionLock> sessionLock_;
   // Last, so that no handler runs once the rest is being destroyed.
   platform::Subscriptions subscriptions_;
 };
