@@ -10,6 +10,8 @@
 namespace Velunar {
 namespace {
 bool tooShort(const std::string& trimmed) { return platform::characterCount(trimmed) < LockPolicy::MINIMUM_LENGTH; }
+// Stand-in for the settings pane's switch until its stored key exists.
+bool lockWithComputer() { return MyRoaming::getRoamingField("LockWithComputer", "True") != "False"; }
 }  // namespace
 
 bool LockPolicy::isNoLoginRequired(bool islogged) {
@@ -37,6 +39,10 @@ std::optional<std::string> LockPolicy::credentialsProblem(const std::string& use
   if (tooShort(platform::trimWhiteSpace(user))) return "UserRequirements";
   if (tooShort(platform::trimWhiteSpace(password))) return "PasswordRequirements";
   return std::nullopt;
+}
+
+bool LockPolicy::locksWithTheSession(bool mainPageShown) {
+  return mainPageShown && lockWithComputer() && lockAction() == LockAction::Lock;
 }
 
 void LockPolicy::markManualLock() {

@@ -13,11 +13,6 @@ class SessionLock {
  public:
   SessionLock(AppLock& appLock, const Navigator& navigator);
 
-  // Whether a session lock locks the application now: the setting allows it (read
-  // each time, so the switch acts at once), the main page is shown, and the stored
-  // credentials are ones the Lock action locks with.
-  static bool locksNow(bool mainPageShown);
-
  private:
   void sessionLocking();
 
