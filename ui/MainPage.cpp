@@ -84,6 +84,7 @@ void MainPage::InitializeComponent() {
   lockWithSessionSetting_ = std::make_unique<SettingSwitch>(LockWithSessionSwitch, StoredSwitch::lockWithSession());
   keepRunningSetting_ = std::make_unique<SettingSwitch>(KeepRunningSwitch, StoredSwitch::keepRunningInBackground());
   appLock_ = std::make_unique<AppLock>(*this, navigator_);
+  sessionLock_ = std::make_unique<SessionLock>(*appLock_, navigator_);
   windowTitle_ = std::make_unique<WindowTitle>(*this, TandemoWebView);
 
   using platform::Element;

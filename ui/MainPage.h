@@ -14,6 +14,7 @@
 #include "lock/AppLock.h"
 #include "lock/LockTypeCombo.h"
 #include "lock/Navigator.h"
+#include "lock/SessionLock.h"
 #include "platform/Button.h"
 #include "platform/ComboBox.h"
 #include "platform/GridView.h"
@@ -156,6 +157,7 @@ class MainPage : public platform::Page {
   std::unique_ptr<SettingSwitch> lockWithSessionSetting_;
   std::unique_ptr<SettingSwitch> keepRunningSetting_;
   std::unique_ptr<AppLock> appLock_;
+  std::unique_ptr<SessionLock> sessionLock_;
   std::unique_ptr<WindowTitle> windowTitle_;
   // Last, so that no handler runs once the rest is being destroyed.
   platform::Subscriptions subscriptions_;
