@@ -6,6 +6,7 @@
 #include "settings/MyRoaming.h"
 #include "settings/PasswordRecord.h"
 #include "settings/RoamingFields.h"
+#include "settings/StoredSwitch.h"
 
 namespace Velunar {
 namespace {
@@ -37,6 +38,10 @@ std::optional<std::string> LockPolicy::credentialsProblem(const std::string& use
   if (tooShort(platform::trimWhiteSpace(user))) return "UserRequirements";
   if (tooShort(platform::trimWhiteSpace(password))) return "PasswordRequirements";
   return std::nullopt;
+}
+
+bool LockPolicy::locksWithTheSession(bool mainPageShown) {
+  return mainPageShown && StoredSwitch::lockWithSession().read() && lockAction() == LockAction::Lock;
 }
 
 void LockPolicy::markManualLock() {

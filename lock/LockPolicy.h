@@ -26,6 +26,11 @@ class LockPolicy {
   // is checked first), or nothing when both may be saved once trimmed.
   static std::optional<std::string> credentialsProblem(const std::string& user, const std::string& password);
 
+  // Whether the desktop session's lock locks the application now: the setting allows
+  // it (read each time, so that the switch acts at once), the main page is shown,
+  // and the Lock action would lock with the stored credentials.
+  static bool locksWithTheSession(bool mainPageShown);
+
   // Records a manual lock, for the manual lock type only.
   static void markManualLock();
 };

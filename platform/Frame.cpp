@@ -56,6 +56,7 @@ void Frame::show(std::unique_ptr<Page> page, const PageType& type) {
   Timeline::mark("first-page-built");
   if (current_) {
     gtk_window_set_child(window_, nullptr);
+    current_->raiseUnloaded();
     retire(std::move(current_));
   }
   current_ = std::move(page);

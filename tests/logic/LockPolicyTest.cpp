@@ -134,6 +134,37 @@ TEST_F(LockPolicyTest, CredentialsNeedFourCharactersEachAfterTrimmingUserFirst) 
   }
 }
 
+TEST_F(LockPolicyTest, TheSessionLocksTheAppOnlyWithTheSwitchOnCredentialsToLockWithAndTheMainPageShown) {
+  const std::string record = Velunar::PasswordRecord::create("pw", 1);
+  const struct {
+    std::optional<std::string> user;
+    std::optional<std::string> password;
+    std::optional<std::string> lockWithSession;
+    bool mainPageShown;
+    bool locks;
+  } cases[] = {
+      {"alice", record, absent, true, true},
+      {"alice", record, "True", true, true},
+      {"alice", record, "False", true, false},
+      // Already locked: the login page is shown.
+      {"alice", record, absent, false, false},
+      // Nothing to unlock with, and nobody at the computer to ask for it.
+      {absent, absent, absent, true, false},
+      {"alice", absent, absent, true, false},
+      {absent, record, absent, true, false},
+      {"abc", record, absent, true, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "case " << (&c - cases));
+    std::filesystem::remove(path);
+    store(RoamingFields::SAVED_USERNAME, c.user);
+    store(RoamingFields::SAVED_PASSWORD, c.password);
+    store(RoamingFields::LOCK_WITH_SESSION, c.lockWithSession);
+    EXPECT_EQ(LockPolicy::locksWithTheSession(c.mainPageShown), c.locks);
+    EXPECT_EQ(stored(RoamingFields::MANUAL_LOCK_LAST_STATUS), absent) << "the decision locked";
+  }
+}
+
 TEST_F(LockPolicyTest, OnlyAManualLockIsRecorded) {
   const struct {
     std::optional<std::string> lockType;

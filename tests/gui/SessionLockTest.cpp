@@ -1,0 +1,300 @@
+// The application locks, as its Lock action does, when the desktop session locks
+// or the machine is about to sleep. Each test runs it in a process of its own, on
+// a session bus of its own and a stand-in system bus, beside fake screen savers
+// and a fake logind.
+#include <gio/gio.h>
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "AppSession.h"
+#include "DemoService.h"
+#include "FakeBusService.h"
+#include "MainLoop.h"
+#include "OpenDialogs.h"
+#include "PreparedProcess.h"
+#include "PrivateBus.h"
+#include "settings/MyRoaming.h"
+#include "settings/PasswordRecord.h"
+#include "settings/RoamingFields.h"
+
+using Velunar::MyRoaming;
+using Velunar::RoamingFields;
+
+namespace {
+
+constexpr char kOwnSession[] = "/org/freedesktop/login1/session/_3";
+const std::string kSwitch = "LockWithSession";
+
+enum class Bus { Session, System };
+
+struct LockSignal {
+  const char* name;
+  Bus bus;
+  const char* owner;
+  const char* path;
+  const char* interface;
+  const char* member;
+  const char* arguments;  // GVariant text, "" for none
+};
+
+const LockSignal kFreedesktopScreenSaver = {"FreedesktopScreenSaver",
+                                            Bus::Session,
+                                            "org.freedesktop.ScreenSaver",
+                                            "/org/freedesktop/ScreenSaver",
+                                            "org.freedesktop.ScreenSaver",
+                                            "ActiveChanged",
+                                            "(true,)"};
+const LockSignal kGnomeScreenSaver = {"GnomeScreenSaver",       Bus::Session,    "org.gnome.ScreenSaver",
+                                      "/org/gnome/ScreenSaver", "org.gnome.ScreenSaver", "ActiveChanged",
+                                      "(true,)"};
+const LockSignal kSleep = {"Sleep",          Bus::System,     "org.freedesktop.login1",
+                           "/org/freedesktop/login1", "org.freedesktop.login1.Manager", "PrepareForSleep",
+                           "(true,)"};
+const LockSignal kOwnSessionLock = {"SessionLock", Bus::System, "org.freedesktop.login1", kOwnSession,
+                                    "org.freedesktop.login1.Session", "Lock", ""};
+
+// The same signal with other arguments, or from another path.
+LockSignal variant(LockSignal signal, const char* arguments, const char* path = nullptr) {
+  signal.arguments = arguments;
+  if (path) signal.path = path;
+  return signal;
+}
+
+// The services around the application: a stand-in system bus, which the application
+// finds through DBUS_SYSTEM_BUS_ADDRESS, and the services that tell of a lock, each
+// owning its name. Built before the application.
+class FakeDesktop {
+ public:
+  // `ownSessionKnown`: whether logind tells this process's session.
+  explicit FakeDesktop(bool ownSessionKnown = true)
+      : freedesktopScreenSaver(address(Bus::Session), kFreedesktopScreenSaver.owner),
+        gnomeScreenSaver(address(Bus::Session), kGnomeScreenSaver.owner),
+        logind(address(Bus::System), kSleep.owner) {
+    setenv("DBUS_SYSTEM_BUS_ADDRESS", systemBus.address().c_str(), 1);
+    logind.answer("/org/freedesktop/login1", "org.freedesktop.login1.Manager", "GetSessionByPID", "u", "o",
+                  [this, ownSessionKnown](GVariant* arguments) -> GVariant* {
+                    ++sessionQueries;
+                    guint32 pid = 0;
+                    g_variant_get(arguments, "(u)", &pid);
+                    if (!ownSessionKnown || pid != static_cast<guint32>(getpid())) return nullptr;
+                    return g_variant_new("(o)", kOwnSession);
+                  });
+  }
+
+  bool ready() const {
+    return !systemBus.address().empty() && freedesktopScreenSaver.ready() && gnomeScreenSaver.ready() &&
+           logind.ready();
+  }
+  std::string address(Bus bus) const {
+    return bus == Bus::Session ? FakeBusService::sessionBusAddress() : systemBus.address();
+  }
+  FakeBusService& owner(const LockSignal& signal) {
+    if (signal.bus == Bus::System) return logind;
+    return std::string(signal.owner) == kGnomeScreenSaver.owner ? gnomeScreenSaver : freedesktopScreenSaver;
+  }
+
+  PrivateBus systemBus;
+  FakeBusService freedesktopScreenSaver;
+  FakeBusService gnomeScreenSaver;
+  FakeBusService logind;
+  int sessionQueries = 0;
+};
+
+ProcessSetup onBusesOfItsOwn(const std::string& settings = "") {
+  ProcessSetup setup;
+  setup.launcher = {"dbus-run-session", "--"};
+  setup.prepareHome = [settings](const std::string& home) {
+    if (settings.empty()) return;
+    std::filesystem::create_directories(home + "/.config/velunar");
+    std::ofstream(home + "/.config/velunar/settings.ini") << "[Tandemo]\n" << settings;
+  };
+  return setup;
+}
+
+// Credentials the Lock action locks with.
+void storeCredentials() {
+  MyRoaming::setRoamingField(RoamingFields::SAVED_USERNAME, "Alice");
+  MyRoaming::setRoamingField(RoamingFields::SAVED_PASSWORD, Velunar::PasswordRecord::create("s3cret pass", 1000));
+}
+
+// This process's own connection to the bus: the one the application listens on.
+std::string ownConnection(Bus bus) {
+  GDBusConnection* connection =
+      g_bus_get_sync(bus == Bus::Session ? G_BUS_TYPE_SESSION : G_BUS_TYPE_SYSTEM, nullptr, nullptr);
+  if (!connection) return "";
+  std::string name = g_dbus_connection_get_unique_name(connection);
+  g_object_unref(connection);
+  return name;
+}
+
+bool listening(FakeBusService& service, const LockSignal& signal) {
+  return runMainLoopUntil([&] { return service.hasListener(signal.member, signal.path); });
+}
+
+// Sends the signal from `sender` and lets the application handle it.
+void sendAndSettle(FakeBusService& sender, const LockSignal& signal) {
+  ASSERT_TRUE(sender.emit(signal.path, signal.interface, signal.member, signal.arguments));
+  ASSERT_TRUE(sender.reached(ownConnection(signal.bus)));
+  platform::iterateFor(std::chrono::milliseconds(300));
+}
+
+// Sends the signal from its owner until the login page shows; the first ones may
+// come before the application knows who owns the name.
+Velunar::ConnectPage* lockedBy(AppSession& session, FakeDesktop& desktop, const LockSignal& signal) {
+  FakeBusService& owner = desktop.owner(signal);
+  Velunar::ConnectPage* login = nullptr;
+  runMainLoopUntil([&] {
+    owner.emit(signal.path, signal.interface, signal.member, signal.arguments);
+    return runMainLoopUntil([&] { return (login = session.page<Velunar::ConnectPage>()) != nullptr; },
+                            std::chrono::milliseconds(500));
+  });
+  return login;
+}
+
+void expectUnlocked(AppSession& session) {
+  EXPECT_TRUE(session.mainPage());
+  EXPECT_EQ(AppSession::stored(RoamingFields::MANUAL_LOCK_LAST_STATUS), "UNLOCKED");
+  EXPECT_TRUE(OpenDialogs::shown().empty()) << "a dialog asks";
+}
+
+class SessionLock : public testing::TestWithParam<LockSignal> {};
+
+TEST_P(SessionLock, LocksTheAppAndNothingMoreOnceLocked) {
+  if (!inPreparedProcess(onBusesOfItsOwn())) return;
+  FakeDesktop desktop;
+  ASSERT_TRUE(desktop.ready());
+  DemoService demo;
+  AppSession session(demo.hostAndPort(), LaunchOptions::inTestHome());
+  ASSERT_TRUE(session.waitForLoadedMainPage());
+  storeCredentials();
+  ASSERT_TRUE(listening(desktop.owner(GetParam()), GetParam()));
+
+  Velunar::ConnectPage* login = lockedBy(session, desktop, GetParam());
+  ASSERT_TRUE(login);
+  EXPECT_EQ(AppSession::stored(RoamingFields::MANUAL_LOCK_LAST_STATUS), "LOCKED");
+  const std::size_t pageRequests = demo.pageRequests().size();
+  sendAndSettle(desktop.owner(GetParam()), GetParam());
+  platform::iterateFor(std::chrono::seconds(1));
+  EXPECT_EQ(session.page<Velunar::ConnectPage>(), login);
+  EXPECT_TRUE(OpenDialogs::shown().empty());
+  EXPECT_EQ(demo.pageRequests().size(), pageRequests) << "the web client was reached while locked";
+}
+
+TEST_P(SessionLock, DoesNothingWithTheSwitchOffUntilItIsOn) {
+  if (!inPreparedProcess(onBusesOfItsOwn(kSwitch + "=False\n"))) return;
+  FakeDesktop desktop;
+  ASSERT_TRUE(desktop.ready());
+  DemoService demo;
+  AppSession session(demo.hostAndPort(), LaunchOptions::inTestHome());
+  ASSERT_TRUE(session.waitForLoadedMainPage());
+  storeCredentials();
+  ASSERT_TRUE(listening(desktop.owner(GetParam()), GetParam()));
+
+  sendAndSettle(desktop.owner(GetParam()), GetParam());
+  expectUnlocked(session);
+  // Read when the signal comes: switched on, the next one locks.
+  MyRoaming::setRoamingField(kSwitch, "True");
+  EXPECT_TRUE(lockedBy(session, desktop, GetParam()));
+}
+
+TEST_P(SessionLock, WithoutStoredCredentialsAsksNothingAndDoesNothing) {
+  if (!inPreparedProcess(onBusesOfItsOwn())) return;
+  FakeDesktop desktop;
+  ASSERT_TRUE(desktop.ready());
+  DemoService demo;
+  AppSession session(demo.hostAndPort(), LaunchOptions::inTestHome());
+  ASSERT_TRUE(session.waitForLoadedMainPage());
+  ASSERT_TRUE(listening(desktop.owner(GetParam()), GetParam()));
+
+  sendAndSettle(desktop.owner(GetParam()), GetParam());
+  expectUnlocked(session);
+  storeCredentials();
+  EXPECT_TRUE(lockedBy(session, desktop, GetParam()));
+}
+
+TEST_P(SessionLock, IgnoresAPeerThatDoesNotOwnTheName) {
+  if (!inPreparedProcess(onBusesOfItsOwn())) return;
+  FakeDesktop desktop;
+  ASSERT_TRUE(desktop.ready());
+  DemoService demo;
+  AppSession session(demo.hostAndPort(), LaunchOptions::inTestHome());
+  ASSERT_TRUE(session.waitForLoadedMainPage());
+  storeCredentials();
+  ASSERT_TRUE(listening(desktop.owner(GetParam()), GetParam()));
+  FakeBusService impostor(desktop.address(GetParam().bus), "");
+  ASSERT_TRUE(impostor.ready());
+
+  sendAndSettle(impostor, GetParam());
+  expectUnlocked(session);
+  EXPECT_TRUE(lockedBy(session, desktop, GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, SessionLock,
+                         testing::Values(kFreedesktopScreenSaver, kGnomeScreenSaver, kSleep, kOwnSessionLock),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The rest each need one launch for several signals.
+TEST(SessionLockSignals, ScreenSaverTurningOffAndWakingUpDoNothing) {
+  if (!inPreparedProcess(onBusesOfItsOwn())) return;
+  FakeDesktop desktop;
+  ASSERT_TRUE(desktop.ready());
+  DemoService demo;
+  AppSession session(demo.hostAndPort(), LaunchOptions::inTestHome());
+  ASSERT_TRUE(session.waitForLoadedMainPage());
+  storeCredentials();
+  for (const LockSignal& signal : {kFreedesktopScreenSaver, kGnomeScreenSaver, kSleep}) {
+    SCOPED_TRACE(signal.name);
+    ASSERT_TRUE(listening(desktop.owner(signal), signal));
+    for (const char* arguments : {"(false,)", "(\"true\",)", "(1,)", ""}) {
+      SCOPED_TRACE(arguments);
+      sendAndSettle(desktop.owner(signal), variant(signal, arguments));
+      expectUnlocked(session);
+    }
+  }
+  EXPECT_TRUE(lockedBy(session, desktop, kSleep));
+}
+
+TEST(SessionLockSignals, AnotherSessionsLockDoesNothing) {
+  if (!inPreparedProcess(onBusesOfItsOwn())) return;
+  FakeDesktop desktop;
+  ASSERT_TRUE(desktop.ready());
+  DemoService demo;
+  AppSession session(demo.hostAndPort(), LaunchOptions::inTestHome());
+  ASSERT_TRUE(session.waitForLoadedMainPage());
+  storeCredentials();
+  ASSERT_TRUE(listening(desktop.logind, kOwnSessionLock));
+
+  for (const char* path : {"/org/freedesktop/login1/session/_4", "/org/freedesktop/login1/session/self",
+                           "/org/freedesktop/login1"}) {
+    SCOPED_TRACE(path);
+    sendAndSettle(desktop.logind, variant(kOwnSessionLock, "", path));
+    expectUnlocked(session);
+  }
+  EXPECT_TRUE(lockedBy(session, desktop, kOwnSessionLock));
+}
+
+TEST(SessionLockSignals, WithoutItsOwnSessionNoSessionLockActsButSleepDoes) {
+  if (!inPreparedProcess(onBusesOfItsOwn())) return;
+  FakeDesktop desktop(false);
+  ASSERT_TRUE(desktop.ready());
+  DemoService demo;
+  AppSession session(demo.hostAndPort(), LaunchOptions::inTestHome());
+  ASSERT_TRUE(session.waitForLoadedMainPage());
+  storeCredentials();
+  ASSERT_TRUE(listening(desktop.logind, kSleep));
+  ASSERT_TRUE(runMainLoopUntil([&] { return desktop.sessionQueries > 0; }));
+  ASSERT_TRUE(desktop.logind.reached(ownConnection(Bus::System)));
+  platform::iterateFor(std::chrono::milliseconds(300));
+
+  EXPECT_FALSE(desktop.logind.hasListener(kOwnSessionLock.member, kOwnSessionLock.path));
+  sendAndSettle(desktop.logind, kOwnSessionLock);
+  expectUnlocked(session);
+  EXPECT_TRUE(lockedBy(session, desktop, kSleep));
+}
+
+}  // namespace
