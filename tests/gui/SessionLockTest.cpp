@@ -297,4 +297,20 @@ TEST(SessionLockSignals, WithoutItsOwnSessionNoSessionLockActsButSleepDoes) {
   EXPECT_TRUE(lockedBy(session, desktop, kSleep));
 }
 
+// Without either bus the application runs as before, and tells nobody of it:
+// no dialog, no critical message (each would end this process).
+TEST(SessionLockSignals, WithoutBusesNothingChanges) {
+  ProcessSetup setup;
+  setup.environment = {{"DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/session_bus"},
+                       {"DBUS_SYSTEM_BUS_ADDRESS", "unix:path=/nonexistent/system_bus"},
+                       {"G_DEBUG", "fatal-criticals"}};
+  if (!inPreparedProcess(setup)) return;
+  DemoService demo;
+  AppSession session(demo.hostAndPort(), LaunchOptions::inTestHome());
+  ASSERT_TRUE(session.waitForLoadedMainPage());
+  storeCredentials();
+  platform::iterateFor(std::chrono::seconds(1));
+  expectUnlocked(session);
+}
+
 }  // namespace
