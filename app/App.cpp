@@ -16,6 +16,7 @@
 #include "settings/Configuration.h"
 #include "settings/MyRoaming.h"
 #include "settings/RoamingFields.h"
+#include "settings/StoredSwitch.h"
 #include "settings/StoredTheme.h"
 
 namespace Velunar {
@@ -59,6 +60,7 @@ void App::OnLaunched(const platform::LaunchActivatedEventArgs& args) {
     window.setTitle("Velunar");
     restoreWindowState(window);
     trustServiceCertificate();
+    subscriptions_ += window.onClosing([] { return StoredSwitch::keepRunningInBackground().read(); });
     subscriptions_ += rootFrame->onNavigationFailed([this](const platform::NavigationFailedEventArgs& failed) { OnNavigationFailed(failed); });
   }
 

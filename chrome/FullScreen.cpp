@@ -1,8 +1,8 @@
 #include "chrome/FullScreen.h"
 
-#include "chrome/MediaFullScreenSetting.h"
 #include "platform/ApplicationView.h"
 #include "platform/ToggleSwitch.h"
+#include "settings/StoredSwitch.h"
 
 namespace Velunar {
 namespace {
@@ -34,7 +34,7 @@ void FullScreen::visibleBoundsChanged() {
 
 void FullScreen::containsFullScreenElementChanged(platform::WebView sender) {
   platform::ApplicationView& view = platform::ApplicationView::GetForCurrentView();
-  const bool takesWindow = MediaFullScreenSetting::read();
+  const bool takesWindow = StoredSwitch::mediaFullScreen().read();
   if (takesWindow && sender.ContainsFullScreenElement())
     view.TryEnterFullScreenMode();
   else if (!sender.ContainsFullScreenElement())
@@ -43,11 +43,11 @@ void FullScreen::containsFullScreenElementChanged(platform::WebView sender) {
 }
 
 void FullScreen::mediaFullScreenSwitchLoaded(platform::Element sender) {
-  if (platform::ToggleSwitch toggle = platform::ToggleSwitch::cast(sender)) toggle.setIsOn(MediaFullScreenSetting::read());
+  if (platform::ToggleSwitch toggle = platform::ToggleSwitch::cast(sender)) toggle.setIsOn(StoredSwitch::mediaFullScreen().read());
 }
 
 void FullScreen::mediaFullScreenSwitchToggled(platform::Element sender) {
-  if (platform::ToggleSwitch toggle = platform::ToggleSwitch::cast(sender)) MediaFullScreenSetting::write(toggle.IsOn());
+  if (platform::ToggleSwitch toggle = platform::ToggleSwitch::cast(sender)) StoredSwitch::mediaFullScreen().write(toggle.IsOn());
 }
 
 void FullScreen::doubleTapped() {

@@ -7,6 +7,7 @@
 
 #include <httplib.h>
 
+#include <memory>
 #include <set>
 #include <strings.h>
 #include <stdexcept>
@@ -121,6 +122,7 @@ bool DemoServer::run()
 void DemoServer::stop()
 {
     hold_.shutdown();
+    events_.shutdown();
     bool started = false;
     {
         std::lock_guard lock(runMutex_);
@@ -163,6 +165,50 @@ void DemoServer::addRoutes()
     addControl("/__demo/mode", [this](const httplib::Request& request, httplib::Response& response) {
         setMode(request, response);
     });
+    server_->Get("/__demo/events", [this](const httplib::Request&, httplib::Response& response) {
+        streamEvents(response);
+    });
+    addControl("/__demo/unread", [this](const httplib::Request& request, httplib::Response& response) {
+        const auto count = parseIntInRange(request.get_param_value("count"), 0, maxCount);
+        if (!count) {
+            answerText(response, 400, "count=0.." + std::to_string(maxCount) + " is needed");
+            return;
+        }
+        events_.setUnread(*count);
+        answerText(response, 200, "ok");
+    });
+    addControl("/__demo/message", [this](const httplib::Request& request, httplib::Response& response) {
+        const auto sender = request.get_param_value("sender");
+        const auto text = request.get_param_value("text");
+        events_.newMessage(sender.empty() ? "Ada Lovelace" : sender, text.empty() ? "See you at noon" : text);
+        answerText(response, 200, "ok");
+    });
+}
+
+void DemoServer::streamEvents(httplib::Response& response)
+{
+    const auto start = events_.open();
+    if (!start) {
+        answerText(response, 503, "too many event streams are open");
+        return;
+    }
+    auto position = std::make_shared<std::size_t>(*start);
+    auto first = std::make_shared<bool>(true);
+    response.set_chunked_content_provider(
+        "text/event-stream",
+        [this, position, first](std::size_t, httplib::DataSink& sink) {
+            const std::optional<std::string> text
+                = *first ? events_.unreadNow() : events_.next(*position, std::chrono::seconds(1));
+            *first = false;
+            if (!text) {
+                sink.done();
+                return true;
+            }
+            // A comment when nothing happened: writing is how a closed page is noticed.
+            const std::string sent = text->empty() ? ": idle\n\n" : *text;
+            return sink.write(sent.data(), sent.size());
+        },
+        [this](bool) { events_.close(); });
 }
 
 void DemoServer::addControl(const std::string& path, Handler handler)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LiveEvents.h"
 #include "ModeTable.h"
 #include "RequestHold.h"
 
@@ -23,7 +24,8 @@ class RequestLog;
 class SelfSignedCertificate;
 
 // The stand-in for the service on 127.0.0.1: the conversation page, a download, the
-// record of what it received, and switches that make it misbehave.
+// record of what it received, switches that make it misbehave, and the unread count
+// and new messages it pushes to open pages.
 class DemoServer {
 public:
     // tls: serve HTTPS with this certificate; nullptr serves plain HTTP.
@@ -48,10 +50,12 @@ private:
     // other request. True when it answered.
     bool beforeRouting(const httplib::Request& request, httplib::Response& response);
     void setMode(const httplib::Request& request, httplib::Response& response);
+    void streamEvents(httplib::Response& response);
 
     RequestLog& log_;
     ModeTable modes_;
     RequestHold hold_;
+    LiveEvents events_;
     std::unique_ptr<httplib::Server> server_;
     std::map<std::string, Handler> controls_;  // POST handlers under /__demo/, by path
     std::mutex runMutex_;

@@ -6,12 +6,11 @@
 #include "settings/MyRoaming.h"
 #include "settings/PasswordRecord.h"
 #include "settings/RoamingFields.h"
+#include "settings/StoredSwitch.h"
 
 namespace Velunar {
 namespace {
 bool tooShort(const std::string& trimmed) { return platform::characterCount(trimmed) < LockPolicy::MINIMUM_LENGTH; }
-// Stand-in for the settings pane's switch until its stored key exists.
-bool lockWithComputer() { return MyRoaming::getRoamingField("LockWithComputer", "True") != "False"; }
 }  // namespace
 
 bool LockPolicy::isNoLoginRequired(bool islogged) {
@@ -42,7 +41,7 @@ std::optional<std::string> LockPolicy::credentialsProblem(const std::string& use
 }
 
 bool LockPolicy::locksWithTheSession(bool mainPageShown) {
-  return mainPageShown && lockWithComputer() && lockAction() == LockAction::Lock;
+  return mainPageShown && StoredSwitch::lockWithSession().read() && lockAction() == LockAction::Lock;
 }
 
 void LockPolicy::markManualLock() {

@@ -47,6 +47,11 @@ int Application::Start(const std::string& applicationId, std::function<std::uniq
   g_signal_connect(app, "startup", G_CALLBACK(ApplicationCallbacks::startup), &callbacks);
   g_signal_connect(app, "activate", G_CALLBACK(ApplicationCallbacks::activate), &callbacks);
   g_signal_connect(app, "shutdown", G_CALLBACK(ApplicationCallbacks::shutdown), &callbacks);
+  // The desktop's way to end the application, also while its window is hidden.
+  GSimpleAction* quit = g_simple_action_new("quit", nullptr);
+  g_signal_connect_swapped(quit, "activate", G_CALLBACK(g_application_quit), app);
+  g_action_map_add_action(G_ACTION_MAP(app), G_ACTION(quit));
+  g_object_unref(quit);
   char* argv[] = {const_cast<char*>("velunar"), nullptr};
   const int status = g_application_run(G_APPLICATION(app), 1, argv);
   // The pages go first: their pending work (a password check) is told to stop.

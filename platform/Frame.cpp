@@ -54,6 +54,7 @@ std::unique_ptr<Page> Frame::takeOrBuild(const PageType& type) {
 void Frame::show(std::unique_ptr<Page> page, const PageType& type) {
   if (current_) {
     gtk_window_set_child(window_, nullptr);
+    current_->raiseUnloaded();
     retire(std::move(current_));
   }
   current_ = std::move(page);

@@ -27,6 +27,8 @@ class Page {
   // Loading comes before the page enters the window, Loaded after.
   Subscription onLoading(std::function<void()> handler) { return loading_.subscribe(std::move(handler)); }
   Subscription onLoaded(std::function<void()> handler) { return loaded_.subscribe(std::move(handler)); }
+  // Raised once the page has left the window for another.
+  Subscription onUnloaded(std::function<void()> handler) { return unloaded_.subscribe(std::move(handler)); }
 
  protected:
   // The page's element tree; the page keeps a reference to it.
@@ -36,12 +38,14 @@ class Page {
   friend class Frame;
   void raiseLoading();
   void raiseLoaded();
+  void raiseUnloaded() { unloaded_.raise(); }
 
   Element root_;
   NavigationCacheMode cacheMode_ = NavigationCacheMode::Disabled;
   ElementTheme theme_ = ElementTheme::Default;
   Event<> loading_;
   Event<> loaded_;
+  Event<> unloaded_;
 };
 
 }  // namespace platform

@@ -204,6 +204,12 @@ bool WebView::ContainsFullScreenElement() const {
   return view && WebViewState::of(view).containsFullScreenElement;
 }
 
+std::string WebView::DocumentTitle() const {
+  auto* view = engine(widget_);
+  const char* title = view ? webkit_web_view_get_title(view) : nullptr;
+  return title ? title : "";
+}
+
 void WebView::setZoomLevel(double level) {
   if (auto* view = engine(widget_)) webkit_web_view_set_zoom_level(view, level);
 }
@@ -299,6 +305,10 @@ Subscription WebView::onUnsupportedUriSchemeIdentified(std::function<void(WebVie
 
 Subscription WebView::onContainsFullScreenElementChanged(std::function<void(WebView sender)> handler) {
   return subscribe(widget_, &WebViewState::containsFullScreenElementChanged, std::move(handler));
+}
+
+Subscription WebView::onDocumentTitleChanged(std::function<void(WebView sender)> handler) {
+  return subscribe(widget_, &WebViewState::documentTitleChanged, std::move(handler));
 }
 
 }  // namespace platform

@@ -68,6 +68,8 @@ class WebView : public Element {
   void NavigateWithHttpRequestMessage(const HttpRequestMessage& request);
   void Refresh();
   bool ContainsFullScreenElement() const;
+  // The shown page's title; "" before a page has one.
+  std::string DocumentTitle() const;
   // Scale of the page's content; 1 is its own size.
   void setZoomLevel(double level);
   double ZoomLevel() const;
@@ -114,6 +116,7 @@ class WebView : public Element {
   Subscription onUnviewableContentIdentified(std::function<void(WebView sender)> handler);
   Subscription onUnsupportedUriSchemeIdentified(std::function<void(WebView sender)> handler);
   Subscription onContainsFullScreenElementChanged(std::function<void(WebView sender)> handler);
+  Subscription onDocumentTitleChanged(std::function<void(WebView sender)> handler);
 };
 
 // Stands in for the HTTP filter's cookie manager: cookies land in the store the

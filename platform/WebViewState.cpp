@@ -74,6 +74,8 @@ gboolean onContextMenu(WebKitWebView*, WebKitContextMenu* menu, WebKitHitTestRes
 
 void onResponsiveChanged(WebKitWebView*, GParamSpec*, gpointer self) { stateOf(self).responsivenessChanged(); }
 
+void onTitleChanged(WebKitWebView*, GParamSpec*, gpointer self) { stateOf(self).raise(stateOf(self).documentTitleChanged); }
+
 void onWebProcessTerminated(WebKitWebView*, WebKitWebProcessTerminationReason, gpointer self) {
   stateOf(self).webProcessTerminated();
 }
@@ -171,6 +173,7 @@ WebViewState::WebViewState(WebKitWebView* view) : view_(view) {
   g_signal_connect(view, "enter-fullscreen", G_CALLBACK(onEnterFullScreen), this);
   g_signal_connect(view, "leave-fullscreen", G_CALLBACK(onLeaveFullScreen), this);
   g_signal_connect(view, "notify::is-web-process-responsive", G_CALLBACK(onResponsiveChanged), this);
+  g_signal_connect(view, "notify::title", G_CALLBACK(onTitleChanged), this);
   g_signal_connect(view, "web-process-terminated", G_CALLBACK(onWebProcessTerminated), this);
   g_signal_connect(view, "show-notification", G_CALLBACK(onShowNotification), this);
   g_signal_connect(view, "context-menu", G_CALLBACK(onContextMenu), nullptr);

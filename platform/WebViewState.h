@@ -33,7 +33,7 @@ class WebViewState {
   void refresh();
 
   Event<WebView> navigationStarting, contentLoading, navigationCompleted, scriptNotify, longRunningScriptDetected,
-      unviewableContentIdentified, unsupportedUriSchemeIdentified, containsFullScreenElementChanged;
+      unviewableContentIdentified, unsupportedUriSchemeIdentified, containsFullScreenElementChanged, documentTitleChanged;
   Event<WebView, WebErrorStatus> navigationFailed;
   Event<WebView, PermissionRequest&> permissionRequested;
 

@@ -2,6 +2,7 @@
 
 #include <gtk/gtk.h>
 
+#include "platform/Dispatch.h"
 #include "platform/Resources.h"
 
 namespace platform {
@@ -29,6 +30,14 @@ Window::Window() {
                        static_cast<Window*>(self)->maximized_ = gtk_window_is_maximized(window);
                    }),
                    this);
+  g_signal_connect(window_, "close-request", G_CALLBACK(+[](GtkWindow* window, gpointer self) -> gboolean {
+                     bool keepRunning = false;
+                     guarded([&] { keepRunning = static_cast<Window*>(self)->closing_.emit(); });
+                     if (!keepRunning) return FALSE;
+                     gtk_widget_set_visible(GTK_WIDGET(window), FALSE);
+                     return TRUE;
+                   }),
+                   this);
 }
 
 Frame& Window::setContentFrame() {
@@ -52,5 +61,7 @@ std::pair<int, int> Window::normalSize() const {
 }
 
 void Window::maximize() { gtk_window_maximize(window_); }
+
+Subscription Window::onClosing(std::function<bool()> keepRunning) { return Subscription(closing_.connect(std::move(keepRunning))); }
 
 }  // namespace platform

@@ -1,9 +1,11 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
 
 #include "platform/Frame.h"
+#include "platform/Subscription.h"
 
 typedef struct _GtkWindow GtkWindow;
 
@@ -24,6 +26,9 @@ class Window {
   void setNormalSize(int width, int height);
   std::pair<int, int> normalSize() const;
   void maximize();
+  // Asked when the user closes the window: true hides it and keeps the application
+  // running (presenting it shows it again); false, or no handler, closes it.
+  Subscription onClosing(std::function<bool()> keepRunning);
   // Whether the window is maximized, or was when it went full screen.
   bool isMaximized() const { return maximized_; }
   GtkWindow* native() const { return window_; }
@@ -32,6 +37,7 @@ class Window {
   Window();
   GtkWindow* window_;
   bool maximized_ = false;
+  sigc::signal<bool()> closing_;
   std::unique_ptr<Frame> frame_;
 };
 

@@ -13,5 +13,7 @@ const std::string RoamingFields::WEB_ZOOM_LEVEL = "WebZoomLevel";
 const std::string RoamingFields::WINDOW_WIDTH = "WindowWidth";
 const std::string RoamingFields::WINDOW_HEIGHT = "WindowHeight";
 const std::string RoamingFields::WINDOW_MAXIMIZED = "WindowMaximized";
+const std::string RoamingFields::LOCK_WITH_SESSION = "LockWithSession";
+const std::string RoamingFields::KEEP_RUNNING_IN_BACKGROUND = "KeepRunningInBackground";
 
 }  // namespace Velunar

@@ -17,6 +17,8 @@ class RoamingFields {
   static const std::string WINDOW_WIDTH;
   static const std::string WINDOW_HEIGHT;
   static const std::string WINDOW_MAXIMIZED;
+  static const std::string LOCK_WITH_SESSION;
+  static const std::string KEEP_RUNNING_IN_BACKGROUND;
 };
 
 }  // namespace Velunar

@@ -51,6 +51,11 @@ void MainPage::InitializeComponent() {
   LightRadio = layout.get<platform::RadioButton>("LightRadio");
   MediaFullScreenType = layout.get<platform::TextBlock>("MediaFullScreenType");
   MediaFullScreenSwitch = layout.get<platform::ToggleSwitch>("MediaFullScreenSwitch");
+  LockWithSessionTitle = layout.get<platform::TextBlock>("LockWithSessionTitle");
+  LockWithSessionSwitch = layout.get<platform::ToggleSwitch>("LockWithSessionSwitch");
+  KeepRunningSettingsPanel = layout.find("KeepRunningSettingsPanel");
+  KeepRunningTitle = layout.get<platform::TextBlock>("KeepRunningTitle");
+  KeepRunningSwitch = layout.get<platform::ToggleSwitch>("KeepRunningSwitch");
   LockTypeTitle = layout.get<platform::TextBlock>("LockTypeTitle");
   LockTypeCombo = std::make_unique<Velunar::LockTypeCombo>(layout.get<platform::ComboBox>("LockTypeCombo"));
   ForgotPassword = layout.get<platform::HyperlinkButton>("ForgotPassword");
@@ -76,8 +81,11 @@ void MainPage::InitializeComponent() {
   screenshot_ = std::make_unique<Screenshot>(WebAndWaterMArkContainer, WaterMark, SimpleCover, Notices);
   themeSelection_ = std::make_unique<ThemeSelection>(*this, navigator_, DarkRadio, LightRadio);
   settingsPane_ = std::make_unique<SettingsPane>(SplitViewContainer, ClosePanel, ContactUsEmail);
+  lockWithSessionSetting_ = std::make_unique<SettingSwitch>(LockWithSessionSwitch, StoredSwitch::lockWithSession());
+  keepRunningSetting_ = std::make_unique<SettingSwitch>(KeepRunningSwitch, StoredSwitch::keepRunningInBackground());
   appLock_ = std::make_unique<AppLock>(*this, navigator_);
   sessionLock_ = std::make_unique<SessionLock>(*appLock_, navigator_);
+  windowTitle_ = std::make_unique<WindowTitle>(*this, TandemoWebView);
 
   using platform::Element;
   using platform::WebView;

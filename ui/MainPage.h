@@ -7,8 +7,10 @@
 #include "chrome/QuickAction.h"
 #include "chrome/QuickActionBar.h"
 #include "chrome/Screenshot.h"
+#include "chrome/SettingSwitch.h"
 #include "chrome/SettingsPane.h"
 #include "chrome/ThemeSelection.h"
+#include "chrome/WindowTitle.h"
 #include "lock/AppLock.h"
 #include "lock/LockTypeCombo.h"
 #include "lock/Navigator.h"
@@ -62,6 +64,11 @@ class MainPage : public platform::Page {
   platform::RadioButton LightRadio;
   platform::TextBlock MediaFullScreenType;
   platform::ToggleSwitch MediaFullScreenSwitch;
+  platform::TextBlock LockWithSessionTitle;
+  platform::ToggleSwitch LockWithSessionSwitch;
+  platform::Element KeepRunningSettingsPanel;
+  platform::TextBlock KeepRunningTitle;
+  platform::ToggleSwitch KeepRunningSwitch;
   platform::TextBlock LockTypeTitle;
   std::unique_ptr<Velunar::LockTypeCombo> LockTypeCombo;
   platform::HyperlinkButton ForgotPassword;
@@ -147,8 +154,11 @@ class MainPage : public platform::Page {
   std::unique_ptr<Screenshot> screenshot_;
   std::unique_ptr<ThemeSelection> themeSelection_;
   std::unique_ptr<SettingsPane> settingsPane_;
+  std::unique_ptr<SettingSwitch> lockWithSessionSetting_;
+  std::unique_ptr<SettingSwitch> keepRunningSetting_;
   std::unique_ptr<AppLock> appLock_;
   std::unique_ptr<SessionLock> sessionLock_;
+  std::unique_ptr<WindowTitle> windowTitle_;
   // Last, so that no handler runs once the rest is being destroyed.
   platform::Subscriptions subscriptions_;
 };

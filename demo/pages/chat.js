@@ -157,17 +157,41 @@ function markUnload() {
   writeLocal("unloadMarker", UNLOAD_MARKER);
 }
 
+function addBubble(text, whose) {
+  const bubble = document.createElement("li");
+  bubble.className = "bubble " + whose;
+  bubble.textContent = text;
+  document.getElementById("messages").appendChild(bubble);
+}
+
 function sendMessage() {
   const input = document.getElementById("messageInput");
   const text = input.value.trim();
   if (!text) {
     return;
   }
-  const bubble = document.createElement("li");
-  bubble.className = "bubble mine";
-  bubble.textContent = text;
-  document.getElementById("messages").appendChild(bubble);
+  addBubble(text, "mine");
   input.value = "";
+}
+
+// The service pushes the unread count, which goes into the title as web clients
+// do, and new messages, which are also notified when that is allowed.
+function followLiveEvents() {
+  if (!window.EventSource) {
+    return;
+  }
+  const events = new EventSource("/__demo/events");
+  events.addEventListener("unread", (event) => {
+    const count = Number(event.data);
+    document.title = count > 0 ? "(" + count + ") Tandemo" : "Tandemo";
+  });
+  events.addEventListener("message", (event) => {
+    const message = JSON.parse(event.data);
+    addBubble(message.text, "theirs");
+    if (window.Notification && Notification.permission === "granted") {
+      new Notification(message.sender, { body: message.text });
+    }
+  });
 }
 
 function wireButtons() {
@@ -201,3 +225,4 @@ window.demoReady = (async () => {
 window.addEventListener("pagehide", markUnload);
 window.addEventListener("beforeunload", markUnload);
 wireButtons();
+followLiveEvents();

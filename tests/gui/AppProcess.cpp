@@ -28,8 +28,9 @@ std::string AppProcess::window() const {
   std::string found;
   platform::iterateUntil(
       [&] {
+        // The application's name, or once loaded the demo client's title.
         found = commandOutput({"xdotool", "search", "--sync", "--onlyvisible", "--pid", std::to_string(pid_), "--name",
-                               "^Velunar$"});
+                               "^Velunar$|Tandemo$"});
         return !found.empty();
       },
       std::chrono::seconds(60));

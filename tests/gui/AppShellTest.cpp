@@ -43,14 +43,16 @@ std::string fileText(const std::string& path) {
 TEST(AppShell, FirstLaunchShowsTheWindowAndStoresTheDefaultLockType) {
   DemoService demo;
   AppSession session(demo.hostAndPort());
+  GtkWindow* window = platform::Window::Current().native();
+  EXPECT_STREQ(gtk_window_get_title(window), "Velunar") << "what window lists and switchers show before the page loads";
   ASSERT_TRUE(session.waitForLoadedMainPage());
   EXPECT_NE(fileText(session.home().settingsFile()).find("[Tandemo]\nLockType=MANUALL"), std::string::npos);
   struct stat info {};
   ASSERT_EQ(stat(session.home().settingsFile().c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 0777, 0600u);
-  GtkWindow* window = platform::Window::Current().native();
   EXPECT_TRUE(gtk_widget_get_visible(GTK_WIDGET(window)));
-  EXPECT_STREQ(gtk_window_get_title(window), "Velunar") << "what window lists and switchers show";
+  EXPECT_TRUE(session.waitUntil([&] { return std::string(gtk_window_get_title(window)) == "Tandemo"; }))
+      << "then the web client's own title";
 }
 
 TEST(AppShell, SecondLaunchKeepsTheShownPage) {

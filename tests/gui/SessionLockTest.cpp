@@ -28,7 +28,7 @@ using Velunar::RoamingFields;
 namespace {
 
 constexpr char kOwnSession[] = "/org/freedesktop/login1/session/_3";
-const std::string kSwitch = "LockWithComputer";
+const std::string kSwitch = "LockWithSession";
 
 enum class Bus { Session, System };
 

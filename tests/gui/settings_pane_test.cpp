@@ -14,6 +14,7 @@
 #include "AppSession.h"
 #include "DemoService.h"
 #include "Keyboard.h"
+#include "Mouse.h"
 #include "OpenDialogs.h"
 #include "TestHome.h"
 #include "settings/Configuration.h"
@@ -97,6 +98,38 @@ TEST(SettingsPane, HamburgerTogglesAndClosePanelCloses) {
   EXPECT_TRUE(paneSettles(page, false));
 }
 
+// The switches show the stored choice, store what a click turns them to, and a
+// main page built later (as after a theme change) shows that.
+TEST(SettingsPane, SwitchesShowAndStoreTheirSetting) {
+  const struct {
+    const char* key;
+    platform::ToggleSwitch MainPage::*toggle;
+    bool byDefault;
+  } cases[] = {
+      {"LockWithSession", &MainPage::LockWithSessionSwitch, true},
+      {"KeepRunningInBackground", &MainPage::KeepRunningSwitch, false},
+  };
+  TestHome home;
+  DemoService demo;
+  AppSession app(demo.hostAndPort(), LaunchOptions::toMainPage());
+  MainPage& page = *app.mainPage();
+  press(page.Hamburger);
+  ASSERT_TRUE(paneSettles(page, true));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.key);
+    EXPECT_EQ((page.*c.toggle).IsOn(), c.byDefault);
+    EXPECT_EQ(AppSession::stored(c.key), "<absent>") << "showing the default stores nothing";
+    Mouse::click((page.*c.toggle).widget());
+    ASSERT_TRUE(waitUntil([&] { return (page.*c.toggle).IsOn() != c.byDefault; }));
+    EXPECT_EQ(AppSession::stored(c.key), c.byDefault ? "False" : "True");
+  }
+
+  app.frame().Navigate(app.app().navigator().mainPage());
+  MainPage* later = app.waitForNewMainPage(&page);
+  ASSERT_TRUE(later);
+  for (const auto& c : cases) EXPECT_EQ((later->*c.toggle).IsOn(), !c.byDefault) << c.key;
+}
+
 TEST(SettingsPane, ShowsTheVersionAsMajorMinorBuild) {
   TestHome home;
   DemoService demo;
@@ -158,6 +191,8 @@ TEST(SettingsPane, KeyboardReachesEveryControlAndEscapeCloses) {
       {"LockTypeCombo", *page.LockTypeCombo},
       {"ForgotPassword", page.ForgotPassword},
       {"MediaFullScreenSwitch", page.MediaFullScreenSwitch},
+      {"LockWithSessionSwitch", page.LockWithSessionSwitch},
+      {"KeepRunningSwitch", page.KeepRunningSwitch},
       {"ContactUsEmail", page.ContactUsEmail},
   };
   for (const auto& control : controls) EXPECT_TRUE(visited.count(control.element.widget())) << control.name;

@@ -139,7 +139,7 @@ TEST_F(LockPolicyTest, TheSessionLocksTheAppOnlyWithTheSwitchOnCredentialsToLock
   const struct {
     std::optional<std::string> user;
     std::optional<std::string> password;
-    std::optional<std::string> lockWithComputer;
+    std::optional<std::string> lockWithSession;
     bool mainPageShown;
     bool locks;
   } cases[] = {
@@ -159,7 +159,7 @@ TEST_F(LockPolicyTest, TheSessionLocksTheAppOnlyWithTheSwitchOnCredentialsToLock
     std::filesystem::remove(path);
     store(RoamingFields::SAVED_USERNAME, c.user);
     store(RoamingFields::SAVED_PASSWORD, c.password);
-    store("LockWithComputer", c.lockWithComputer);
+    store(RoamingFields::LOCK_WITH_SESSION, c.lockWithSession);
     EXPECT_EQ(LockPolicy::locksWithTheSession(c.mainPageShown), c.locks);
     EXPECT_EQ(stored(RoamingFields::MANUAL_LOCK_LAST_STATUS), absent) << "the decision locked";
   }
