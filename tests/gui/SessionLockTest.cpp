@@ -15,6 +15,7 @@
 #include "DemoService.h"
 #include "FakeBusService.h"
 #include "MainLoop.h"
+#include "Mouse.h"
 #include "OpenDialogs.h"
 #include "PreparedProcess.h"
 #include "PrivateBus.h"
@@ -28,7 +29,6 @@ using Velunar::RoamingFields;
 namespace {
 
 constexpr char kOwnSession[] = "/org/freedesktop/login1/session/_3";
-const std::string kSwitch = "LockWithSession";
 
 enum class Bus { Session, System };
 
@@ -186,7 +186,7 @@ TEST_P(SessionLock, LocksTheAppAndNothingMoreOnceLocked) {
 }
 
 TEST_P(SessionLock, DoesNothingWithTheSwitchOffUntilItIsOn) {
-  if (!inPreparedProcess(onBusesOfItsOwn(kSwitch + "=False\n"))) return;
+  if (!inPreparedProcess(onBusesOfItsOwn(RoamingFields::LOCK_WITH_SESSION + "=False\n"))) return;
   FakeDesktop desktop;
   ASSERT_TRUE(desktop.ready());
   DemoService demo;
@@ -198,7 +198,7 @@ TEST_P(SessionLock, DoesNothingWithTheSwitchOffUntilItIsOn) {
   sendAndSettle(desktop.owner(GetParam()), GetParam());
   expectUnlocked(session);
   // Read when the signal comes: switched on, the next one locks.
-  MyRoaming::setRoamingField(kSwitch, "True");
+  MyRoaming::setRoamingField(RoamingFields::LOCK_WITH_SESSION, "True");
   EXPECT_TRUE(lockedBy(session, desktop, GetParam()));
 }
 
@@ -295,6 +295,32 @@ TEST(SessionLockSignals, WithoutItsOwnSessionNoSessionLockActsButSleepDoes) {
   sendAndSettle(desktop.logind, kOwnSessionLock);
   expectUnlocked(session);
   EXPECT_TRUE(lockedBy(session, desktop, kSleep));
+}
+
+// The user turns the switch off with the mouse and on again with the keyboard; each
+// signal finds it as it is then.
+TEST(SessionLockSignals, TheSwitchTurnedOffStopsItAndOnAgainLetsItLock) {
+  if (!inPreparedProcess(onBusesOfItsOwn())) return;
+  FakeDesktop desktop;
+  ASSERT_TRUE(desktop.ready());
+  DemoService demo;
+  AppSession session(demo.hostAndPort(), LaunchOptions::inTestHome());
+  Velunar::MainPage* main = session.waitForLoadedMainPage();
+  ASSERT_TRUE(main);
+  storeCredentials();
+  ASSERT_TRUE(listening(desktop.freedesktopScreenSaver, kFreedesktopScreenSaver));
+  Mouse::click(main->Hamburger.widget());
+  ASSERT_TRUE(runMainLoopUntil([&] { return AppSession::settingsPaneShown(*main); }));
+
+  Mouse::click(main->LockWithSessionSwitch.widget());
+  ASSERT_TRUE(runMainLoopUntil([&] { return !main->LockWithSessionSwitch.IsOn(); }));
+  sendAndSettle(desktop.freedesktopScreenSaver, kFreedesktopScreenSaver);
+  expectUnlocked(session);
+
+  AppSession::focus(main->LockWithSessionSwitch.widget());
+  session.keyboard().press("space");
+  ASSERT_TRUE(runMainLoopUntil([&] { return main->LockWithSessionSwitch.IsOn(); }));
+  EXPECT_TRUE(lockedBy(session, desktop, kFreedesktopScreenSaver));
 }
 
 // Without either bus the application runs as before, and tells nobody of it:
