@@ -42,21 +42,14 @@ struct LockSignal {
   const char* arguments;  // GVariant text, "" for none
 };
 
-const LockSignal kFreedesktopScreenSaver = {"FreedesktopScreenSaver",
-                                            Bus::Session,
-                                            "org.freedesktop.ScreenSaver",
-                                            "/org/freedesktop/ScreenSaver",
-                                            "org.freedesktop.ScreenSaver",
-                                            "ActiveChanged",
-                                            "(true,)"};
-const LockSignal kGnomeScreenSaver = {"GnomeScreenSaver",       Bus::Session,    "org.gnome.ScreenSaver",
-                                      "/org/gnome/ScreenSaver", "org.gnome.ScreenSaver", "ActiveChanged",
-                                      "(true,)"};
-const LockSignal kSleep = {"Sleep",          Bus::System,     "org.freedesktop.login1",
-                           "/org/freedesktop/login1", "org.freedesktop.login1.Manager", "PrepareForSleep",
-                           "(true,)"};
-const LockSignal kOwnSessionLock = {"SessionLock", Bus::System, "org.freedesktop.login1", kOwnSession,
-                                    "org.freedesktop.login1.Session", "Lock", ""};
+const LockSignal kFreedesktopScreenSaver = {"FreedesktopScreenSaver", Bus::Session, "org.freedesktop.ScreenSaver",
+    "/org/freedesktop/ScreenSaver", "org.freedesktop.ScreenSaver", "ActiveChanged", "(true,)"};
+const LockSignal kGnomeScreenSaver = {"GnomeScreenSaver", Bus::Session, "org.gnome.ScreenSaver",
+    "/org/gnome/ScreenSaver", "org.gnome.ScreenSaver", "ActiveChanged", "(true,)"};
+const LockSignal kSleep = {"Sleep", Bus::System, "org.freedesktop.login1",
+    "/org/freedesktop/login1", "org.freedesktop.login1.Manager", "PrepareForSleep", "(true,)"};
+const LockSignal kOwnSessionLock = {"SessionLock", Bus::System, "org.freedesktop.login1",
+    kOwnSession, "org.freedesktop.login1.Session", "Lock", ""};
 
 // The same signal with other arguments, or from another path.
 LockSignal variant(LockSignal signal, const char* arguments, const char* path = nullptr) {
@@ -105,6 +98,32 @@ class FakeDesktop {
   int sessionQueries = 0;
 };
 
+// The application on the fake desktop, its main page loaded, and the demo service it shows.
+struct AppOnFakeDesktop {
+  explicit AppOnFakeDesktop(bool ownSessionKnown = true)
+      : desktop(ownSessionKnown), session(demo.hostAndPort(), LaunchOptions::inTestHome()) {
+    main = session.waitForLoadedMainPage();
+  }
+  bool ready() const { return desktop.ready() && main; }
+
+  // Sends the signal from its owner until the login page shows; the first ones may
+  // come before the application knows who owns the name.
+  Velunar::ConnectPage* lockedBy(const LockSignal& signal) {
+    Velunar::ConnectPage* login = nullptr;
+    runMainLoopUntil([&] {
+      desktop.owner(signal).emit(signal.path, signal.interface, signal.member, signal.arguments);
+      return runMainLoopUntil([&] { return (login = session.page<Velunar::ConnectPage>()) != nullptr; },
+                              std::chrono::milliseconds(500));
+    });
+    return login;
+  }
+
+  FakeDesktop desktop;
+  DemoService demo;
+  AppSession session;
+  Velunar::MainPage* main = nullptr;
+};
+
 ProcessSetup onBusesOfItsOwn(const std::string& settings = "") {
   ProcessSetup setup;
   setup.launcher = {"dbus-run-session", "--"};
@@ -143,19 +162,6 @@ void sendAndSettle(FakeBusService& sender, const LockSignal& signal) {
   platform::iterateFor(std::chrono::milliseconds(300));
 }
 
-// Sends the signal from its owner until the login page shows; the first ones may
-// come before the application knows who owns the name.
-Velunar::ConnectPage* lockedBy(AppSession& session, FakeDesktop& desktop, const LockSignal& signal) {
-  FakeBusService& owner = desktop.owner(signal);
-  Velunar::ConnectPage* login = nullptr;
-  runMainLoopUntil([&] {
-    owner.emit(signal.path, signal.interface, signal.member, signal.arguments);
-    return runMainLoopUntil([&] { return (login = session.page<Velunar::ConnectPage>()) != nullptr; },
-                            std::chrono::milliseconds(500));
-  });
-  return login;
-}
-
 void expectUnlocked(AppSession& session) {
   EXPECT_TRUE(session.mainPage());
   EXPECT_EQ(AppSession::stored(RoamingFields::MANUAL_LOCK_LAST_STATUS), "UNLOCKED");
@@ -166,72 +172,60 @@ class SessionLock : public testing::TestWithParam<LockSignal> {};
 
 TEST_P(SessionLock, LocksTheAppAndNothingMoreOnceLocked) {
   if (!inPreparedProcess(onBusesOfItsOwn())) return;
-  FakeDesktop desktop;
-  ASSERT_TRUE(desktop.ready());
-  DemoService demo;
-  AppSession session(demo.hostAndPort(), LaunchOptions::inTestHome());
-  ASSERT_TRUE(session.waitForLoadedMainPage());
+  AppOnFakeDesktop app;
+  ASSERT_TRUE(app.ready());
   storeCredentials();
-  ASSERT_TRUE(listening(desktop.owner(GetParam()), GetParam()));
+  ASSERT_TRUE(listening(app.desktop.owner(GetParam()), GetParam()));
 
-  Velunar::ConnectPage* login = lockedBy(session, desktop, GetParam());
+  Velunar::ConnectPage* login = app.lockedBy(GetParam());
   ASSERT_TRUE(login);
   EXPECT_EQ(AppSession::stored(RoamingFields::MANUAL_LOCK_LAST_STATUS), "LOCKED");
-  const std::size_t pageRequests = demo.pageRequests().size();
-  sendAndSettle(desktop.owner(GetParam()), GetParam());
+  const std::size_t pageRequests = app.demo.pageRequests().size();
+  sendAndSettle(app.desktop.owner(GetParam()), GetParam());
   platform::iterateFor(std::chrono::seconds(1));
-  EXPECT_EQ(session.page<Velunar::ConnectPage>(), login);
+  EXPECT_EQ(app.session.page<Velunar::ConnectPage>(), login);
   EXPECT_TRUE(OpenDialogs::shown().empty());
-  EXPECT_EQ(demo.pageRequests().size(), pageRequests) << "the web client was reached while locked";
+  EXPECT_EQ(app.demo.pageRequests().size(), pageRequests) << "the web client was reached while locked";
 }
 
 TEST_P(SessionLock, DoesNothingWithTheSwitchOffUntilItIsOn) {
   if (!inPreparedProcess(onBusesOfItsOwn(RoamingFields::LOCK_WITH_SESSION + "=False\n"))) return;
-  FakeDesktop desktop;
-  ASSERT_TRUE(desktop.ready());
-  DemoService demo;
-  AppSession session(demo.hostAndPort(), LaunchOptions::inTestHome());
-  ASSERT_TRUE(session.waitForLoadedMainPage());
+  AppOnFakeDesktop app;
+  ASSERT_TRUE(app.ready());
   storeCredentials();
-  ASSERT_TRUE(listening(desktop.owner(GetParam()), GetParam()));
+  ASSERT_TRUE(listening(app.desktop.owner(GetParam()), GetParam()));
 
-  sendAndSettle(desktop.owner(GetParam()), GetParam());
-  expectUnlocked(session);
+  sendAndSettle(app.desktop.owner(GetParam()), GetParam());
+  expectUnlocked(app.session);
   // Read when the signal comes: switched on, the next one locks.
   MyRoaming::setRoamingField(RoamingFields::LOCK_WITH_SESSION, "True");
-  EXPECT_TRUE(lockedBy(session, desktop, GetParam()));
+  EXPECT_TRUE(app.lockedBy(GetParam()));
 }
 
 TEST_P(SessionLock, WithoutStoredCredentialsAsksNothingAndDoesNothing) {
   if (!inPreparedProcess(onBusesOfItsOwn())) return;
-  FakeDesktop desktop;
-  ASSERT_TRUE(desktop.ready());
-  DemoService demo;
-  AppSession session(demo.hostAndPort(), LaunchOptions::inTestHome());
-  ASSERT_TRUE(session.waitForLoadedMainPage());
-  ASSERT_TRUE(listening(desktop.owner(GetParam()), GetParam()));
+  AppOnFakeDesktop app;
+  ASSERT_TRUE(app.ready());
+  ASSERT_TRUE(listening(app.desktop.owner(GetParam()), GetParam()));
 
-  sendAndSettle(desktop.owner(GetParam()), GetParam());
-  expectUnlocked(session);
+  sendAndSettle(app.desktop.owner(GetParam()), GetParam());
+  expectUnlocked(app.session);
   storeCredentials();
-  EXPECT_TRUE(lockedBy(session, desktop, GetParam()));
+  EXPECT_TRUE(app.lockedBy(GetParam()));
 }
 
 TEST_P(SessionLock, IgnoresAPeerThatDoesNotOwnTheName) {
   if (!inPreparedProcess(onBusesOfItsOwn())) return;
-  FakeDesktop desktop;
-  ASSERT_TRUE(desktop.ready());
-  DemoService demo;
-  AppSession session(demo.hostAndPort(), LaunchOptions::inTestHome());
-  ASSERT_TRUE(session.waitForLoadedMainPage());
+  AppOnFakeDesktop app;
+  ASSERT_TRUE(app.ready());
   storeCredentials();
-  ASSERT_TRUE(listening(desktop.owner(GetParam()), GetParam()));
-  FakeBusService impostor(desktop.address(GetParam().bus), "");
+  ASSERT_TRUE(listening(app.desktop.owner(GetParam()), GetParam()));
+  FakeBusService impostor(app.desktop.address(GetParam().bus), "");
   ASSERT_TRUE(impostor.ready());
 
   sendAndSettle(impostor, GetParam());
-  expectUnlocked(session);
-  EXPECT_TRUE(lockedBy(session, desktop, GetParam()));
+  expectUnlocked(app.session);
+  EXPECT_TRUE(app.lockedBy(GetParam()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, SessionLock,
@@ -241,86 +235,73 @@ INSTANTIATE_TEST_SUITE_P(Signals, SessionLock,
 // The rest each need one launch for several signals.
 TEST(SessionLockSignals, ScreenSaverTurningOffAndWakingUpDoNothing) {
   if (!inPreparedProcess(onBusesOfItsOwn())) return;
-  FakeDesktop desktop;
-  ASSERT_TRUE(desktop.ready());
-  DemoService demo;
-  AppSession session(demo.hostAndPort(), LaunchOptions::inTestHome());
-  ASSERT_TRUE(session.waitForLoadedMainPage());
+  AppOnFakeDesktop app;
+  ASSERT_TRUE(app.ready());
   storeCredentials();
   for (const LockSignal& signal : {kFreedesktopScreenSaver, kGnomeScreenSaver, kSleep}) {
     SCOPED_TRACE(signal.name);
-    ASSERT_TRUE(listening(desktop.owner(signal), signal));
+    ASSERT_TRUE(listening(app.desktop.owner(signal), signal));
     for (const char* arguments : {"(false,)", "(\"true\",)", "(1,)", ""}) {
       SCOPED_TRACE(arguments);
-      sendAndSettle(desktop.owner(signal), variant(signal, arguments));
-      expectUnlocked(session);
+      sendAndSettle(app.desktop.owner(signal), variant(signal, arguments));
+      expectUnlocked(app.session);
     }
   }
-  EXPECT_TRUE(lockedBy(session, desktop, kSleep));
+  EXPECT_TRUE(app.lockedBy(kSleep));
 }
 
 TEST(SessionLockSignals, AnotherSessionsLockDoesNothing) {
   if (!inPreparedProcess(onBusesOfItsOwn())) return;
-  FakeDesktop desktop;
-  ASSERT_TRUE(desktop.ready());
-  DemoService demo;
-  AppSession session(demo.hostAndPort(), LaunchOptions::inTestHome());
-  ASSERT_TRUE(session.waitForLoadedMainPage());
+  AppOnFakeDesktop app;
+  ASSERT_TRUE(app.ready());
   storeCredentials();
-  ASSERT_TRUE(listening(desktop.logind, kOwnSessionLock));
+  ASSERT_TRUE(listening(app.desktop.logind, kOwnSessionLock));
 
   for (const char* path : {"/org/freedesktop/login1/session/_4", "/org/freedesktop/login1/session/self",
                            "/org/freedesktop/login1"}) {
     SCOPED_TRACE(path);
-    sendAndSettle(desktop.logind, variant(kOwnSessionLock, "", path));
-    expectUnlocked(session);
+    sendAndSettle(app.desktop.logind, variant(kOwnSessionLock, "", path));
+    expectUnlocked(app.session);
   }
-  EXPECT_TRUE(lockedBy(session, desktop, kOwnSessionLock));
+  EXPECT_TRUE(app.lockedBy(kOwnSessionLock));
 }
 
 TEST(SessionLockSignals, WithoutItsOwnSessionNoSessionLockActsButSleepDoes) {
   if (!inPreparedProcess(onBusesOfItsOwn())) return;
-  FakeDesktop desktop(false);
-  ASSERT_TRUE(desktop.ready());
-  DemoService demo;
-  AppSession session(demo.hostAndPort(), LaunchOptions::inTestHome());
-  ASSERT_TRUE(session.waitForLoadedMainPage());
+  AppOnFakeDesktop app(false);
+  ASSERT_TRUE(app.ready());
   storeCredentials();
-  ASSERT_TRUE(listening(desktop.logind, kSleep));
-  ASSERT_TRUE(runMainLoopUntil([&] { return desktop.sessionQueries > 0; }));
-  ASSERT_TRUE(desktop.logind.reached(ownConnection(Bus::System)));
+  ASSERT_TRUE(listening(app.desktop.logind, kSleep));
+  ASSERT_TRUE(runMainLoopUntil([&] { return app.desktop.sessionQueries > 0; }));
+  ASSERT_TRUE(app.desktop.logind.reached(ownConnection(Bus::System)));
   platform::iterateFor(std::chrono::milliseconds(300));
 
-  EXPECT_FALSE(desktop.logind.hasListener(kOwnSessionLock.member, kOwnSessionLock.path));
-  sendAndSettle(desktop.logind, kOwnSessionLock);
-  expectUnlocked(session);
-  EXPECT_TRUE(lockedBy(session, desktop, kSleep));
+  EXPECT_FALSE(app.desktop.logind.hasListener(kOwnSessionLock.member, kOwnSessionLock.path));
+  sendAndSettle(app.desktop.logind, kOwnSessionLock);
+  expectUnlocked(app.session);
+  EXPECT_TRUE(app.lockedBy(kSleep));
 }
 
 // The user turns the switch off with the mouse and on again with the keyboard; each
 // signal finds it as it is then.
 TEST(SessionLockSignals, TheSwitchTurnedOffStopsItAndOnAgainLetsItLock) {
   if (!inPreparedProcess(onBusesOfItsOwn())) return;
-  FakeDesktop desktop;
-  ASSERT_TRUE(desktop.ready());
-  DemoService demo;
-  AppSession session(demo.hostAndPort(), LaunchOptions::inTestHome());
-  Velunar::MainPage* main = session.waitForLoadedMainPage();
-  ASSERT_TRUE(main);
+  AppOnFakeDesktop app;
+  ASSERT_TRUE(app.ready());
   storeCredentials();
-  ASSERT_TRUE(listening(desktop.freedesktopScreenSaver, kFreedesktopScreenSaver));
-  Mouse::click(main->Hamburger.widget());
-  ASSERT_TRUE(runMainLoopUntil([&] { return AppSession::settingsPaneShown(*main); }));
+  ASSERT_TRUE(listening(app.desktop.freedesktopScreenSaver, kFreedesktopScreenSaver));
+  Mouse::click(app.main->Hamburger.widget());
+  ASSERT_TRUE(runMainLoopUntil([&] { return AppSession::settingsPaneShown(*app.main); }));
 
-  Mouse::click(main->LockWithSessionSwitch.widget());
-  ASSERT_TRUE(runMainLoopUntil([&] { return !main->LockWithSessionSwitch.IsOn(); }));
-  sendAndSettle(desktop.freedesktopScreenSaver, kFreedesktopScreenSaver);
-  expectUnlocked(session);
+  Mouse::click(app.main->LockWithSessionSwitch.widget());
+  ASSERT_TRUE(runMainLoopUntil([&] { return !app.main->LockWithSessionSwitch.IsOn(); }));
+  sendAndSettle(app.desktop.freedesktopScreenSaver, kFreedesktopScreenSaver);
+  expectUnlocked(app.session);
 
-  AppSession::focus(main->LockWithSessionSwitch.widget());
-  session.keyboard().press("space");
-  ASSERT_TRUE(runMainLoopUntil([&] { return main->LockWithSessionSwitch.IsOn(); }));
-  EXPECT_TRUE(lockedBy(session, desktop, kFreedesktopScreenSaver));
+  AppSession::focus(app.main->LockWithSessionSwitch.widget());
+  app.session.keyboard().press("space");
+  ASSERT_TRUE(runMainLoopUntil([&] { return app.main->LockWithSessionSwitch.IsOn(); }));
+  EXPECT_TRUE(app.lockedBy(kFreedesktopScreenSaver));
 }
 
 // Without either bus the application runs as before, and tells nobody of it:
