@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 
 #include "AppSession.h"
@@ -19,6 +20,7 @@
 #include "OpenDialogs.h"
 #include "PreparedProcess.h"
 #include "PrivateBus.h"
+#include "platform/SessionLockWatch.h"
 #include "settings/MyRoaming.h"
 #include "settings/PasswordRecord.h"
 #include "settings/RoamingFields.h"
@@ -56,6 +58,19 @@ LockSignal variant(LockSignal signal, const char* arguments, const char* path = 
   signal.arguments = arguments;
   if (path) signal.path = path;
   return signal;
+}
+
+bool send(FakeBusService& sender, const LockSignal& signal) {
+  return sender.emit(signal.path, signal.interface, signal.member, signal.arguments);
+}
+
+// Sends the signal again and again until `heard` holds: the first ones may come
+// before the listener knows who owns the name.
+bool sendUntil(FakeBusService& sender, const LockSignal& signal, const std::function<bool()>& heard) {
+  return runMainLoopUntil([&] {
+    send(sender, signal);
+    return runMainLoopUntil(heard, std::chrono::milliseconds(500));
+  });
 }
 
 // The services around the application: a stand-in system bus, which the application
@@ -106,15 +121,10 @@ struct AppOnFakeDesktop {
   }
   bool ready() const { return desktop.ready() && main; }
 
-  // Sends the signal from its owner until the login page shows; the first ones may
-  // come before the application knows who owns the name.
+  // Sends the signal from its owner until the login page shows.
   Velunar::ConnectPage* lockedBy(const LockSignal& signal) {
     Velunar::ConnectPage* login = nullptr;
-    runMainLoopUntil([&] {
-      desktop.owner(signal).emit(signal.path, signal.interface, signal.member, signal.arguments);
-      return runMainLoopUntil([&] { return (login = session.page<Velunar::ConnectPage>()) != nullptr; },
-                              std::chrono::milliseconds(500));
-    });
+    sendUntil(desktop.owner(signal), signal, [&] { return (login = session.page<Velunar::ConnectPage>()) != nullptr; });
     return login;
   }
 
@@ -157,7 +167,7 @@ bool listening(FakeBusService& service, const LockSignal& signal) {
 
 // Sends the signal from `sender` and lets the application handle it.
 void sendAndSettle(FakeBusService& sender, const LockSignal& signal) {
-  ASSERT_TRUE(sender.emit(signal.path, signal.interface, signal.member, signal.arguments));
+  ASSERT_TRUE(send(sender, signal));
   ASSERT_TRUE(sender.reached(ownConnection(signal.bus)));
   platform::iterateFor(std::chrono::milliseconds(300));
 }
@@ -302,6 +312,28 @@ TEST(SessionLockSignals, TheSwitchTurnedOffStopsItAndOnAgainLetsItLock) {
   app.session.keyboard().press("space");
   ASSERT_TRUE(runMainLoopUntil([&] { return app.main->LockWithSessionSwitch.IsOn(); }));
   EXPECT_TRUE(app.lockedBy(kFreedesktopScreenSaver));
+}
+
+// A watch may go at any time: before the buses have answered (and one made after
+// it still hears), or while a signal is on its way to it.
+TEST(SessionLockWatch, GoesAtAnyTimeWithoutHearingMore) {
+  if (!inPreparedProcess(onBusesOfItsOwn())) return;
+  FakeDesktop desktop;
+  ASSERT_TRUE(desktop.ready());
+  { platform::SessionLockWatch gone; }
+  auto watch = std::make_unique<platform::SessionLockWatch>();
+  int heard = 0;
+  const platform::Subscription counting = watch->onSessionLocking([&heard] { ++heard; });
+  FakeBusService& screenSaver = desktop.freedesktopScreenSaver;
+  ASSERT_TRUE(listening(screenSaver, kFreedesktopScreenSaver));
+  ASSERT_TRUE(sendUntil(screenSaver, kFreedesktopScreenSaver, [&heard] { return heard > 0; }));
+
+  const int before = heard;
+  ASSERT_TRUE(send(screenSaver, kFreedesktopScreenSaver));
+  ASSERT_TRUE(screenSaver.reached(ownConnection(Bus::Session)));
+  watch.reset();
+  platform::iterateFor(std::chrono::milliseconds(300));
+  EXPECT_EQ(heard, before);
 }
 
 // Without either bus the application runs as before, and tells nobody of it:
