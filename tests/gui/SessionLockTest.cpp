@@ -4,6 +4,7 @@
 // and a fake logind.
 #include <gio/gio.h>
 #include <gtest/gtest.h>
+#include <gtk/gtk.h>
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -20,6 +21,7 @@
 #include "OpenDialogs.h"
 #include "PreparedProcess.h"
 #include "PrivateBus.h"
+#include "WindowManager.h"
 #include "platform/SessionLockWatch.h"
 #include "settings/MyRoaming.h"
 #include "settings/PasswordRecord.h"
@@ -312,6 +314,24 @@ TEST(SessionLockSignals, TheSwitchTurnedOffStopsItAndOnAgainLetsItLock) {
   app.session.keyboard().press("space");
   ASSERT_TRUE(runMainLoopUntil([&] { return app.main->LockWithSessionSwitch.IsOn(); }));
   EXPECT_TRUE(app.lockedBy(kFreedesktopScreenSaver));
+}
+
+// Running in the background with its window closed, the application locks too:
+// the window holds the login page when it is shown again.
+TEST(SessionLockSignals, LocksTheAppRunningInTheBackground) {
+  if (!inPreparedProcess(onBusesOfItsOwn(RoamingFields::KEEP_RUNNING_IN_BACKGROUND + "=True\n"))) return;
+  WindowManager windowManager;
+  AppOnFakeDesktop app;
+  ASSERT_TRUE(app.ready());
+  storeCredentials();
+  ASSERT_TRUE(listening(app.desktop.logind, kSleep));
+  GtkWidget* window = GTK_WIDGET(app.session.window());
+  app.session.keyboard().press("alt+F4");
+  ASSERT_TRUE(runMainLoopUntil([&] { return !gtk_widget_get_visible(window); }));
+
+  EXPECT_TRUE(app.lockedBy(kSleep));
+  EXPECT_EQ(AppSession::stored(RoamingFields::MANUAL_LOCK_LAST_STATUS), "LOCKED");
+  EXPECT_FALSE(gtk_widget_get_visible(window)) << "locking showed the window";
 }
 
 // A watch may go at any time: before the buses have answered (and one made after
