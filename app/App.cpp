@@ -18,6 +18,7 @@
 #include "settings/RoamingFields.h"
 #include "settings/StoredSwitch.h"
 #include "settings/StoredTheme.h"
+#include "web/WebClient.h"
 
 namespace Velunar {
 
@@ -60,6 +61,7 @@ void App::OnLaunched(const platform::LaunchActivatedEventArgs& args) {
     window.setTitle("Velunar");
     restoreWindowState(window);
     trustServiceCertificate();
+    WebClient::allowServiceNotifications();
     subscriptions_ += window.onClosing([] { return StoredSwitch::keepRunningInBackground().read(); });
     subscriptions_ += rootFrame->onNavigationFailed([this](const platform::NavigationFailedEventArgs& failed) { OnNavigationFailed(failed); });
   }

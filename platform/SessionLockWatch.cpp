@@ -48,9 +48,11 @@ struct SessionLockWatch::Buses : std::enable_shared_from_this<Buses> {
     g_object_unref(cancellable);
   }
 
+  // Not cancelled with the watch: the connection is the process's shared one, and a
+  // cancelled first connection would leave it failed for everyone after.
   void connect() {
-    g_bus_get(G_BUS_TYPE_SESSION, cancellable, onSessionBus, new Weak(weak_from_this()));
-    g_bus_get(G_BUS_TYPE_SYSTEM, cancellable, onSystemBus, new Weak(weak_from_this()));
+    g_bus_get(G_BUS_TYPE_SESSION, nullptr, onSessionBus, new Weak(weak_from_this()));
+    g_bus_get(G_BUS_TYPE_SYSTEM, nullptr, onSystemBus, new Weak(weak_from_this()));
   }
 
   // Naming the sender's well-known name makes the bus library pass on only what its owner sends.

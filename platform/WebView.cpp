@@ -258,6 +258,24 @@ void WebView::allowCertificateForHost(const std::string& certificatePem, const s
   g_object_unref(certificate);
 }
 
+void WebView::allowNotificationsFrom(const std::vector<std::string>& addresses) {
+  static std::vector<std::string> allowed;
+  static const bool connected = [] {
+    g_signal_connect(webkit_web_context_get_default(), "initialize-notification-permissions",
+                     G_CALLBACK(+[](WebKitWebContext* context, gpointer) {
+                       GList* origins = nullptr;
+                       for (const auto& address : allowed)
+                         origins = g_list_prepend(origins, webkit_security_origin_new_for_uri(address.c_str()));
+                       webkit_web_context_initialize_notification_permissions(context, origins, nullptr);
+                       g_list_free_full(origins, GDestroyNotify(webkit_security_origin_unref));
+                     }),
+                     nullptr);
+    return true;
+  }();
+  (void)connected;
+  allowed = addresses;
+}
+
 Subscription WebView::onNavigationStarting(std::function<void(WebView sender)> handler) {
   return subscribe(widget_, &WebViewState::navigationStarting, std::move(handler));
 }

@@ -92,6 +92,10 @@ class WebView : public Element {
   // Trusts exactly this certificate for this host, and for no other (self-hosted and
   // test services). Throws std::invalid_argument when the text holds no certificate.
   static void allowCertificateForHost(const std::string& certificatePem, const std::string& host);
+  // Pages from these addresses' origins may show notifications without asking
+  // first (asking needs the user's click in the page, at every start). Set before
+  // the first web view loads.
+  static void allowNotificationsFrom(const std::vector<std::string>& addresses);
 
   // A load without an answer for this long ends with WebErrorStatus::Timeout
   // (30 s unless changed; tests shorten it).

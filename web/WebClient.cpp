@@ -81,6 +81,10 @@ void WebClient::permissionRequested(platform::PermissionRequest& request) {
   MyRoaming::setRoamingField(RoamingFields::SAVED_PERMISSIONS, withPermissionId(stored, request.Id()));
 }
 
+void WebClient::allowServiceNotifications() {
+  platform::WebView::allowNotificationsFrom({secureServiceAddress(), plainServiceAddress()});
+}
+
 void WebClient::zoomIn() { zoomTo(ZoomLevel::zoomedIn(view_.ZoomLevel())); }
 void WebClient::zoomOut() { zoomTo(ZoomLevel::zoomedOut(view_.ZoomLevel())); }
 void WebClient::resetZoom() { zoomTo(ZoomLevel::normal); }

@@ -24,6 +24,8 @@ class WebClient {
   void navigationFailed(platform::WebErrorStatus status);
   // Allowed, and remembered, for the service's own host only.
   void permissionRequested(platform::PermissionRequest& request);
+  // The service's pages may notify from the start, as they could once they asked.
+  static void allowServiceNotifications();
 
   void zoomIn();
   void zoomOut();

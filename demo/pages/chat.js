@@ -188,10 +188,19 @@ function followLiveEvents() {
   events.addEventListener("message", (event) => {
     const message = JSON.parse(event.data);
     addBubble(message.text, "theirs");
-    if (window.Notification && Notification.permission === "granted") {
-      new Notification(message.sender, { body: message.text });
-    }
+    notifyMessage(message);
   });
+}
+
+async function notifyMessage(message) {
+  if (!window.Notification) {
+    return;
+  }
+  const permission = Notification.permission === "default" ? await Notification.requestPermission()
+                                                            : Notification.permission;
+  if (permission === "granted") {
+    new Notification(message.sender, { body: message.text });
+  }
 }
 
 function wireButtons() {

@@ -15,6 +15,7 @@ class AppProcess {
   AppProcess& operator=(const AppProcess&) = delete;
 
   bool started() const { return pid_ > 0; }
+  int pid() const { return pid_; }
   // Keys into the process's window, as a user types them (X11 only).
   bool press(const std::string& keys) const;
   // The X11 id of the process's visible window, waiting until it shows; "" when it does not.

@@ -64,6 +64,7 @@ FakeBusService::FakeBusService(const std::string& address, const std::string& na
 
 FakeBusService::~FakeBusService() {
   if (!connection_) return;
+  for (guint id : registrations_) g_dbus_connection_unregister_object(connection_, id);
   g_dbus_connection_close_sync(connection_, nullptr, nullptr);
   g_object_unref(connection_);
 }
@@ -99,12 +100,14 @@ bool FakeBusService::answer(const std::string& path, const std::string& interfac
                           argumentsXml(in, "in") + argumentsXml(out, "out") + "</method></interface></node>";
   GDBusNodeInfo* node = g_dbus_node_info_new_for_xml(xml.c_str(), nullptr);
   if (!node) return false;
-  // The registration lasts as long as the connection, and frees the handler with it.
+  // The registration frees the handler when it ends.
   const guint id = g_dbus_connection_register_object(
       connection_, path.c_str(), node->interfaces[0], &kVTable, new Handler(std::move(handler)),
       [](gpointer data) { delete static_cast<Handler*>(data); }, nullptr);
   g_dbus_node_info_unref(node);
-  return id != 0;
+  if (id == 0) return false;
+  registrations_.push_back(id);
+  return true;
 }
 
 bool FakeBusService::hasListener(const std::string& member, const std::string& path) const {

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <vector>
 
 typedef struct _GDBusConnection GDBusConnection;
 typedef struct _GVariant GVariant;
@@ -44,5 +45,6 @@ class FakeBusService {
 
  private:
   GDBusConnection* connection_ = nullptr;
+  std::vector<unsigned> registrations_;
   bool ready_ = false;
 };

@@ -4,20 +4,25 @@
 // and a fake logind.
 #include <gio/gio.h>
 #include <gtest/gtest.h>
+#include <gtk/gtk.h>
 #include <stdlib.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 
 #include "AppSession.h"
 #include "DemoService.h"
 #include "FakeBusService.h"
 #include "MainLoop.h"
+#include "Mouse.h"
 #include "OpenDialogs.h"
 #include "PreparedProcess.h"
 #include "PrivateBus.h"
+#include "WindowManager.h"
+#include "platform/SessionLockWatch.h"
 #include "settings/MyRoaming.h"
 #include "settings/PasswordRecord.h"
 #include "settings/RoamingFields.h"
@@ -28,7 +33,6 @@ using Velunar::RoamingFields;
 namespace {
 
 constexpr char kOwnSession[] = "/org/freedesktop/login1/session/_3";
-const std::string kSwitch = "LockWithSession";
 
 enum class Bus { Session, System };
 
@@ -42,27 +46,33 @@ struct LockSignal {
   const char* arguments;  // GVariant text, "" for none
 };
 
-const LockSignal kFreedesktopScreenSaver = {"FreedesktopScreenSaver",
-                                            Bus::Session,
-                                            "org.freedesktop.ScreenSaver",
-                                            "/org/freedesktop/ScreenSaver",
-                                            "org.freedesktop.ScreenSaver",
-                                            "ActiveChanged",
-                                            "(true,)"};
-const LockSignal kGnomeScreenSaver = {"GnomeScreenSaver",       Bus::Session,    "org.gnome.ScreenSaver",
-                                      "/org/gnome/ScreenSaver", "org.gnome.ScreenSaver", "ActiveChanged",
-                                      "(true,)"};
-const LockSignal kSleep = {"Sleep",          Bus::System,     "org.freedesktop.login1",
-                           "/org/freedesktop/login1", "org.freedesktop.login1.Manager", "PrepareForSleep",
-                           "(true,)"};
-const LockSignal kOwnSessionLock = {"SessionLock", Bus::System, "org.freedesktop.login1", kOwnSession,
-                                    "org.freedesktop.login1.Session", "Lock", ""};
+const LockSignal kFreedesktopScreenSaver = {"FreedesktopScreenSaver", Bus::Session, "org.freedesktop.ScreenSaver",
+    "/org/freedesktop/ScreenSaver", "org.freedesktop.ScreenSaver", "ActiveChanged", "(true,)"};
+const LockSignal kGnomeScreenSaver = {"GnomeScreenSaver", Bus::Session, "org.gnome.ScreenSaver",
+    "/org/gnome/ScreenSaver", "org.gnome.ScreenSaver", "ActiveChanged", "(true,)"};
+const LockSignal kSleep = {"Sleep", Bus::System, "org.freedesktop.login1",
+    "/org/freedesktop/login1", "org.freedesktop.login1.Manager", "PrepareForSleep", "(true,)"};
+const LockSignal kOwnSessionLock = {"SessionLock", Bus::System, "org.freedesktop.login1",
+    kOwnSession, "org.freedesktop.login1.Session", "Lock", ""};
 
 // The same signal with other arguments, or from another path.
 LockSignal variant(LockSignal signal, const char* arguments, const char* path = nullptr) {
   signal.arguments = arguments;
   if (path) signal.path = path;
   return signal;
+}
+
+bool send(FakeBusService& sender, const LockSignal& signal) {
+  return sender.emit(signal.path, signal.interface, signal.member, signal.arguments);
+}
+
+// Sends the signal again and again until `heard` holds: the first ones may come
+// before the listener knows who owns the name.
+bool sendUntil(FakeBusService& sender, const LockSignal& signal, const std::function<bool()>& heard) {
+  return runMainLoopUntil([&] {
+    send(sender, signal);
+    return runMainLoopUntil(heard, std::chrono::milliseconds(500));
+  });
 }
 
 // The services around the application: a stand-in system bus, which the application
@@ -105,6 +115,27 @@ class FakeDesktop {
   int sessionQueries = 0;
 };
 
+// The application on the fake desktop, its main page loaded, and the demo service it shows.
+struct AppOnFakeDesktop {
+  explicit AppOnFakeDesktop(bool ownSessionKnown = true)
+      : desktop(ownSessionKnown), session(demo.hostAndPort(), LaunchOptions::inTestHome()) {
+    main = session.waitForLoadedMainPage();
+  }
+  bool ready() const { return desktop.ready() && main; }
+
+  // Sends the signal from its owner until the login page shows.
+  Velunar::ConnectPage* lockedBy(const LockSignal& signal) {
+    Velunar::ConnectPage* login = nullptr;
+    sendUntil(desktop.owner(signal), signal, [&] { return (login = session.page<Velunar::ConnectPage>()) != nullptr; });
+    return login;
+  }
+
+  FakeDesktop desktop;
+  DemoService demo;
+  AppSession session;
+  Velunar::MainPage* main = nullptr;
+};
+
 ProcessSetup onBusesOfItsOwn(const std::string& settings = "") {
   ProcessSetup setup;
   setup.launcher = {"dbus-run-session", "--"};
@@ -138,22 +169,9 @@ bool listening(FakeBusService& service, const LockSignal& signal) {
 
 // Sends the signal from `sender` and lets the application handle it.
 void sendAndSettle(FakeBusService& sender, const LockSignal& signal) {
-  ASSERT_TRUE(sender.emit(signal.path, signal.interface, signal.member, signal.arguments));
+  ASSERT_TRUE(send(sender, signal));
   ASSERT_TRUE(sender.reached(ownConnection(signal.bus)));
   platform::iterateFor(std::chrono::milliseconds(300));
-}
-
-// Sends the signal from its owner until the login page shows; the first ones may
-// come before the application knows who owns the name.
-Velunar::ConnectPage* lockedBy(AppSession& session, FakeDesktop& desktop, const LockSignal& signal) {
-  FakeBusService& owner = desktop.owner(signal);
-  Velunar::ConnectPage* login = nullptr;
-  runMainLoopUntil([&] {
-    owner.emit(signal.path, signal.interface, signal.member, signal.arguments);
-    return runMainLoopUntil([&] { return (login = session.page<Velunar::ConnectPage>()) != nullptr; },
-                            std::chrono::milliseconds(500));
-  });
-  return login;
 }
 
 void expectUnlocked(AppSession& session) {
@@ -166,72 +184,60 @@ class SessionLock : public testing::TestWithParam<LockSignal> {};
 
 TEST_P(SessionLock, LocksTheAppAndNothingMoreOnceLocked) {
   if (!inPreparedProcess(onBusesOfItsOwn())) return;
-  FakeDesktop desktop;
-  ASSERT_TRUE(desktop.ready());
-  DemoService demo;
-  AppSession session(demo.hostAndPort(), LaunchOptions::inTestHome());
-  ASSERT_TRUE(session.waitForLoadedMainPage());
+  AppOnFakeDesktop app;
+  ASSERT_TRUE(app.ready());
   storeCredentials();
-  ASSERT_TRUE(listening(desktop.owner(GetParam()), GetParam()));
+  ASSERT_TRUE(listening(app.desktop.owner(GetParam()), GetParam()));
 
-  Velunar::ConnectPage* login = lockedBy(session, desktop, GetParam());
+  Velunar::ConnectPage* login = app.lockedBy(GetParam());
   ASSERT_TRUE(login);
   EXPECT_EQ(AppSession::stored(RoamingFields::MANUAL_LOCK_LAST_STATUS), "LOCKED");
-  const std::size_t pageRequests = demo.pageRequests().size();
-  sendAndSettle(desktop.owner(GetParam()), GetParam());
+  const std::size_t pageRequests = app.demo.pageRequests().size();
+  sendAndSettle(app.desktop.owner(GetParam()), GetParam());
   platform::iterateFor(std::chrono::seconds(1));
-  EXPECT_EQ(session.page<Velunar::ConnectPage>(), login);
+  EXPECT_EQ(app.session.page<Velunar::ConnectPage>(), login);
   EXPECT_TRUE(OpenDialogs::shown().empty());
-  EXPECT_EQ(demo.pageRequests().size(), pageRequests) << "the web client was reached while locked";
+  EXPECT_EQ(app.demo.pageRequests().size(), pageRequests) << "the web client was reached while locked";
 }
 
 TEST_P(SessionLock, DoesNothingWithTheSwitchOffUntilItIsOn) {
-  if (!inPreparedProcess(onBusesOfItsOwn(kSwitch + "=False\n"))) return;
-  FakeDesktop desktop;
-  ASSERT_TRUE(desktop.ready());
-  DemoService demo;
-  AppSession session(demo.hostAndPort(), LaunchOptions::inTestHome());
-  ASSERT_TRUE(session.waitForLoadedMainPage());
+  if (!inPreparedProcess(onBusesOfItsOwn(RoamingFields::LOCK_WITH_SESSION + "=False\n"))) return;
+  AppOnFakeDesktop app;
+  ASSERT_TRUE(app.ready());
   storeCredentials();
-  ASSERT_TRUE(listening(desktop.owner(GetParam()), GetParam()));
+  ASSERT_TRUE(listening(app.desktop.owner(GetParam()), GetParam()));
 
-  sendAndSettle(desktop.owner(GetParam()), GetParam());
-  expectUnlocked(session);
+  sendAndSettle(app.desktop.owner(GetParam()), GetParam());
+  expectUnlocked(app.session);
   // Read when the signal comes: switched on, the next one locks.
-  MyRoaming::setRoamingField(kSwitch, "True");
-  EXPECT_TRUE(lockedBy(session, desktop, GetParam()));
+  MyRoaming::setRoamingField(RoamingFields::LOCK_WITH_SESSION, "True");
+  EXPECT_TRUE(app.lockedBy(GetParam()));
 }
 
 TEST_P(SessionLock, WithoutStoredCredentialsAsksNothingAndDoesNothing) {
   if (!inPreparedProcess(onBusesOfItsOwn())) return;
-  FakeDesktop desktop;
-  ASSERT_TRUE(desktop.ready());
-  DemoService demo;
-  AppSession session(demo.hostAndPort(), LaunchOptions::inTestHome());
-  ASSERT_TRUE(session.waitForLoadedMainPage());
-  ASSERT_TRUE(listening(desktop.owner(GetParam()), GetParam()));
+  AppOnFakeDesktop app;
+  ASSERT_TRUE(app.ready());
+  ASSERT_TRUE(listening(app.desktop.owner(GetParam()), GetParam()));
 
-  sendAndSettle(desktop.owner(GetParam()), GetParam());
-  expectUnlocked(session);
+  sendAndSettle(app.desktop.owner(GetParam()), GetParam());
+  expectUnlocked(app.session);
   storeCredentials();
-  EXPECT_TRUE(lockedBy(session, desktop, GetParam()));
+  EXPECT_TRUE(app.lockedBy(GetParam()));
 }
 
 TEST_P(SessionLock, IgnoresAPeerThatDoesNotOwnTheName) {
   if (!inPreparedProcess(onBusesOfItsOwn())) return;
-  FakeDesktop desktop;
-  ASSERT_TRUE(desktop.ready());
-  DemoService demo;
-  AppSession session(demo.hostAndPort(), LaunchOptions::inTestHome());
-  ASSERT_TRUE(session.waitForLoadedMainPage());
+  AppOnFakeDesktop app;
+  ASSERT_TRUE(app.ready());
   storeCredentials();
-  ASSERT_TRUE(listening(desktop.owner(GetParam()), GetParam()));
-  FakeBusService impostor(desktop.address(GetParam().bus), "");
+  ASSERT_TRUE(listening(app.desktop.owner(GetParam()), GetParam()));
+  FakeBusService impostor(app.desktop.address(GetParam().bus), "");
   ASSERT_TRUE(impostor.ready());
 
   sendAndSettle(impostor, GetParam());
-  expectUnlocked(session);
-  EXPECT_TRUE(lockedBy(session, desktop, GetParam()));
+  expectUnlocked(app.session);
+  EXPECT_TRUE(app.lockedBy(GetParam()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, SessionLock,
@@ -241,60 +247,129 @@ INSTANTIATE_TEST_SUITE_P(Signals, SessionLock,
 // The rest each need one launch for several signals.
 TEST(SessionLockSignals, ScreenSaverTurningOffAndWakingUpDoNothing) {
   if (!inPreparedProcess(onBusesOfItsOwn())) return;
-  FakeDesktop desktop;
-  ASSERT_TRUE(desktop.ready());
-  DemoService demo;
-  AppSession session(demo.hostAndPort(), LaunchOptions::inTestHome());
-  ASSERT_TRUE(session.waitForLoadedMainPage());
+  AppOnFakeDesktop app;
+  ASSERT_TRUE(app.ready());
   storeCredentials();
   for (const LockSignal& signal : {kFreedesktopScreenSaver, kGnomeScreenSaver, kSleep}) {
     SCOPED_TRACE(signal.name);
-    ASSERT_TRUE(listening(desktop.owner(signal), signal));
+    ASSERT_TRUE(listening(app.desktop.owner(signal), signal));
     for (const char* arguments : {"(false,)", "(\"true\",)", "(1,)", ""}) {
       SCOPED_TRACE(arguments);
-      sendAndSettle(desktop.owner(signal), variant(signal, arguments));
-      expectUnlocked(session);
+      sendAndSettle(app.desktop.owner(signal), variant(signal, arguments));
+      expectUnlocked(app.session);
     }
   }
-  EXPECT_TRUE(lockedBy(session, desktop, kSleep));
+  EXPECT_TRUE(app.lockedBy(kSleep));
 }
 
 TEST(SessionLockSignals, AnotherSessionsLockDoesNothing) {
   if (!inPreparedProcess(onBusesOfItsOwn())) return;
-  FakeDesktop desktop;
-  ASSERT_TRUE(desktop.ready());
-  DemoService demo;
-  AppSession session(demo.hostAndPort(), LaunchOptions::inTestHome());
-  ASSERT_TRUE(session.waitForLoadedMainPage());
+  AppOnFakeDesktop app;
+  ASSERT_TRUE(app.ready());
   storeCredentials();
-  ASSERT_TRUE(listening(desktop.logind, kOwnSessionLock));
+  ASSERT_TRUE(listening(app.desktop.logind, kOwnSessionLock));
 
   for (const char* path : {"/org/freedesktop/login1/session/_4", "/org/freedesktop/login1/session/self",
                            "/org/freedesktop/login1"}) {
     SCOPED_TRACE(path);
-    sendAndSettle(desktop.logind, variant(kOwnSessionLock, "", path));
-    expectUnlocked(session);
+    sendAndSettle(app.desktop.logind, variant(kOwnSessionLock, "", path));
+    expectUnlocked(app.session);
   }
-  EXPECT_TRUE(lockedBy(session, desktop, kOwnSessionLock));
+  EXPECT_TRUE(app.lockedBy(kOwnSessionLock));
 }
 
 TEST(SessionLockSignals, WithoutItsOwnSessionNoSessionLockActsButSleepDoes) {
   if (!inPreparedProcess(onBusesOfItsOwn())) return;
-  FakeDesktop desktop(false);
+  AppOnFakeDesktop app(false);
+  ASSERT_TRUE(app.ready());
+  storeCredentials();
+  ASSERT_TRUE(listening(app.desktop.logind, kSleep));
+  ASSERT_TRUE(runMainLoopUntil([&] { return app.desktop.sessionQueries > 0; }));
+  ASSERT_TRUE(app.desktop.logind.reached(ownConnection(Bus::System)));
+  platform::iterateFor(std::chrono::milliseconds(300));
+
+  EXPECT_FALSE(app.desktop.logind.hasListener(kOwnSessionLock.member, kOwnSessionLock.path));
+  sendAndSettle(app.desktop.logind, kOwnSessionLock);
+  expectUnlocked(app.session);
+  EXPECT_TRUE(app.lockedBy(kSleep));
+}
+
+// The user turns the switch off with the mouse and on again with the keyboard; each
+// signal finds it as it is then.
+TEST(SessionLockSignals, TheSwitchTurnedOffStopsItAndOnAgainLetsItLock) {
+  if (!inPreparedProcess(onBusesOfItsOwn())) return;
+  AppOnFakeDesktop app;
+  ASSERT_TRUE(app.ready());
+  storeCredentials();
+  ASSERT_TRUE(listening(app.desktop.freedesktopScreenSaver, kFreedesktopScreenSaver));
+  Mouse::click(app.main->Hamburger.widget());
+  ASSERT_TRUE(runMainLoopUntil([&] { return AppSession::settingsPaneShown(*app.main); }));
+
+  Mouse::click(app.main->LockWithSessionSwitch.widget());
+  ASSERT_TRUE(runMainLoopUntil([&] { return !app.main->LockWithSessionSwitch.IsOn(); }));
+  sendAndSettle(app.desktop.freedesktopScreenSaver, kFreedesktopScreenSaver);
+  expectUnlocked(app.session);
+
+  AppSession::focus(app.main->LockWithSessionSwitch.widget());
+  app.session.keyboard().press("space");
+  ASSERT_TRUE(runMainLoopUntil([&] { return app.main->LockWithSessionSwitch.IsOn(); }));
+  EXPECT_TRUE(app.lockedBy(kFreedesktopScreenSaver));
+}
+
+// Running in the background with its window closed, the application locks too:
+// the window holds the login page when it is shown again.
+TEST(SessionLockSignals, LocksTheAppRunningInTheBackground) {
+  if (!inPreparedProcess(onBusesOfItsOwn(RoamingFields::KEEP_RUNNING_IN_BACKGROUND + "=True\n"))) return;
+  WindowManager windowManager;
+  AppOnFakeDesktop app;
+  ASSERT_TRUE(app.ready());
+  storeCredentials();
+  ASSERT_TRUE(listening(app.desktop.logind, kSleep));
+  GtkWidget* window = GTK_WIDGET(app.session.window());
+  app.session.keyboard().press("alt+F4");
+  ASSERT_TRUE(runMainLoopUntil([&] { return !gtk_widget_get_visible(window); }));
+
+  EXPECT_TRUE(app.lockedBy(kSleep));
+  EXPECT_EQ(AppSession::stored(RoamingFields::MANUAL_LOCK_LAST_STATUS), "LOCKED");
+  EXPECT_FALSE(gtk_widget_get_visible(window)) << "locking showed the window";
+}
+
+// A watch may go at any time: before the buses have answered (and one made after
+// it still hears), or while a signal is on its way to it.
+TEST(SessionLockWatch, GoesAtAnyTimeWithoutHearingMore) {
+  if (!inPreparedProcess(onBusesOfItsOwn())) return;
+  FakeDesktop desktop;
   ASSERT_TRUE(desktop.ready());
+  { platform::SessionLockWatch gone; }
+  auto watch = std::make_unique<platform::SessionLockWatch>();
+  int heard = 0;
+  const platform::Subscription counting = watch->onSessionLocking([&heard] { ++heard; });
+  FakeBusService& screenSaver = desktop.freedesktopScreenSaver;
+  ASSERT_TRUE(listening(screenSaver, kFreedesktopScreenSaver));
+  ASSERT_TRUE(sendUntil(screenSaver, kFreedesktopScreenSaver, [&heard] { return heard > 0; }));
+
+  const int before = heard;
+  ASSERT_TRUE(send(screenSaver, kFreedesktopScreenSaver));
+  ASSERT_TRUE(screenSaver.reached(ownConnection(Bus::Session)));
+  watch.reset();
+  platform::iterateFor(std::chrono::milliseconds(300));
+  EXPECT_EQ(heard, before);
+}
+
+// Without either bus the application runs as before, and tells nobody of it:
+// no dialog, no critical message (each would end this process).
+TEST(SessionLockSignals, WithoutBusesNothingChanges) {
+  ProcessSetup setup;
+  setup.environment = {{"DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/session_bus"},
+                       {"DBUS_SYSTEM_BUS_ADDRESS", "unix:path=/nonexistent/system_bus"},
+                       {"G_DEBUG", "fatal-criticals"}};
+  if (!inPreparedProcess(setup)) return;
   DemoService demo;
   AppSession session(demo.hostAndPort(), LaunchOptions::inTestHome());
   ASSERT_TRUE(session.waitForLoadedMainPage());
   storeCredentials();
-  ASSERT_TRUE(listening(desktop.logind, kSleep));
-  ASSERT_TRUE(runMainLoopUntil([&] { return desktop.sessionQueries > 0; }));
-  ASSERT_TRUE(desktop.logind.reached(ownConnection(Bus::System)));
-  platform::iterateFor(std::chrono::milliseconds(300));
-
-  EXPECT_FALSE(desktop.logind.hasListener(kOwnSessionLock.member, kOwnSessionLock.path));
-  sendAndSettle(desktop.logind, kOwnSessionLock);
+  platform::iterateFor(std::chrono::seconds(1));
   expectUnlocked(session);
-  EXPECT_TRUE(lockedBy(session, desktop, kSleep));
 }
 
 }  // namespace

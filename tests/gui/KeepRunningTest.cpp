@@ -1,0 +1,140 @@
+// "Keep running in the background": closing the window hides it, the web client
+// stays loaded and its notifications keep arriving; a second launch shows the
+// window again and the quit action ends the application. Each application runs as
+// its own process on a session bus of the test's own.
+#include <gio/gio.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "AppProcess.h"
+#include "Command.h"
+#include "DemoService.h"
+#include "FakeBusService.h"
+#include "PreparedProcess.h"
+#include "WindowManager.h"
+#include "platform/MainLoop.h"
+#include "settings/MyRoaming.h"
+#include "settings/RoamingFields.h"
+
+using Velunar::MyRoaming;
+using Velunar::RoamingFields;
+
+namespace {
+
+bool waitUntil(const std::function<bool()>& condition) {
+  return platform::iterateUntil(condition, std::chrono::seconds(60));
+}
+
+ProcessSetup withSessionBus() {
+  ProcessSetup setup;
+  setup.launcher = {"dbus-run-session", "--"};
+  return setup;
+}
+
+// The desktop's notifications as the toolkit sends them on the session bus: to the
+// notification server, or through the desktop portal where the toolkit finds
+// itself in a sandbox.
+class NotificationServer {
+ public:
+  NotificationServer()
+      : server_(FakeBusService::sessionBusAddress(), "org.freedesktop.Notifications"),
+        portal_(FakeBusService::sessionBusAddress(), "org.freedesktop.portal.Desktop") {
+    answering_ = server_.ready() && portal_.ready() &&
+                 server_.answer("/org/freedesktop/Notifications", "org.freedesktop.Notifications", "Notify",
+                                "susssasa{sv}i", "u",
+                                [this](GVariant* arguments) {
+                                  const char* summary = nullptr;
+                                  const char* body = nullptr;
+                                  g_variant_get_child(arguments, 3, "&s", &summary);
+                                  g_variant_get_child(arguments, 4, "&s", &body);
+                                  shown.emplace_back(summary, body);
+                                  return g_variant_new("(u)", guint32(shown.size()));
+                                }) &&
+                 portal_.answer("/org/freedesktop/portal/desktop", "org.freedesktop.portal.Notification",
+                                "AddNotification", "sa{sv}", "", [this](GVariant* arguments) {
+                                  GVariant* notification = g_variant_get_child_value(arguments, 1);
+                                  const char* title = "";
+                                  const char* body = "";
+                                  g_variant_lookup(notification, "title", "&s", &title);
+                                  g_variant_lookup(notification, "body", "&s", &body);
+                                  shown.emplace_back(title, body);
+                                  g_variant_unref(notification);
+                                  return g_variant_new("()");
+                                });
+  }
+  bool ready() const { return answering_; }
+
+  std::vector<std::pair<std::string, std::string>> shown;
+
+ private:
+  FakeBusService server_;
+  FakeBusService portal_;
+  bool answering_ = false;
+};
+
+// The visible windows of the process; "" when it shows none.
+std::string visibleWindows(int pid) {
+  return commandOutput({"xdotool", "search", "--onlyvisible", "--pid", std::to_string(pid), "--name", "."});
+}
+
+std::string windowName(const std::string& window) { return commandOutput({"xdotool", "getwindowname", window}); }
+
+}  // namespace
+
+TEST(KeepRunning, ClosingHidesTheWindowNotificationsKeepArrivingAndASecondLaunchShowsIt) {
+  if (!inPreparedProcess(withSessionBus())) return;
+  WindowManager windowManager;
+  DemoService demo;
+  MyRoaming::setRoamingField(RoamingFields::KEEP_RUNNING_IN_BACKGROUND, "True");
+  AppProcess app(demo.hostAndPort());
+  ASSERT_TRUE(app.started());
+  const std::string window = app.window();
+  ASSERT_FALSE(window.empty());
+  // A page that has opened its stream of events shows the count it is sent first.
+  demo.post("/__demo/unread?count=1");
+  ASSERT_TRUE(waitUntil([&] { return windowName(window) == "(1) Tandemo\n"; })) << windowName(window);
+  // Only now: in a sandbox the toolkit would also ask a portal that is there for its network.
+  NotificationServer notifications;
+  ASSERT_TRUE(notifications.ready());
+
+  ASSERT_TRUE(app.press("alt+F4"));
+  ASSERT_TRUE(waitUntil([&] { return visibleWindows(app.pid()).empty() || app.ended(); }));
+  EXPECT_FALSE(app.ended()) << "closing the window ended the application";
+
+  demo.post("/__demo/message?sender=Grace&text=Still%20there%3F");
+  EXPECT_TRUE(waitUntil([&] { return !notifications.shown.empty(); })) << "no notification from the hidden window";
+  using Shown = std::pair<std::string, std::string>;
+  if (!notifications.shown.empty()) {
+    EXPECT_EQ(notifications.shown.back(), Shown("Grace", "Still there?"));
+  }
+
+  AppProcess secondLaunch(demo.hostAndPort());
+  ASSERT_TRUE(waitUntil([&] { return secondLaunch.ended(); }));
+  EXPECT_TRUE(secondLaunch.endedWell());
+  EXPECT_TRUE(waitUntil([&] { return !visibleWindows(app.pid()).empty(); })) << "the second launch showed no window";
+  EXPECT_EQ(demo.pageRequests().size(), 1u) << "the web client was loaded again";
+
+  // The desktop's quit action ends it, also with the window hidden.
+  ASSERT_TRUE(app.press("alt+F4"));
+  ASSERT_TRUE(waitUntil([&] { return visibleWindows(app.pid()).empty(); }));
+  EXPECT_TRUE(runCommand({"gdbus", "call", "--session", "--dest", "app.orvalis.Velunar", "--object-path",
+                          "/app/orvalis/Velunar", "--method", "org.freedesktop.Application.ActivateAction", "quit",
+                          "[]", "{}"}));
+  EXPECT_TRUE(waitUntil([&] { return app.ended(); }));
+  EXPECT_TRUE(app.endedWell());
+}
+
+TEST(KeepRunning, OffClosingTheWindowEndsTheApplication) {
+  if (!inPreparedProcess(withSessionBus())) return;
+  WindowManager windowManager;
+  DemoService demo;
+  AppProcess app(demo.hostAndPort());
+  ASSERT_TRUE(app.started());
+  ASSERT_TRUE(waitUntil([&] { return !demo.pageRequests().empty(); }));
+  ASSERT_TRUE(app.press("alt+F4"));
+  EXPECT_TRUE(waitUntil([&] { return app.ended(); }));
+  EXPECT_TRUE(app.endedWell());
+}
