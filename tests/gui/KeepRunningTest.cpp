@@ -1,6 +1,6 @@
 // "Keep running in the background": closing the window hides it, the web client
-// stays loaded and its notifications keep arriving; a second launch shows the
-// window again and the quit action ends the application. Each application runs as
+// stays loaded and its notifications keep arriving; clicking one or a second launch
+// shows the window again, and the quit action ends the application. Each application runs as
 // its own process on a session bus of the test's own.
 #include <gio/gio.h>
 #include <gtest/gtest.h>
@@ -80,6 +80,13 @@ std::string visibleWindows(int pid) {
   return commandOutput({"xdotool", "search", "--onlyvisible", "--pid", std::to_string(pid), "--name", "."});
 }
 
+// What the desktop does with a notification's click or a launcher's "Quit": an action of the running application.
+bool activateAction(const std::string& action) {
+  return runCommand({"gdbus", "call", "--session", "--dest", "app.orvalis.Velunar", "--object-path",
+                     "/app/orvalis/Velunar", "--method", "org.freedesktop.Application.ActivateAction", action, "[]",
+                     "{}"});
+}
+
 std::string windowName(const std::string& window) { return commandOutput({"xdotool", "getwindowname", window}); }
 
 }  // namespace
@@ -111,6 +118,12 @@ TEST(KeepRunning, ClosingHidesTheWindowNotificationsKeepArrivingAndASecondLaunch
     EXPECT_EQ(notifications.shown.back(), Shown("Grace", "Still there?"));
   }
 
+  // Clicking the notification: the desktop runs the action it names on the application.
+  EXPECT_TRUE(activateAction("activate-window"));
+  EXPECT_TRUE(waitUntil([&] { return !visibleWindows(app.pid()).empty(); })) << "the notification showed no window";
+  ASSERT_TRUE(app.press("alt+F4"));
+  ASSERT_TRUE(waitUntil([&] { return visibleWindows(app.pid()).empty(); }));
+
   AppProcess secondLaunch(demo.hostAndPort());
   ASSERT_TRUE(waitUntil([&] { return secondLaunch.ended(); }));
   EXPECT_TRUE(secondLaunch.endedWell());
@@ -120,9 +133,7 @@ TEST(KeepRunning, ClosingHidesTheWindowNotificationsKeepArrivingAndASecondLaunch
   // The desktop's quit action ends it, also with the window hidden.
   ASSERT_TRUE(app.press("alt+F4"));
   ASSERT_TRUE(waitUntil([&] { return visibleWindows(app.pid()).empty(); }));
-  EXPECT_TRUE(runCommand({"gdbus", "call", "--session", "--dest", "app.orvalis.Velunar", "--object-path",
-                          "/app/orvalis/Velunar", "--method", "org.freedesktop.Application.ActivateAction", "quit",
-                          "[]", "{}"}));
+  EXPECT_TRUE(activateAction("quit"));
   EXPECT_TRUE(waitUntil([&] { return app.ended(); }));
   EXPECT_TRUE(app.endedWell());
 }
