@@ -7,9 +7,23 @@
 
 namespace platform {
 
+namespace {
+GtkWidget* shown = nullptr;  // the open message
+}  // namespace
+
 void showAddressMessage(const std::string& heading, const std::string& body, const std::string& address) {
+  // One at a time: a page that fails many hand-overs must not stack windows.
+  if (shown) return;
   adw_init();
-  GtkWidget* dialog = adw_message_dialog_new(Window::Current().native(), heading.c_str(), body.c_str());
+  GtkWindow* window = Window::Current().native();
+  GtkWidget* dialog = adw_message_dialog_new(window, heading.c_str(), body.c_str());
+  shown = dialog;
+  g_object_add_weak_pointer(G_OBJECT(dialog), reinterpret_cast<gpointer*>(&shown));
+  // The window's shortcuts (Lock above all) still work while the message is open.
+  if (window && G_IS_ACTION_GROUP(window)) {
+    gtk_window_set_application(GTK_WINDOW(dialog), gtk_window_get_application(window));
+    gtk_widget_insert_action_group(dialog, "win", G_ACTION_GROUP(window));
+  }
   GtkWidget* label = gtk_label_new(address.c_str());
   gtk_label_set_selectable(GTK_LABEL(label), TRUE);
   gtk_label_set_wrap(GTK_LABEL(label), TRUE);
@@ -21,6 +35,10 @@ void showAddressMessage(const std::string& heading, const std::string& body, con
   adw_message_dialog_set_default_response(ADW_MESSAGE_DIALOG(dialog), "close");
   adw_message_dialog_set_close_response(ADW_MESSAGE_DIALOG(dialog), "close");
   gtk_window_present(GTK_WINDOW(dialog));
+}
+
+void closeAddressMessage() {
+  if (shown) gtk_window_destroy(GTK_WINDOW(shown));
 }
 
 }  // namespace platform
