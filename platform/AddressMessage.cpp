@@ -19,10 +19,16 @@ void showAddressMessage(const std::string& heading, const std::string& body, con
   GtkWidget* dialog = adw_message_dialog_new(window, heading.c_str(), body.c_str());
   shown = dialog;
   g_object_add_weak_pointer(G_OBJECT(dialog), reinterpret_cast<gpointer*>(&shown));
-  // The window's shortcuts (Lock above all) still work while the message is open.
-  if (window && G_IS_ACTION_GROUP(window)) {
-    gtk_window_set_application(GTK_WINDOW(dialog), gtk_window_get_application(window));
-    gtk_widget_insert_action_group(dialog, "win", G_ACTION_GROUP(window));
+  // The window's shortcuts (Lock above all) still work while the message is
+  // open: keys the message does not use go on to the window.
+  if (window) {
+    GtkEventController* keys = gtk_event_controller_key_new();
+    g_signal_connect(keys, "key-pressed", G_CALLBACK(+[](GtkEventControllerKey* keys, guint, guint, GdkModifierType,
+                                                         gpointer window) -> gboolean {
+                       return gtk_event_controller_key_forward(keys, GTK_WIDGET(window));
+                     }),
+                     window);
+    gtk_widget_add_controller(dialog, keys);
   }
   GtkWidget* label = gtk_label_new(address.c_str());
   gtk_label_set_selectable(GTK_LABEL(label), TRUE);
