@@ -62,6 +62,7 @@ void App::OnLaunched(const platform::LaunchActivatedEventArgs& args) {
     restoreWindowState(window);
     trustServiceCertificate();
     WebClient::allowServiceNotifications();
+    WebClient::keepPagesOnService();
     subscriptions_ += window.onClosing([] { return StoredSwitch::keepRunningInBackground().read(); });
     subscriptions_ += rootFrame->onNavigationFailed([this](const platform::NavigationFailedEventArgs& failed) { OnNavigationFailed(failed); });
   }

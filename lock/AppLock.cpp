@@ -2,6 +2,7 @@
 
 #include "lock/CredentialsDialog.h"
 #include "lock/LockPolicy.h"
+#include "platform/AddressMessage.h"
 
 namespace Velunar {
 
@@ -20,6 +21,8 @@ void AppLock::tryLock() {
 
 void AppLock::lockTheApp() {
   LockPolicy::markManualLock();
+  // A locked window shows nothing of the page, not even an address it failed to open.
+  platform::closeAddressMessage();
   // The window keeps the main page, web view and all, and shows it again after the login.
   mainPage_.setNavigationCacheMode(platform::NavigationCacheMode::Required);
   navigator_.showLoginPage();

@@ -12,6 +12,7 @@ std::optional<Uri> Uri::parse(const std::string& text) {
   if (const char* host = g_uri_get_host(parsed)) {
     char* lower = g_ascii_strdown(host, -1);
     uri.host_ = lower;
+    uri.hostIsIpAddress_ = g_hostname_is_ip_address(host);
     g_free(lower);
   }
   uri.port_ = g_uri_get_port(parsed);

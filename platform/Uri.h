@@ -16,11 +16,14 @@ class Uri {
   // Lower-cased; user info and port are not part of it.
   const std::string& Host() const { return host_; }
   int Port() const { return port_; }
+  // The host is a literal IPv4 or IPv6 address, not a name.
+  bool hostIsIpAddress() const { return hostIsIpAddress_; }
 
  private:
   std::string scheme_;
   std::string host_;
   int port_ = -1;
+  bool hostIsIpAddress_ = false;
 };
 
 }  // namespace platform

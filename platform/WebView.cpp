@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "platform/Dispatch.h"
+#include "platform/TopLevelPages.h"
 #include "platform/WebSession.h"
 #include "platform/WebViewState.h"
 #include "platform/WebViewWidget.h"
@@ -257,6 +258,8 @@ void WebView::allowCertificateForHost(const std::string& certificatePem, const s
   webkit_network_session_allow_tls_certificate_for_host(WebSession::get(), certificate, host.c_str());
   g_object_unref(certificate);
 }
+
+void WebView::keepTopLevelPagesOn(const std::vector<std::string>& patterns) { TopLevelPages::keepOn(patterns); }
 
 void WebView::allowNotificationsFrom(const std::vector<std::string>& addresses) {
   static std::vector<std::string> allowed;

@@ -96,6 +96,13 @@ class WebView : public Element {
   // first (asking needs the user's click in the page, at every start). Set before
   // the first web view loads.
   static void allowNotificationsFrom(const std::vector<std::string>& addresses);
+  // The top-level page of every web view stays on addresses that match one of
+  // `patterns` (anchored regular expressions over the engine's normalized
+  // addresses); frames load anything. The engine refuses any other top-level
+  // page before asking its server: the page before it stays, no failure is
+  // raised, and an address the user followed goes to the desktop's browser.
+  // Set before the first web view loads.
+  static void keepTopLevelPagesOn(const std::vector<std::string>& patterns);
 
   // A load without an answer for this long ends with WebErrorStatus::Timeout
   // (30 s unless changed; tests shorten it).

@@ -13,6 +13,7 @@
 #include "platform/Launcher.h"
 #include "platform/Notifications.h"
 #include "platform/Timeline.h"
+#include "platform/TopLevelPages.h"
 #include "platform/WebSession.h"
 #include "platform/WebViewRegistry.h"
 
@@ -161,6 +162,7 @@ WebViewState& WebViewState::of(WebKitWebView* view) {
 
 WebViewState::WebViewState(WebKitWebView* view) : view_(view) {
   WebViewRegistry::add(view);
+  TopLevelPages::applyTo(view);
   WebKitSettings* settings = webkit_web_view_get_settings(view);
   webkit_settings_set_enable_media_stream(settings, TRUE);
   if (mockCaptureDevices) webkit_settings_set_enable_mock_capture_devices(settings, TRUE);
@@ -298,6 +300,12 @@ void WebViewState::finishNavigation() {
 }
 
 void WebViewState::loadFailed(const char* failingUri, const char* domain, int code, unsigned tlsFlags) {
+  // A page that may not be the window's top-level page is no failure: the
+  // page before it stays, and an address the user followed opens elsewhere.
+  if (TopLevelPages::refused(domain, code)) {
+    if (failingUri && followedUri_ == failingUri) platform::handOver(followedUri_);
+    return;
+  }
   // A page turned into a download is not a failed navigation.
   if (std::string_view(domain) == g_quark_to_string(WEBKIT_POLICY_ERROR) &&
       code == WEBKIT_POLICY_ERROR_FRAME_LOAD_INTERRUPTED_BY_POLICY_CHANGE)
@@ -346,12 +354,17 @@ bool WebViewState::decideNavigation(WebKitPolicyDecision* decision, bool newWind
     webkit_policy_decision_ignore(decision);
     return true;
   }
+  const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
+  if (uri && webkit_navigation_action_is_user_gesture(action)) followedUri_ = uri;
   // The engine sends nothing for a navigation before its policy is decided:
-  // deciding once the cookies being written are stored makes the request carry them.
+  // deciding once the cookies being written are stored makes the request carry
+  // them, and once the top-level rules are in place keeps the first page to them.
   g_object_ref(decision);
-  WebSession::whenCookiesStored([decision] {
-    webkit_policy_decision_use(decision);
-    g_object_unref(decision);
+  TopLevelPages::whenReady([decision] {
+    WebSession::whenCookiesStored([decision] {
+      webkit_policy_decision_use(decision);
+      g_object_unref(decision);
+    });
   });
   return true;
 }

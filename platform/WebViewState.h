@@ -95,6 +95,7 @@ class WebViewState {
   std::optional<LastLoad> lastLoad_;  // the application's last request
   std::string failedUri_;             // the address of a failed load not yet replaced by a page
   bool userAgentLoadStarted_ = false;
+  std::string followedUri_;  // the address of the last navigation the user asked for
   std::uint32_t lastPermissionId_ = 0;
 };
 

@@ -8,6 +8,7 @@
 #include "settings/MyRoaming.h"
 #include "settings/RoamingFields.h"
 #include "web/PermissionList.h"
+#include "web/ServiceSite.h"
 #include "web/ZoomLevel.h"
 
 namespace Velunar {
@@ -83,6 +84,10 @@ void WebClient::permissionRequested(platform::PermissionRequest& request) {
 
 void WebClient::allowServiceNotifications() {
   platform::WebView::allowNotificationsFrom({secureServiceAddress(), plainServiceAddress()});
+}
+
+void WebClient::keepPagesOnService() {
+  platform::WebView::keepTopLevelPagesOn(ServiceSite(Configuration::current().serviceHost).addressPatterns());
 }
 
 void WebClient::zoomIn() { zoomTo(ZoomLevel::zoomedIn(view_.ZoomLevel())); }

@@ -26,6 +26,8 @@ class WebClient {
   void permissionRequested(platform::PermissionRequest& request);
   // The service's pages may notify from the start, as they could once they asked.
   static void allowServiceNotifications();
+  // The window's page stays on the service's site; a page cannot take it elsewhere.
+  static void keepPagesOnService();
 
   void zoomIn();
   void zoomOut();

@@ -17,9 +17,15 @@
 #include "MainPageHarness.h"
 #include "OpenDialogs.h"
 #include "PreparedProcess.h"
+#include "platform/Launcher.h"
 #include "settings/Configuration.h"
+#include "settings/MyRoaming.h"
+#include "settings/PasswordRecord.h"
+#include "settings/RoamingFields.h"
 #include "platform/Window.h"
+#include "ui/ConnectPage.h"
 #include "ui/MainPage.h"
+#include "web_test_servers.h"
 
 namespace {
 
@@ -193,6 +199,55 @@ TEST(PageContextMenu, OffersNoItemThatDoesNothing) {
     EXPECT_EQ(!menu.labels.empty() && menu.labels.front() == "open-link", isLink);
     keyboard.press("Escape");
   }
+}
+
+// A page that opens windows from its own script, as a pop-up flood does, opens
+// nothing: no program is started and no message shown.
+TEST(NewWindowsWithoutGesture, OpenNothing) {
+  if (!inPreparedProcess(desktopWithHandler(nullptr))) return;
+  auto routes = std::make_unique<httplib::Server>();
+  routes->Get("/", [](const httplib::Request&, httplib::Response& response) {
+    response.set_content(
+        "<!doctype html><script>let opened = 0;"
+        "for (let i = 0; i < 60; ++i) if (window.open('http://127.0.0.2:9/' + i)) ++opened;"
+        "document.title = 'opened ' + opened;</script>",
+        "text/html");
+  });
+  webtest::HttpServer service(std::move(routes));
+  AppSession session("127.0.0.1:" + std::to_string(service.port()), LaunchOptions{.ownHome = false});
+  Velunar::MainPage* page = nullptr;
+  ASSERT_TRUE(AppSession::waitUntil([&] {
+    page = session.mainPage();
+    return page && page->TandemoWebView.DocumentTitle().starts_with("opened");
+  }));
+  EXPECT_EQ(page->TandemoWebView.DocumentTitle(), "opened 0");
+  // Each window.open was answered before the script went on: a hand-over's
+  // message would be open by now.
+  EXPECT_TRUE(OpenDialogs::shown().empty()) << OpenDialogs::text(OpenDialogs::shown().front());
+}
+
+// Failing hand-overs while a message is open add no second one, and the Lock
+// shortcut still locks (closing the message with the page it came from).
+TEST(HandOverMessage, ShowsOneAtATimeAndLockStillWorks) {
+  if (!inPreparedProcess(desktopWithHandler(nullptr))) return;
+  DemoService demo;
+  AppSession session(demo.hostAndPort(), LaunchOptions{.ownHome = false});
+  ASSERT_TRUE(session.waitForLoadedMainPage());
+  Velunar::MyRoaming::setRoamingField(Velunar::RoamingFields::SAVED_USERNAME, "Alice");
+  Velunar::MyRoaming::setRoamingField(Velunar::RoamingFields::SAVED_PASSWORD,
+                                      Velunar::PasswordRecord::create("s3cret pass", 1000));
+
+  platform::handOver("http://127.0.0.2:9/first");
+  platform::handOver("http://127.0.0.2:9/second");
+  GtkWindow* message = OpenDialogs::waitForShown();
+  ASSERT_TRUE(message);
+  EXPECT_EQ(OpenDialogs::shown().size(), 1u);
+  EXPECT_NE(OpenDialogs::text(message).find("The link did not open"), std::string::npos);
+
+  Keyboard(message).press("ctrl+l");
+  EXPECT_TRUE(session.waitUntil([&] { return session.page<Velunar::ConnectPage>() != nullptr; }))
+      << "ctrl+l did not lock";
+  EXPECT_TRUE(OpenDialogs::waitUntilClosed(message));
 }
 
 }  // namespace

@@ -36,7 +36,9 @@ struct SeenRequest {
 // /hang-once (never answers the first request, answers the others).
 class HttpServer {
  public:
-  explicit HttpServer(std::unique_ptr<httplib::Server> server = std::make_unique<httplib::Server>())
+  // Listens on `address`, a loopback address.
+  explicit HttpServer(std::unique_ptr<httplib::Server> server = std::make_unique<httplib::Server>(),
+                      const std::string& address = "127.0.0.1")
       : server_(std::move(server)) {
     auto page = [](const std::string& title, const std::string& body = "") {
       return "<!doctype html><html><head><title>" + title + "</title></head><body>" + body + "</body></html>";
@@ -85,7 +87,7 @@ class HttpServer {
       res.set_content("late", "text/plain");
     });
     server_->set_keep_alive_max_count(1);  // lets stop() return without waiting for idle connections
-    port_ = server_->bind_to_any_port("127.0.0.1");
+    port_ = server_->bind_to_any_port(address);
     thread_ = std::thread([this] { server_->listen_after_bind(); });
   }
 
