@@ -1,16 +1,18 @@
 #include "web/ServiceSite.h"
 
 #include <stdexcept>
+#include <string_view>
 
 #include "platform/Uri.h"
 
 namespace Velunar {
 namespace {
 
+// A host is matched as itself: every character the pattern language gives a meaning is escaped.
 std::string escaped(const std::string& text) {
   std::string result;
   for (char c : text) {
-    if (c == '.') result += '\\';
+    if (std::string_view(".*+?^$()[]{}|\\").find(c) != std::string_view::npos) result += '\\';
     result += c;
   }
   return result;
