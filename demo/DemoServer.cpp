@@ -149,8 +149,9 @@ void DemoServer::addRoutes()
     servePage("/", "index.html");
     servePage("/chat.js", "chat.js");
     servePage("/chat.css", "chat.css");
-    server_->Get("/download/notes.txt", [](const httplib::Request&, httplib::Response& response) {
-        response.set_header("Content-Disposition", "attachment; filename=\"notes.txt\"");
+    // The attachment under whatever plain name its address gives, as services name what they serve.
+    server_->Get(R"(/download/([A-Za-z0-9._ -]+))", [](const httplib::Request& request, httplib::Response& response) {
+        response.set_header("Content-Disposition", "attachment; filename=\"" + request.matches[1].str() + "\"");
         response.set_content(std::string(pageContent("notes.txt")), contentType("notes.txt"));
     });
 

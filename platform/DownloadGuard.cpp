@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <string_view>
 
 #include "platform/Dispatch.h"
 #include "platform/Notifications.h"
@@ -21,8 +22,31 @@ std::string safeName(const std::string& suggested) {
   return name;
 }
 
-// The engine's name for a download in progress: the destination with this appended.
-constexpr char partialSuffix[] = ".wkdownload";
+// The engine's name for a download in progress: the destination with this
+// appended. The engine replaces that file with a backup, under the same name
+// with "~" appended, which it never removes.
+constexpr std::string_view partialSuffix = ".wkdownload";
+constexpr std::string_view backupSuffix = ".wkdownload~";
+
+// The longest file name, in bytes, that Linux file systems take.
+constexpr std::size_t nameMax = 255;
+
+// `text` cut to at most `bytes` bytes, never inside a UTF-8 character.
+std::string utf8Prefix(const std::string& text, std::size_t bytes) {
+  if (text.size() <= bytes) return text;
+  std::size_t end = bytes;
+  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+  return text.substr(0, end);
+}
+
+// `stem` + `mark` + `extension`, the stem shortened so that the engine's
+// backup name beside it still fits the file system. An extension that would
+// leave the stem less than half the room is cut with the rest.
+std::string fittedName(const std::string& stem, const std::string& mark, const std::string& extension) {
+  const std::size_t room = nameMax - backupSuffix.size() - mark.size();
+  if (extension.size() > room / 2) return utf8Prefix(stem + extension, room) + mark;
+  return utf8Prefix(stem, room - extension.size()) + mark + extension;
+}
 
 bool createNew(const std::string& path) {
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
@@ -79,7 +103,18 @@ void downloadFailed(WebKitDownload* download, GError*, gpointer) {
   });
 }
 
+// Only the downloaded file is left: the backup the engine made of the empty
+// partial file reserved for it goes. It is ours, claimed with the destination.
+void removeBackup(WebKitDownload* download) {
+  const char* destination = webkit_download_get_destination(download);
+  if (!destination) return;
+  const std::string backup = destination + std::string(backupSuffix);
+  if (::unlink(backup.c_str()) != 0 && errno != ENOENT)
+    g_warning("Could not remove %s: %s", backup.c_str(), g_strerror(errno));
+}
+
 void downloadFinished(WebKitDownload* download, gpointer) {
+  removeBackup(download);
   if (g_object_get_data(G_OBJECT(download), kFailedKey)) return;
   guarded([&] {
     const ResourceLoader loader;
@@ -105,21 +140,20 @@ std::string DownloadGuard::reserveUniqueFile(const std::string& folder, const st
   const std::string stem = name.stem().string();
   const std::string extension = name.extension().string();
   for (unsigned n = 0; n < 10000; ++n) {
-    const std::string candidate =
-        (std::filesystem::path(folder) / (n == 0 ? name.string() : stem + " (" + std::to_string(n) + ")" + extension))
-            .string();
+    const std::string mark = n == 0 ? "" : " (" + std::to_string(n) + ")";
+    const std::string candidate = (std::filesystem::path(folder) / fittedName(stem, mark, extension)).string();
     // O_EXCL makes the choice and the claim one step, so two downloads of the
     // same name (or another program) can never end up on one file. It also
-    // refuses a symbolic link, dangling or not, planted at either name.
-    if (!createNew(candidate)) {
-      if (errno != EEXIST) return "";
-      continue;
-    }
-    // The engine writes through this name before renaming it to the
-    // candidate: it must be ours as well.
-    if (createNew(candidate + partialSuffix)) return candidate;
+    // refuses a symbolic link, dangling or not, planted at any of the names.
+    // The engine writes through the partial name and replaces the backup
+    // name: they must be ours as well.
+    const std::string names[] = {candidate, candidate + std::string(partialSuffix),
+                                 candidate + std::string(backupSuffix)};
+    std::size_t claimed = 0;
+    while (claimed < std::size(names) && createNew(names[claimed])) ++claimed;
+    if (claimed == std::size(names)) return candidate;
     const int reason = errno;
-    ::unlink(candidate.c_str());
+    for (std::size_t i = 0; i < claimed; ++i) ::unlink(names[i].c_str());
     if (reason != EEXIST) return "";
   }
   return "";

@@ -200,6 +200,11 @@ WebViewState::~WebViewState() { stopTimeout(); }
 
 GtkWidget* WebViewState::widget() const { return GTK_WIDGET(view_); }
 
+std::string WebViewState::currentUri() const {
+  const char* uri = webkit_web_view_get_uri(view_);
+  return uri ? uri : "";
+}
+
 void WebViewState::load(WebKitURIRequest* request, const std::optional<std::string>& userAgent) {
   lastLoad_ = {userAgent, std::shared_ptr<WebKitURIRequest>(WEBKIT_URI_REQUEST(g_object_ref(request)), g_object_unref)};
   WebKitSettings* settings = webkit_web_view_get_settings(view_);
@@ -267,6 +272,7 @@ void WebViewState::loadChanged(int event) {
       failure_.reset();
       httpStatus_ = 0;
       if (savedUserAgent_) userAgentLoadStarted_ = true;
+      startedUri_ = currentUri();
       startTimeout();
       raise(navigationStarting);
       break;
@@ -274,9 +280,16 @@ void WebViewState::loadChanged(int event) {
       redirected_ = true;
       break;
     case WEBKIT_LOAD_COMMITTED:
-      failedUri_.clear();
       stopTimeout();
       restoreUserAgent();
+      // A port on the engine's blocked list gets a blank page in place of the
+      // address and no failure: the address was never reached.
+      if (currentUri() == "about:blank" && startedUri_ != "about:blank") {
+        failure_ = WebErrorStatus::CannotConnect;
+        failedUri_ = startedUri_;
+        break;
+      }
+      failedUri_.clear();
       raise(contentLoading);
       break;
     case WEBKIT_LOAD_FINISHED:

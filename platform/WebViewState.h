@@ -79,6 +79,7 @@ class WebViewState {
   void handOver(WebKitNavigationAction* action);
 
   GtkWidget* widget() const;
+  std::string currentUri() const;
 
   WebKitWebView* view_;
   bool navigating_ = false;
@@ -94,6 +95,7 @@ class WebViewState {
   };
   std::optional<LastLoad> lastLoad_;  // the application's last request
   std::string failedUri_;             // the address of a failed load not yet replaced by a page
+  std::string startedUri_;            // the address the current navigation set out for
   bool userAgentLoadStarted_ = false;
   std::string followedUri_;  // the address of the last navigation the user asked for
   std::uint32_t lastPermissionId_ = 0;

@@ -75,7 +75,8 @@ void MainPage::InitializeComponent() {
   ErrorText = layout.get<platform::TextBlock>("ErrorText");
   ErrorTextInfo = layout.get<platform::TextBlock>("ErrorTextInfo");
 
-  webClient_ = std::make_unique<WebClient>(TandemoWebView, WebLoadingRing, NavigationErrorContainer, ErrorTextInfo);
+  webClient_ = std::make_unique<WebClient>(TandemoWebView, WebLoadingRing, NavigationErrorContainer, ErrorTextInfo,
+                                           Notices);
   quickActionBar_ = std::make_unique<QuickActionBar>(quickActions, QuickActionsContainer, QuickActionExpander, Hamburger);
   fullScreen_ = std::make_unique<FullScreen>(*quickActionBar_, Hamburger);
   screenshot_ = std::make_unique<Screenshot>(WebAndWaterMArkContainer, WaterMark, SimpleCover, Notices);

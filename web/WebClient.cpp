@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "platform/Dialogs.h"
+#include "platform/ResourceLoader.h"
 #include "platform/Uri.h"
 #include "settings/Configuration.h"
 #include "settings/MyRoaming.h"
@@ -20,8 +21,12 @@ std::string plainServiceAddress() { return "http://" + Configuration::current().
 }  // namespace
 
 WebClient::WebClient(platform::WebView view, platform::ProgressRing loadingRing, platform::Element errorContainer,
-                     platform::TextBlock errorTextInfo)
-    : view_(view), loadingRing_(loadingRing), errorContainer_(errorContainer), errorTextInfo_(errorTextInfo) {
+                     platform::TextBlock errorTextInfo, platform::NoticeOverlay notices)
+    : view_(view),
+      loadingRing_(loadingRing),
+      errorContainer_(errorContainer),
+      errorTextInfo_(errorTextInfo),
+      notices_(notices) {
   view_.setIsJavaScriptEnabled(true);
   view_.setZoomLevel(ZoomLevel::parse(MyRoaming::getRoamingField(RoamingFields::WEB_ZOOM_LEVEL, "")));
 }
@@ -69,6 +74,22 @@ void WebClient::navigationCompleted() {
 }
 
 void WebClient::navigationFailed(platform::WebErrorStatus status) {
+  if (status != platform::WebErrorStatus::WebProcessTerminated) {
+    showFailure(status);
+    return;
+  }
+  // The view is blank now, whatever it showed before.
+  const platform::ResourceLoader texts;
+  if (crashReload_.allowsReloadAt(CrashReload::Clock::now())) {
+    notices_.show(texts.GetString("The page stopped working and is loading again."));
+    reload();
+    return;
+  }
+  notices_.show(texts.GetString("The page stopped working again. Press F5 to load it again."));
+  showFailure(status);
+}
+
+void WebClient::showFailure(platform::WebErrorStatus status) {
   if (errorTextInfo_) errorTextInfo_.setText("Error: " + platform::toString(status));
   if (errorContainer_) errorContainer_.setVisibility(platform::Visibility::Visible);
 }

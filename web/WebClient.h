@@ -1,8 +1,10 @@
 #pragma once
 #include "platform/Element.h"
+#include "platform/NoticeOverlay.h"
 #include "platform/ProgressRing.h"
 #include "platform/TextBlock.h"
 #include "platform/WebView.h"
+#include "web/CrashReload.h"
 
 namespace Velunar {
 
@@ -11,7 +13,7 @@ namespace Velunar {
 class WebClient {
  public:
   WebClient(platform::WebView view, platform::ProgressRing loadingRing, platform::Element errorContainer,
-            platform::TextBlock errorTextInfo);
+            platform::TextBlock errorTextInfo, platform::NoticeOverlay notices);
 
   // Phones get the page with a desktop User-Agent; elsewhere the service's cookie goes first.
   void load(bool onPhone);
@@ -21,6 +23,8 @@ class WebClient {
 
   void navigationStarting();
   void navigationCompleted();
+  // A dead web process is said at once and the page reloaded by itself, once a
+  // minute at most; other failures, and a death too soon after, show the panel.
   void navigationFailed(platform::WebErrorStatus status);
   // Allowed, and remembered, for the service's own host only.
   void permissionRequested(platform::PermissionRequest& request);
@@ -35,11 +39,14 @@ class WebClient {
 
  private:
   void zoomTo(double level);
+  void showFailure(platform::WebErrorStatus status);
 
   platform::WebView view_;
   platform::ProgressRing loadingRing_;
   platform::Element errorContainer_;
   platform::TextBlock errorTextInfo_;
+  platform::NoticeOverlay notices_;
+  CrashReload crashReload_;
 };
 
 }  // namespace Velunar

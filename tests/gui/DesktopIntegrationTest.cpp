@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
 #include <signal.h>
+#include <webkit/webkit.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -17,6 +19,7 @@
 #include "Keyboard.h"
 #include "LoginStandIn.h"
 #include "WindowManager.h"
+#include "WindowProbe.h"
 #include "platform/MainLoop.h"
 #include "platform/Notifications.h"
 #include "platform/Window.h"
@@ -125,15 +128,16 @@ TEST(DesktopNotifications, ActivatingOneBringsTheWindowForward) {
 class DesktopDownloads : public testing::Test {
  protected:
   // Launches with `prepare` run on the fresh home's Downloads path, clicks the
-  // page's attachment and waits for the notice about it.
-  void download(const std::function<void(const std::filesystem::path&)>& prepare) {
+  // page's attachment (or what `click` clicks) and waits for the notice about it.
+  void download(const std::function<void(const std::filesystem::path&)>& prepare,
+                const std::string& click = "document.getElementById('download').click()") {
     session = std::make_unique<AppSession>(demo.hostAndPort(), LaunchOptions{.beforeLaunch = [&] {
                                              downloads = std::filesystem::path(getenv("HOME")) / "Downloads";
                                              prepare(downloads);
                                            }});
     Velunar::MainPage* page = session->waitForLoadedMainPage();
     ASSERT_TRUE(page);
-    session->evaluate(page->TandemoWebView, "document.getElementById('download').click()");
+    session->evaluate(page->TandemoWebView, click);
     ASSERT_TRUE(session->waitUntil([&] { return !sink.shown.empty(); }));
   }
 
@@ -152,6 +156,34 @@ TEST_F(DesktopDownloads, LandInDownloadsUnderAFreshNameBesideAnExistingFileAndSa
   EXPECT_EQ(sink.shown[0].second, "Saved notes (1).txt to Downloads");
   EXPECT_EQ(fileText(downloads / "notes.txt"), "mine");
   EXPECT_FALSE(fileText(downloads / "notes (1).txt").empty());
+}
+
+static std::vector<std::string> namesIn(const std::filesystem::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+TEST_F(DesktopDownloads, LeaveOnlyTheDownloadedFile) {
+  download([](const std::filesystem::path& folder) { std::filesystem::create_directories(folder); });
+  ASSERT_FALSE(sink.shown.empty());
+  EXPECT_EQ(sink.shown[0].second, "Saved notes.txt to Downloads");
+  EXPECT_EQ(namesIn(downloads), std::vector<std::string>{"notes.txt"});
+  EXPECT_FALSE(fileText(downloads / "notes.txt").empty());
+}
+
+// 300 characters: more than a file name may hold.
+TEST_F(DesktopDownloads, UnderANameTooLongForTheFileSystemAreSavedShortened) {
+  const std::string suggested = std::string(296, 'n') + ".txt";
+  download([](const std::filesystem::path& folder) { std::filesystem::create_directories(folder); },
+           "const link = document.createElement('a'); link.href = '/download/" + suggested +
+               "'; document.body.append(link); link.click()");
+  const std::string saved = std::string(239, 'n') + ".txt";
+  ASSERT_FALSE(sink.shown.empty());
+  EXPECT_EQ(sink.shown[0].second, "Saved " + saved + " to Downloads");
+  EXPECT_EQ(namesIn(downloads), std::vector<std::string>{saved});
+  EXPECT_FALSE(fileText(downloads / saved).empty());
 }
 
 TEST_F(DesktopDownloads, ThatCannotBeSavedSaySo) {
@@ -199,22 +231,46 @@ TEST_F(DesktopDownloads, NeverWriteThroughALinkPlantedInDownloads) {
   }
 }
 
-TEST(DesktopWebProcess, ItsDeathShowsTheErrorPanelAndRefreshRecovers) {
+static bool noticeShows(Velunar::MainPage* page, const std::string& text) {
+  return shownText(page->Notices.widget()).find(text + "\n") != std::string::npos;
+}
+
+// A dead web process leaves a blank view: the user is told at once and the page
+// loads again by itself. Dying again soon after, it waits for the user's F5.
+TEST(DesktopWebProcess, ItsDeathIsToldAndReloadsOnceThenWaitsForTheUser) {
   DemoService demo;
   AppSession session(demo.hostAndPort());
   Velunar::MainPage* page = session.waitForLoadedMainPage();
   ASSERT_TRUE(page);
-  const std::vector<int> processes = ourWebProcesses();
-  ASSERT_FALSE(processes.empty());
-  for (int pid : processes) kill(pid, SIGKILL);
+  const std::size_t loads = demo.pageRequests().size();
+  auto killWebProcesses = [] {
+    const std::vector<int> processes = ourWebProcesses();
+    ASSERT_FALSE(processes.empty());
+    for (int pid : processes) kill(pid, SIGKILL);
+  };
 
+  killWebProcesses();
+  EXPECT_TRUE(session.waitUntil([&] { return noticeShows(page, "The page stopped working and is loading again."); }));
+  ASSERT_TRUE(session.waitUntil([&] { return demo.pageRequests().size() == loads + 1; }));
+  ASSERT_EQ(session.waitForLoadedMainPage(), page);
+  EXPECT_EQ(session.evaluate(page->TandemoWebView, "typeof demoState"), "function");
+  EXPECT_EQ(page->NavigationErrorContainer.visibility(), platform::Visibility::Collapsed);
+
+  killWebProcesses();
   ASSERT_TRUE(session.waitUntil(
       [&] { return page->NavigationErrorContainer.visibility() == platform::Visibility::Visible; }));
   EXPECT_EQ(page->ErrorTextInfo.text(), "Error: WebProcessTerminated");
+  EXPECT_TRUE(session.waitUntil(
+      [&] { return noticeShows(page, "The page stopped working again. Press F5 to load it again."); }));
+  // A reload would have started when the panel was shown.
+  EXPECT_FALSE(webkit_web_view_is_loading(WEBKIT_WEB_VIEW(page->TandemoWebView.widget())));
+  EXPECT_FALSE(page->WebLoadingRing.IsActive());
+  EXPECT_EQ(demo.pageRequests().size(), loads + 1);
 
   // What the refresh quick action and F5 do.
-  Keyboard(platform::Window::Current().native()).press("F5");
+  session.keyboard().press("F5");
   ASSERT_EQ(session.waitForLoadedMainPage(), page);
+  EXPECT_EQ(demo.pageRequests().size(), loads + 2);
   EXPECT_EQ(page->NavigationErrorContainer.visibility(), platform::Visibility::Collapsed);
   EXPECT_EQ(session.evaluate(page->TandemoWebView, "typeof demoState"), "function");
 }

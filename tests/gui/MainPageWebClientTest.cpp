@@ -1,32 +1,19 @@
 // The main page against the local demo service: both loading roads, progress and errors.
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
 #include "AppSession.h"
 #include "DemoService.h"
+#include "web_test_servers.h"
 
 using Velunar::DeviceFamilyOverride;
 
 namespace {
 const std::string desktopUserAgent = "Mozilla/5.0 (Windows NT 10.0; Win64; x64; rv:70.0) Gecko/20100101 Firefox/70.0";
-
-// A loopback port that nothing listens on.
-int closedPort() {
-  int s = socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  bind(s, reinterpret_cast<sockaddr*>(&address), sizeof address);
-  socklen_t length = sizeof address;
-  getsockname(s, reinterpret_cast<sockaddr*>(&address), &length);
-  close(s);
-  return ntohs(address.sin_port);
-}
 
 std::string firstPageRequest(const DemoService& demo) {
   const std::vector<std::string> pages = demo.pageRequests();
@@ -73,7 +60,7 @@ TEST(MainPageWebClient, BusyRingIsOnWhileLoadingAndOffAfter) {
 }
 
 TEST(MainPageWebClient, ClosedPortShowsTheErrorPanelUntilTheNextNavigationStarts) {
-  AppSession session("127.0.0.1:" + std::to_string(closedPort()));
+  AppSession session("127.0.0.1:" + std::to_string(webtest::closedPort()));
   Velunar::MainPage* page = nullptr;
   ASSERT_TRUE(session.waitUntil([&] { return (page = session.page<Velunar::MainPage>()) != nullptr; }));
   ASSERT_TRUE(session.waitUntil(
@@ -89,3 +76,47 @@ TEST(MainPageWebClient, ClosedPortShowsTheErrorPanelUntilTheNextNavigationStarts
   page->TandemoWebView.Refresh();
   EXPECT_TRUE(session.waitUntil([&] { return !panelShownAtStart; }));
 }
+
+// Every way of not reaching the service ends on the error panel, not on a blank page.
+struct Unreachable {
+  const char* label;
+  enum Way { BlockedPort, Reset, NoAnswer } way;
+  const char* shown;
+};
+
+void PrintTo(const Unreachable& c, std::ostream* out) { *out << c.label; }
+
+class UnreachableService : public testing::TestWithParam<Unreachable> {};
+
+TEST_P(UnreachableService, ShowsTheErrorPanel) {
+  std::unique_ptr<webtest::RawServer> resetting;
+  std::unique_ptr<DemoService> hanging;
+  std::string host;
+  switch (GetParam().way) {
+    case Unreachable::BlockedPort:
+      host = "127.0.0.1:9";  // on the engine's list of ports it never connects to
+      break;
+    case Unreachable::Reset:
+      resetting = std::make_unique<webtest::RawServer>(webtest::RawServer::Behaviour::Reset);
+      host = "127.0.0.1:" + std::to_string(resetting->port());
+      break;
+    case Unreachable::NoAnswer:
+      hanging = std::make_unique<DemoService>(std::vector<std::string>{"--hang"});
+      platform::WebView::setNavigationTimeout(1500);
+      host = hanging->hostAndPort();
+      break;
+  }
+  AppSession session(host);
+  Velunar::MainPage* page = nullptr;
+  ASSERT_TRUE(session.waitUntil([&] { return (page = session.page<Velunar::MainPage>()) != nullptr; }));
+  ASSERT_TRUE(session.waitUntil(
+      [&] { return page->NavigationErrorContainer.visibility() == platform::Visibility::Visible; }));
+  EXPECT_EQ(page->ErrorTextInfo.text(), GetParam().shown);
+  EXPECT_TRUE(session.waitUntil([&] { return !page->WebLoadingRing.IsActive(); }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, UnreachableService,
+                         testing::Values(Unreachable{"BlockedPort", Unreachable::BlockedPort, "Error: CannotConnect"},
+                                         Unreachable{"Reset", Unreachable::Reset, "Error: ConnectionReset"},
+                                         Unreachable{"NoAnswer", Unreachable::NoAnswer, "Error: Timeout"}),
+                         [](const auto& info) { return std::string(info.param.label); });

@@ -38,7 +38,7 @@ TEST_F(WebViewTest, LayoutViewUsesTheApplicationSessionUnderTheDataFolder) {
 
 struct NavigationCase {
   const char* label;
-  enum Target { Path, Refused, Reset, NoAnswer, Garbage } target;
+  enum Target { Path, Refused, BlockedPort, Reset, NoAnswer, Garbage } target;
   const char* path;
   std::vector<std::string> expected;
 };
@@ -57,6 +57,9 @@ TEST_P(NavigationOutcome, RaisesStartingThenFailureThenCompleted) {
       break;
     case NavigationCase::Refused:
       address = "http://127.0.0.1:" + std::to_string(webtest::closedPort()) + "/";
+      break;
+    case NavigationCase::BlockedPort:
+      address = "http://127.0.0.1:9/";  // the engine never connects to this port
       break;
     default:
       raw = std::make_unique<RawServer>(c.target == NavigationCase::Reset      ? RawServer::Behaviour::Reset
@@ -85,6 +88,8 @@ INSTANTIATE_TEST_SUITE_P(
         NavigationCase{"RedirectLoop", NavigationCase::Path, "/loop",
                        {"Starting", "Failed:RedirectFailed", "Completed"}},
         NavigationCase{"Refused", NavigationCase::Refused, "", {"Starting", "Failed:CannotConnect", "Completed"}},
+        NavigationCase{"BlockedPort", NavigationCase::BlockedPort, "",
+                       {"Starting", "Failed:CannotConnect", "Completed"}},
         NavigationCase{"Reset", NavigationCase::Reset, "", {"Starting", "Failed:ConnectionReset", "Completed"}},
         NavigationCase{"ClosedWithoutAnswer", NavigationCase::NoAnswer, "",
                        {"Starting", "Failed:ConnectionAborted", "Completed"}},
