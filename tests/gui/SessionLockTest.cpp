@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -363,6 +364,9 @@ TEST(SessionLockWatch, GoesAtAnyTimeWithoutHearingMore) {
 struct UnreachableBus {
   const char* name;
   const char* address;  // nullptr: none at all; "~" stands for the test's own home
+  // An accessibility bus that the toolkit finds by its own address, and no program
+  // that would start a session bus in place of the missing one.
+  bool onlyAnAccessibilityBus = false;
 };
 
 const UnreachableBus kUnreachableBuses[] = {
@@ -372,6 +376,7 @@ const UnreachableBus kUnreachableBuses[] = {
     {"GarbageInAKnownTransport", "unix:nothing=here"},
     {"Empty", ""},
     {"NoneWithoutRuntimeFolder", nullptr},
+    {"GarbageBesideAnAccessibilityBus", "no bus at all", true},
 };
 
 std::set<std::string> rootEntries() {
@@ -407,6 +412,17 @@ TEST_P(WithoutBuses, TheWindowShowsAndNothingElseChanges) {
     unsetenv("DBUS_SESSION_BUS_ADDRESS");
   }
   DemoService demo;
+  std::optional<PrivateBus> accessibilityBus;
+  if (GetParam().onlyAnAccessibilityBus) {
+    accessibilityBus.emplace();
+    ASSERT_FALSE(accessibilityBus->address().empty());
+    setenv("AT_SPI_BUS_ADDRESS", accessibilityBus->address().c_str(), 1);
+    // The library would start a session bus with dbus-launch; the test needs only xdotool.
+    const std::string tools = home + "/tools";
+    std::filesystem::create_directories(tools);
+    std::filesystem::create_symlink("/usr/bin/xdotool", tools + "/xdotool");
+    setenv("PATH", tools.c_str(), 1);
+  }
   storeCredentials();
   AppProcess app(demo.hostAndPort());
   ASSERT_TRUE(app.started());
