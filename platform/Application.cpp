@@ -3,6 +3,7 @@
 #include <gtk/gtk.h>
 #include <gtkmm/init.h>
 
+#include "platform/SessionBus.h"
 #include "platform/Theme.h"
 #include "platform/Timeline.h"
 #include "platform/WorkerPool.h"
@@ -39,10 +40,10 @@ Application::~Application() {
 Application* Application::Current() { return currentApplication; }
 
 int Application::Start(const std::string& applicationId, std::function<std::unique_ptr<Application>()> create) {
+  // Without a session bus there is no running instance to find; run alone.
+  const bool haveBus = useSessionBusIfReachable();
   // The dialogs use gtkmm's wrappers, which need their types registered.
   Gtk::init_gtkmm_internals();
-  // Without a session bus there is no running instance to find; run alone.
-  const bool haveBus = g_getenv("DBUS_SESSION_BUS_ADDRESS") != nullptr;
   GtkApplication* app =
       gtk_application_new(applicationId.c_str(), haveBus ? G_APPLICATION_DEFAULT_FLAGS : G_APPLICATION_NON_UNIQUE);
   ApplicationCallbacks callbacks{std::move(create), nullptr};

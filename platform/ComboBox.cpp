@@ -79,7 +79,11 @@ ComboBoxItem ComboBox::ItemAt(int index) const {
 }
 
 int ComboBox::SelectedIndex() const { return gtk_combo_box_get_active(GTK_COMBO_BOX(widget_)); }
-void ComboBox::setSelectedIndex(int index) { gtk_combo_box_set_active(GTK_COMBO_BOX(widget_), index); }
+void ComboBox::setSelectedIndex(int index) {
+  // Never on a combo without its store: GTK would hand the row to a cell view that has no model.
+  storeOf(widget_);
+  gtk_combo_box_set_active(GTK_COMBO_BOX(widget_), index);
+}
 
 std::optional<ComboBoxItem> ComboBox::SelectedItem() const {
   GtkTreeIter iter;

@@ -78,7 +78,7 @@ ResponseWindow::~ResponseWindow() {
 GtkWindow* ResponseWindow::window() const { return GTK_WINDOW(dialog_); }
 
 void ResponseWindow::setHeading(const std::string& value) {
-  adw_message_dialog_set_heading(ADW_MESSAGE_DIALOG(dialog_), value.empty() ? nullptr : value.c_str());
+  adw_message_dialog_set_heading(ADW_MESSAGE_DIALOG(dialog_), value.c_str());
   // Not shown, but what window lists and screen readers call the dialog.
   gtk_window_set_title(window(), value.c_str());
 }

@@ -3,9 +3,12 @@
 #include <gtk/gtk.h>
 #include <gtkmm/init.h>
 
+#include "platform/SessionBus.h"
+
 namespace platform {
 
 void initToolkit() {
+  useSessionBusIfReachable();
   gtk_init();
   Gtk::init_gtkmm_internals();
 }

@@ -11,9 +11,13 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
+#include <set>
 #include <string>
 
+#include "AppProcess.h"
 #include "AppSession.h"
+#include "Command.h"
 #include "DemoService.h"
 #include "FakeBusService.h"
 #include "MainLoop.h"
@@ -356,20 +360,86 @@ TEST(SessionLockWatch, GoesAtAnyTimeWithoutHearingMore) {
   EXPECT_EQ(heard, before);
 }
 
-// Without either bus the application runs as before, and tells nobody of it:
-// no dialog, no critical message (each would end this process).
-TEST(SessionLockSignals, WithoutBusesNothingChanges) {
-  ProcessSetup setup;
-  setup.environment = {{"DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/session_bus"},
-                       {"DBUS_SYSTEM_BUS_ADDRESS", "unix:path=/nonexistent/system_bus"},
-                       {"G_DEBUG", "fatal-criticals"}};
-  if (!inPreparedProcess(setup)) return;
-  DemoService demo;
-  AppSession session(demo.hostAndPort(), LaunchOptions::inTestHome());
-  ASSERT_TRUE(session.waitForLoadedMainPage());
-  storeCredentials();
-  platform::iterateFor(std::chrono::seconds(1));
-  expectUnlocked(session);
+// A session bus that cannot be reached, by the address the application finds.
+struct UnreachableBus {
+  const char* name;
+  const char* address;  // nullptr: none at all; "~" stands for the test's own home
+  // An accessibility bus that the toolkit finds by its own address, and no program
+  // that would start a session bus in place of the missing one.
+  bool onlyAnAccessibilityBus = false;
+};
+
+const UnreachableBus kUnreachableBuses[] = {
+    {"SocketInMissingFolder", "unix:path=~/missing/bus"},
+    {"Folder", "unix:path=~"},
+    {"Garbage", "no bus at all"},
+    {"GarbageInAKnownTransport", "unix:nothing=here"},
+    {"Empty", ""},
+    {"NoneWithoutRuntimeFolder", nullptr},
+    {"GarbageBesideAnAccessibilityBus", "no bus at all", true},
+};
+
+std::set<std::string> rootEntries() {
+  std::set<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator("/")) names.insert(entry.path().string());
+  return names;
 }
+
+std::string visibleWindows(const AppProcess& app) {
+  return commandOutput({"xdotool", "search", "--onlyvisible", "--pid", std::to_string(app.pid()), "--name", "."});
+}
+
+class WithoutBuses : public testing::TestWithParam<UnreachableBus> {};
+
+// The application starts without the buses, shows its window and the web client, and
+// tells nobody of it: no dialog, no critical message (either would end the process),
+// nothing locked, and nothing made outside its own folders (the web engine's sandbox
+// has left a file in the root folder for an address naming a folder).
+TEST_P(WithoutBuses, TheWindowShowsAndNothingElseChanges) {
+  const std::set<std::string> rootBefore = rootEntries();
+  if (!inPreparedProcess()) {
+    EXPECT_EQ(rootEntries(), rootBefore) << "something was made in the root folder";
+    return;
+  }
+  const std::string home = preparedHome();
+  unsetenv("XDG_RUNTIME_DIR");
+  setenv("DBUS_SYSTEM_BUS_ADDRESS", ("unix:path=" + home + "/missing/system_bus").c_str(), 1);
+  if (const char* address = GetParam().address) {
+    std::string value = address;
+    if (const auto tilde = value.find('~'); tilde != std::string::npos) value.replace(tilde, 1, home);
+    setenv("DBUS_SESSION_BUS_ADDRESS", value.c_str(), 1);
+  } else {
+    unsetenv("DBUS_SESSION_BUS_ADDRESS");
+  }
+  DemoService demo;
+  std::optional<PrivateBus> accessibilityBus;
+  if (GetParam().onlyAnAccessibilityBus) {
+    accessibilityBus.emplace();
+    ASSERT_FALSE(accessibilityBus->address().empty());
+    setenv("AT_SPI_BUS_ADDRESS", accessibilityBus->address().c_str(), 1);
+    // The library would start a session bus with dbus-launch; the test needs only xdotool.
+    const std::string tools = home + "/tools";
+    std::filesystem::create_directories(tools);
+    std::filesystem::create_symlink("/usr/bin/xdotool", tools + "/xdotool");
+    setenv("PATH", tools.c_str(), 1);
+  }
+  storeCredentials();
+  AppProcess app(demo.hostAndPort());
+  ASSERT_TRUE(app.started());
+  const std::string window = app.window();
+  ASSERT_FALSE(window.empty()) << "no window shown";
+  // A new title also sends the launcher's badge, which has no bus to go to.
+  demo.post("/__demo/unread?count=3");
+  EXPECT_TRUE(runMainLoopUntil([&] {
+    return app.ended() || commandOutput({"xdotool", "getwindowname", window}) == "(3) Tandemo\n";
+  })) << "the web client's title never reached the window";
+  platform::iterateFor(std::chrono::seconds(1));
+  ASSERT_FALSE(app.ended()) << "the application ended (output above)";
+  EXPECT_EQ(visibleWindows(app), window + "\n") << "another window shows";
+  EXPECT_EQ(AppSession::stored(RoamingFields::MANUAL_LOCK_LAST_STATUS), "UNLOCKED");
+}
+
+INSTANTIATE_TEST_SUITE_P(Addresses, WithoutBuses, testing::ValuesIn(kUnreachableBuses),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

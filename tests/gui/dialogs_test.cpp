@@ -2,6 +2,7 @@
 #include <gtk/gtk.h>
 #include <gtkmm/init.h>
 
+#include <algorithm>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -45,7 +46,11 @@ GtkWindow* shownDialog() {
   return windows.size() == 1 ? windows.front() : nullptr;
 }
 
-bool isShown(GtkWindow* window) { return gtk_widget_get_visible(GTK_WIDGET(window)); }
+// Asks the toolkit's list rather than the window: a closed message window is already gone.
+bool isShown(GtkWindow* window) {
+  const std::vector<GtkWindow*> windows = visibleWindows();
+  return std::find(windows.begin(), windows.end(), window) != windows.end();
+}
 
 // What a dialog's `done` saw when it ran.
 struct Completion {
