@@ -146,6 +146,7 @@ TEST_F(LoginPage, PlainTextPasswordIsMatchedExactlyAndReplaced) {
   AppSession session(demo.hostAndPort(), LaunchOptions::inTestHome());
   Velunar::ConnectPage* login = session.waitForLoginPage();
   ASSERT_TRUE(login);
+  EXPECT_FALSE(gtk_widget_get_visible(login->DamagedPasswordNotice.widget())) << "plain text taken for damage";
   session.typeUserName("alice");
   session.typePassword("plain-pass");
   settle();
@@ -158,7 +159,6 @@ TEST_F(LoginPage, PlainTextPasswordIsMatchedExactlyAndReplaced) {
   const std::string stored = AppSession::stored(RoamingFields::SAVED_PASSWORD);
   EXPECT_TRUE(PasswordRecord::isRecord(stored));
   EXPECT_TRUE(PasswordRecord::matches(stored, "Plain-Pass"));
-  EXPECT_FALSE(gtk_widget_get_visible(login->DamagedPasswordNotice.widget())) << "plain text taken for damage";
 }
 
 // A stored value with the record's tag that does not parse (no iterations) is a damaged record:

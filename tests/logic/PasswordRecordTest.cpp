@@ -110,9 +110,9 @@ TEST(PasswordRecord, ParsesStrictlyRefusesDamagedRecordsAndTreatsTheRestAsPlainT
     EXPECT_EQ(PasswordRecord::isRecord(c.value), c.kind == Record);
     EXPECT_EQ(PasswordRecord::isDamaged(c.value), c.kind == Damaged);
     EXPECT_EQ(PasswordRecord::matches(c.value, c.value), c.kind == Plain);
-    if (c.kind == Damaged)
-      for (const std::string candidate : {"correct horse battery staple", "", "pbkdf2-sha256$"})
-        EXPECT_FALSE(PasswordRecord::matches(c.value, candidate)) << candidate;
+    if (c.kind != Damaged) continue;
+    for (const std::string candidate : {"correct horse battery staple", "", "pbkdf2-sha256$"})
+      EXPECT_FALSE(PasswordRecord::matches(c.value, candidate)) << candidate;
   }
 }
 
