@@ -1,5 +1,6 @@
 // The login page in the real window: passing through, typing the credentials
-// with real key events, the stored password's migration and the direction.
+// with real key events, the stored password's migration, a damaged stored password and the
+// direction.
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
 
@@ -183,16 +184,16 @@ TEST_F(LoginPage, DamagedRecordNeverUnlocksAndTheUserIsTold) {
   session.typeUserName("alice");
   session.typePassword(damaged);
   settle();
+  ASSERT_EQ(session.page<Velunar::ConnectPage>(), login) << "its own text, typed, unlocked";
   EXPECT_EQ(login->PasswordField.password(), damaged);
-  EXPECT_EQ(session.page<Velunar::ConnectPage>(), login) << "its own text, typed, unlocked";
 
   gdk_clipboard_set_text(gtk_widget_get_clipboard(login->PasswordField.widget()), damaged.c_str());
   session.keyboard().press("ctrl+a");
   session.keyboard().press("BackSpace");
   session.keyboard().press("ctrl+v");
   settle();
+  ASSERT_EQ(session.page<Velunar::ConnectPage>(), login) << "its own text, pasted, unlocked";
   EXPECT_EQ(login->PasswordField.password(), damaged);
-  EXPECT_EQ(session.page<Velunar::ConnectPage>(), login) << "its own text, pasted, unlocked";
   EXPECT_EQ(AppSession::stored(RoamingFields::SAVED_PASSWORD), damaged);
 }
 
