@@ -1,5 +1,6 @@
 #include "chrome/WindowTitle.h"
 
+#include "chrome/PageTitle.h"
 #include "chrome/UnreadCount.h"
 #include "platform/LauncherBadge.h"
 #include "platform/Window.h"
@@ -18,7 +19,7 @@ WindowTitle::WindowTitle(platform::Page& page, platform::WebView view) : page_(p
 }
 
 void WindowTitle::showPageTitle() {
-  const std::string title = view_.DocumentTitle();
+  const std::string title = PageTitle::forWindow(view_.DocumentTitle());
   if (title.empty()) return showAppName();
   platform::Window::Current().setTitle(title);
   platform::LauncherBadge::setCount(UnreadCount::fromTitle(title));

@@ -5,9 +5,9 @@
 
 namespace Velunar {
 
-// The window's title and the launcher's badge follow the web client's page title
-// (where web clients put the unread count) while its page is shown; otherwise,
-// as while locked, they show the application's name and no count.
+// The window's title and the launcher's badge follow the web client's page title (where web
+// clients put the unread count), as PageTitle makes it safe to show, while its page is shown;
+// otherwise, as while locked, they show the application's name and no count.
 class WindowTitle {
  public:
   WindowTitle(platform::Page& page, platform::WebView view);

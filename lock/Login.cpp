@@ -4,6 +4,7 @@
 #include "lock/LockStatusType.h"
 #include "platform/Text.h"
 #include "settings/MyRoaming.h"
+#include "settings/PasswordRecord.h"
 #include "settings/RoamingFields.h"
 
 namespace Velunar {
@@ -24,6 +25,8 @@ void Login::pageShown() {
 }
 
 bool Login::isNoLoginRequired() { return LockPolicy::isNoLoginRequired(islogged); }
+
+bool Login::isStoredPasswordDamaged() const { return PasswordRecord::isDamaged(savedPassword); }
 
 void Login::getSavedUserAndPassword() {
   savedUser = MyRoaming::getRoamingField(RoamingFields::SAVED_USERNAME, "");

@@ -19,6 +19,8 @@ class Login {
   void pageShown();
 
   bool isNoLoginRequired();
+  // The stored password is a damaged record that no text matches: only a reset gets past.
+  bool isStoredPasswordDamaged() const;
   void getSavedUserAndPassword();
   void userNameChanged(const std::string& typed);
   void passwordChanged(const std::string& typed);

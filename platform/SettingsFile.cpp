@@ -96,17 +96,21 @@ bool allValuesDecode(GKeyFile* file) {
   return true;
 }
 
-// The whole content of the opened file, when it is a regular file. A FIFO or a device is
-// refused by what the descriptor is, so reading never waits for a writer.
-bool readRegularFile(int fd, std::string& bytes) {
+// Reads the whole content of the opened file into `bytes`; nothing when it did, else why not.
+// A FIFO or a device is refused by what the descriptor is, so reading never waits for a
+// writer. A file larger than any settings the application writes is damaged: told by its size
+// before a byte is read, and by the bytes read should it grow meanwhile.
+std::optional<Load> readRegularFile(int fd, std::string& bytes) {
   struct stat info {};
-  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) return false;
+  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) return Load::Unreadable;
+  if (info.st_size > SettingsFile::LARGEST_FILE) return Load::Damaged;
   char buffer[8192];
   for (;;) {
     const ssize_t count = ::read(fd, buffer, sizeof buffer);
-    if (count == 0) return true;
+    if (count == 0) return std::nullopt;
     if (count > 0) bytes.append(buffer, static_cast<std::size_t>(count));
-    else if (errno != EINTR) return false;
+    else if (errno != EINTR) return Load::Unreadable;
+    if (bytes.size() > static_cast<std::size_t>(SettingsFile::LARGEST_FILE)) return Load::Damaged;
   }
 }
 
@@ -120,9 +124,9 @@ Load loadInto(const std::string& path, GKeyFile* file) {
     return Load::Unreadable;
   }
   std::string contents;
-  const bool read = readRegularFile(fd, contents);
+  const std::optional<Load> notRead = readRegularFile(fd, contents);
   close(fd);
-  if (!read) return Load::Unreadable;
+  if (notRead) return *notRead;
   // Only UTF-8 text is ever written; this also refuses NUL bytes, which GKeyFile would cut at.
   if (!g_utf8_validate(contents.data(), static_cast<gssize>(contents.size()), nullptr)) return Load::Damaged;
   // Comments and translated keys are kept so that a rewrite loses nothing.
@@ -227,6 +231,11 @@ bool SettingsFile::save() {
     g_key_file_set_string(file.get(), name.first.c_str(), name.second.c_str(), value.c_str());
   gsize length = 0;
   GChars data(g_key_file_to_data(file.get(), &length, nullptr));
+  // Saved, it would be read back as damaged and every setting in it lost.
+  if (length > static_cast<gsize>(LARGEST_FILE)) {
+    report(Problem::Kind::Unsaved, path_);
+    return false;
+  }
   // Resolved again: keeping a damaged file aside may have changed what the path leads to.
   const std::optional<std::string> target = resolvedTarget(path_);
   if (!target || !replaceContents(*target, data.get(), length)) {

@@ -16,17 +16,22 @@ namespace platform {
 // and are serialised between processes by an flock on "<file>.lock". When the file is a
 // symbolic link, its target is replaced and the link stays.
 //
-// Only a regular file is read. A file whose content cannot be parsed is damaged: it is renamed
-// to "<file>.broken-<UTC time>" beside it (never deleted; a link's target is kept beside the
-// target, which starts again empty) and the store continues from an empty file. One that cannot be read at all (permissions, not a regular file, a dangling link) is
-// left where it is and never overwritten. A value that cannot be saved is kept in memory and
-// read back for the life of this object; the next write that can be saved saves it too.
+// Only a regular file is read. A file larger than LARGEST_FILE, or whose content cannot be
+// parsed, is damaged: it is renamed to "<file>.broken-<UTC time>" beside it (never deleted; a
+// link's target is kept beside the target, which starts again empty) and the store continues
+// from an empty file. One that cannot be read at all (permissions, not a regular file, a
+// dangling link) is left where it is and never overwritten. A value that cannot be saved is
+// kept in memory and read back for the life of this object; the next write that can be saved
+// saves it too. A change that would make the file larger than LARGEST_FILE is not saved.
 class SettingsFile {
  public:
+  // A few hundred bytes are written; a file over this size is not parsed, whatever it holds.
+  static constexpr long LARGEST_FILE = 1024 * 1024;
+
   // Something the user is to be told about the file.
   struct Problem {
     enum class Kind {
-      Damaged,     // its content could not be parsed; `path` is the copy kept aside
+      Damaged,     // too large, or its content could not be parsed; `path` is the copy kept aside
       Unreadable,  // it cannot be read, or is damaged and cannot be kept aside; `path` is the file
       Unsaved,     // a change could not be saved; `path` is the file
     };

@@ -44,6 +44,8 @@ std::optional<ParsedRecord> parse(const std::string& storedValue) {
   return ParsedRecord{*iterations, std::move(*salt), std::move(*key)};
 }
 
+bool isTagged(const std::string& storedValue) { return storedValue.rfind(TAG + SEPARATOR, 0) == 0; }
+
 std::string join(unsigned iterations, const std::vector<unsigned char>& salt, const std::vector<unsigned char>& key) {
   return TAG + SEPARATOR + std::to_string(iterations) + SEPARATOR + platform::base64Encode(salt) + SEPARATOR +
          platform::base64Encode(key);
@@ -61,6 +63,8 @@ std::string PasswordRecord::create(const std::string& password, unsigned iterati
 
 bool PasswordRecord::isRecord(const std::string& storedValue) { return parse(storedValue).has_value(); }
 
+bool PasswordRecord::isDamaged(const std::string& storedValue) { return isTagged(storedValue) && !isRecord(storedValue); }
+
 bool PasswordRecord::matches(const std::string& storedValue, const std::string& candidate) {
   const std::atomic<bool> never{false};
   return *matches(storedValue, candidate, never);
@@ -70,7 +74,8 @@ std::optional<bool> PasswordRecord::matches(const std::string& storedValue, cons
                                             const std::atomic<bool>& stop) {
   if (storedValue.empty()) return false;
   std::optional<ParsedRecord> record = parse(storedValue);
-  if (!record) return candidate == storedValue;
+  // Compared as plain text, a damaged record would let its own text in.
+  if (!record) return !isTagged(storedValue) && candidate == storedValue;
   std::optional<std::vector<unsigned char>> derived =
       platform::pbkdf2Sha256(candidate, record->salt, record->iterations, KEY_BYTES, stop);
   if (!derived) return std::nullopt;

@@ -2,6 +2,7 @@
 
 #include "lock/CredentialsReset.h"
 #include "platform/Layout.h"
+#include "platform/ResourceLoader.h"
 #include "settings/StoredTheme.h"
 
 namespace Velunar {
@@ -10,6 +11,10 @@ ConnectPage::ConnectPage(Navigator& navigator, platform::FlowDirection direction
   InitializeComponent();
   setRequestedTheme(StoredTheme::forLoginPage());
   login_ = std::make_unique<Login>(navigator);
+  if (login_->isStoredPasswordDamaged()) {
+    DamagedPasswordNotice.setText(platform::ResourceLoader().GetString("StoredPasswordDamaged"));
+    DamagedPasswordNotice.setVisibility(platform::Visibility::Visible);
+  }
 }
 
 void ConnectPage::InitializeComponent() {
@@ -26,6 +31,7 @@ void ConnectPage::InitializeComponent() {
   FieldsContainer = layout.find("FieldsContainer");
   UserNameField = layout.get<platform::TextBox>("UserNameField");
   PasswordField = layout.get<platform::PasswordBox>("PasswordField");
+  DamagedPasswordNotice = layout.get<platform::TextBlock>("DamagedPasswordNotice");
   ForgotPassword = layout.get<platform::HyperlinkButton>("ForgotPassword");
 
   using platform::Element;

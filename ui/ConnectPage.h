@@ -9,6 +9,7 @@
 #include "platform/Page.h"
 #include "platform/PasswordBox.h"
 #include "platform/Subscription.h"
+#include "platform/TextBlock.h"
 #include "platform/TextBox.h"
 #include "ui/ConnectPage_obj1_Bindings.h"
 
@@ -33,6 +34,7 @@ class ConnectPage : public platform::Page {
   platform::Element FieldsContainer;
   platform::TextBox UserNameField;
   platform::PasswordBox PasswordField;
+  platform::TextBlock DamagedPasswordNotice;
   platform::HyperlinkButton ForgotPassword;
 
   void InitializeComponent();

@@ -1,5 +1,6 @@
 // The login page in the real window: passing through, typing the credentials
-// with real key events, the stored password's migration and the direction.
+// with real key events, the stored password's migration, a damaged stored password and the
+// direction.
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
 
@@ -146,6 +147,7 @@ TEST_F(LoginPage, PlainTextPasswordIsMatchedExactlyAndReplaced) {
   AppSession session(demo.hostAndPort(), LaunchOptions::inTestHome());
   Velunar::ConnectPage* login = session.waitForLoginPage();
   ASSERT_TRUE(login);
+  EXPECT_FALSE(gtk_widget_get_visible(login->DamagedPasswordNotice.widget())) << "plain text taken for damage";
   session.typeUserName("alice");
   session.typePassword("plain-pass");
   settle();
@@ -158,6 +160,41 @@ TEST_F(LoginPage, PlainTextPasswordIsMatchedExactlyAndReplaced) {
   const std::string stored = AppSession::stored(RoamingFields::SAVED_PASSWORD);
   EXPECT_TRUE(PasswordRecord::isRecord(stored));
   EXPECT_TRUE(PasswordRecord::matches(stored, "Plain-Pass"));
+}
+
+// A stored value with the record's tag that does not parse (no iterations) is a damaged record:
+// its own text, typed or pasted, never unlocks; the page says so and the reset stays offered.
+TEST_F(LoginPage, DamagedRecordNeverUnlocksAndTheUserIsTold) {
+  const std::string damaged = "pbkdf2-sha256$0$AAECAwQFBgcICQoLDA0ODw==$ppsXnjrdPB4KryJ6DrOqKqhkWrhv7PbKAMF1Eml8cZ4=";
+  MyRoaming::setRoamingField(RoamingFields::SAVED_USERNAME, "Alice");
+  MyRoaming::setRoamingField(RoamingFields::SAVED_PASSWORD, damaged);
+  MyRoaming::setRoamingField(RoamingFields::MANUAL_LOCK_LAST_STATUS, "LOCKED");
+  AppSession session(demo.hostAndPort(), LaunchOptions::inTestHome());
+  Velunar::ConnectPage* login = session.waitForLoginPage();
+  ASSERT_TRUE(login);
+  GtkWidget* notice = login->DamagedPasswordNotice.widget();
+  ASSERT_TRUE(notice);
+  EXPECT_TRUE(gtk_widget_get_visible(notice));
+  EXPECT_EQ(login->DamagedPasswordNotice.text(),
+            "The stored password is damaged. Reset the app lock with \u201cForgot your password?\u201d to set a new "
+            "one.");
+  EXPECT_TRUE(gtk_widget_get_visible(login->ForgotPassword.widget()));
+  EXPECT_TRUE(gtk_widget_is_sensitive(login->ForgotPassword.widget()));
+
+  session.typeUserName("alice");
+  session.typePassword(damaged);
+  settle();
+  ASSERT_EQ(session.page<Velunar::ConnectPage>(), login) << "its own text, typed, unlocked";
+  EXPECT_EQ(login->PasswordField.password(), damaged);
+
+  gdk_clipboard_set_text(gtk_widget_get_clipboard(login->PasswordField.widget()), damaged.c_str());
+  session.keyboard().press("ctrl+a");
+  session.keyboard().press("BackSpace");
+  session.keyboard().press("ctrl+v");
+  settle();
+  ASSERT_EQ(session.page<Velunar::ConnectPage>(), login) << "its own text, pasted, unlocked";
+  EXPECT_EQ(login->PasswordField.password(), damaged);
+  EXPECT_EQ(AppSession::stored(RoamingFields::SAVED_PASSWORD), damaged);
 }
 
 TEST_F(LoginPage, ShowsRightToLeftInAHebrewSession) {

@@ -19,6 +19,7 @@
 #include "OpenDialogs.h"
 #include "PreparedProcess.h"
 #include "platform/MainLoop.h"
+#include "platform/SettingsFile.h"
 #include "settings/PasswordRecord.h"
 
 namespace {
@@ -131,6 +132,57 @@ INSTANTIATE_TEST_SUITE_P(
                              [](const std::string& home) { fs::create_directories(settingsFile(home) + ".lock"); },
                              "cannot save", settingsFolder}),
     caseName);
+
+struct SizeCase {
+  const char* name;
+  long size;
+  bool read;
+};
+
+std::string sizeCaseName(const testing::TestParamInfo<SizeCase>& info) { return info.param.name; }
+
+// Stored credentials and a manual lock, padded with a comment to exactly `size` bytes.
+std::string lockedSettingsOfSize(long size) {
+  const std::string head = "[Tandemo]\nLockType=MANUALL\nManualLockLastStaus=LOCKED\nLoginSavedUserName=Alice\n"
+                           "LoginSavedPassword=" + Velunar::PasswordRecord::create("s3cret pass", 1000) + "\n#";
+  return head + std::string(static_cast<std::size_t>(size) - head.size() - 1, 'x') + "\n";
+}
+
+class SettingsOfSize : public testing::TestWithParam<SizeCase> {};
+
+// Whatever it holds, a file over the limit is not parsed: it is kept aside byte for byte, the
+// defaults apply (no credentials, so no login) and the user is told. One a little smaller is read.
+TEST_P(SettingsOfSize, OverTheLimitIsKeptAsideAndTheUserToldUnderItIsRead) {
+  if (!inPreparedProcess(preparedBy(
+          [](const std::string& home) { writeBytes(settingsFile(home), lockedSettingsOfSize(GetParam().size)); })))
+    return;
+  const std::string home = preparedHome();
+  const std::string before = readBytes(settingsFile(home));
+  DemoService demo;
+  AppSession session(demo.hostAndPort(), LaunchOptions::inTestHome());
+  if (GetParam().read) {
+    EXPECT_TRUE(session.waitForLoginPage());
+    EXPECT_EQ(messagesAfterSettling(), 0u);
+    return;
+  }
+  ASSERT_TRUE(session.waitForWebClient());
+  EXPECT_TRUE(windowShown(session));
+  GtkWindow* message = waitForMessage("could not be read");
+  ASSERT_TRUE(message);
+  EXPECT_EQ(messagesAfterSettling(), 1u);
+  std::vector<std::string> kept;
+  for (const auto& entry : fs::directory_iterator(settingsFolder(home)))
+    if (entry.path().filename().string().rfind("settings.ini.broken-", 0) == 0) kept.push_back(entry.path());
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_TRUE(readBytes(kept[0]) == before) << "the copy kept aside differs";
+  EXPECT_NE(OpenDialogs::text(message).find(kept[0]), std::string::npos) << OpenDialogs::text(message);
+}
+
+// A little under the limit leaves room for what the application writes while it runs.
+INSTANTIATE_TEST_SUITE_P(Settings, SettingsOfSize,
+                         testing::Values(SizeCase{"OneByteOver", platform::SettingsFile::LARGEST_FILE + 1, false},
+                                         SizeCase{"JustUnder", platform::SettingsFile::LARGEST_FILE - 1024, true}),
+                         sizeCaseName);
 
 // Storing "UNLOCKED" fails, yet the matching credentials, typed, unlock; the failure is told
 // once and the settings file keeps every byte.

@@ -123,4 +123,13 @@ TEST_F(MyRoamingTest, PlainTextPasswordIsReplacedByARecordOnlyOnAnExactMatch) {
   EXPECT_TRUE(storedPassword() == record);
 }
 
+// A damaged record is no plain text to migrate: its own text is refused and it stays as stored.
+TEST_F(MyRoamingTest, DamagedRecordAcceptsNothingAndStaysAsItIs) {
+  const std::string damaged = "pbkdf2-sha256$0$AAECAwQFBgcICQoLDA0ODw==$ppsXnjrdPB4KryJ6DrOqKqhkWrhv7PbKAMF1Eml8cZ4=";
+  MyRoaming::setRoamingField(RoamingFields::SAVED_PASSWORD, damaged);
+  for (const std::string& candidate : {damaged, std::string("correct horse battery staple"), std::string()})
+    EXPECT_FALSE(MyRoaming::isSavedPassword(candidate));
+  EXPECT_EQ(storedPassword(), damaged);
+}
+
 }  // namespace

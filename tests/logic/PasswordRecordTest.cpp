@@ -65,45 +65,54 @@ TEST(PasswordRecord, CreatedRecordsAcceptOnlyThePasswordItself) {
   }
 }
 
-// A value that is not exactly a record is plain password text: it matches itself.
-TEST(PasswordRecord, ParsesStrictlyAndTreatsTheRestAsPlainText) {
+// A value with the record's tag is a record or damaged; a damaged one matches nothing, not even
+// its own text nor the password its key was derived from. Any other value is plain password
+// text, which matches itself.
+TEST(PasswordRecord, ParsesStrictlyRefusesDamagedRecordsAndTreatsTheRestAsPlainText) {
   const std::string salt = "AAECAwQFBgcICQoLDA0ODw==";
   const std::string key = "ppsXnjrdPB4KryJ6DrOqKqhkWrhv7PbKAMF1Eml8cZ4=";
   auto record = [](const std::string& tag, const std::string& count, const std::string& s, const std::string& k) {
     return tag + "$" + count + "$" + s + "$" + k;
   };
+  enum Kind { Record, Damaged, Plain };
   struct Case {
     const char* label;
     std::string value;
-    bool isRecord;
+    Kind kind;
   };
   const Case cases[] = {
-      {"well formed", record("pbkdf2-sha256", "1000", salt, key), true},
-      {"tag in other case", record("PBKDF2-SHA256", "1000", salt, key), false},
-      {"other scheme", record("pbkdf2-sha1", "1000", salt, key), false},
-      {"three fields", "pbkdf2-sha256$1000$" + salt, false},
-      {"five fields", record("pbkdf2-sha256", "1000", salt, key) + "$", false},
-      {"zero count", record("pbkdf2-sha256", "0", salt, key), false},
-      {"negative count", record("pbkdf2-sha256", "-1", salt, key), false},
-      {"signed count", record("pbkdf2-sha256", "+1000", salt, key), false},
-      {"empty count", record("pbkdf2-sha256", "", salt, key), false},
-      {"blank in count", record("pbkdf2-sha256", " 1000", salt, key), false},
-      {"count in exponent form", record("pbkdf2-sha256", "1e3", salt, key), false},
-      {"count beyond 32 bits", record("pbkdf2-sha256", "4294968296", salt, key), false},
-      {"count beyond the derivation's range", record("pbkdf2-sha256", "2147483648", salt, key), false},
-      {"15-byte salt", record("pbkdf2-sha256", "1000", "AAECAwQFBgcICQoLDA0O", key), false},
-      {"31-byte key", record("pbkdf2-sha256", "1000", salt, "AAECAwQFBgcICQoLDA0ODxAREhMUFRYXGBkaGxwdHg=="), false},
-      {"junk in salt", record("pbkdf2-sha256", "1000", "AAECAwQFBgcICQoLDA0OD*==", key), false},
-      {"salt with stray bits", record("pbkdf2-sha256", "1000", "AAECAwQFBgcICQoLDA0ODx==", key), false},
-      {"key without padding", record("pbkdf2-sha256", "1000", salt, key.substr(0, key.size() - 1)), false},
-      {"line break at the end", record("pbkdf2-sha256", "1000", salt, key) + "\n", false},
-      {"blank in front", " " + record("pbkdf2-sha256", "1000", salt, key), false},
-      {"ordinary password", "hunter22", false},
+      {"well formed", record("pbkdf2-sha256", "1000", salt, key), Record},
+      {"tag alone", "pbkdf2-sha256$", Damaged},
+      {"three fields", "pbkdf2-sha256$1000$" + salt, Damaged},
+      {"five fields", record("pbkdf2-sha256", "1000", salt, key) + "$", Damaged},
+      {"zero count", record("pbkdf2-sha256", "0", salt, key), Damaged},
+      {"negative count", record("pbkdf2-sha256", "-1", salt, key), Damaged},
+      {"signed count", record("pbkdf2-sha256", "+1000", salt, key), Damaged},
+      {"empty count", record("pbkdf2-sha256", "", salt, key), Damaged},
+      {"blank in count", record("pbkdf2-sha256", " 1000", salt, key), Damaged},
+      {"count in exponent form", record("pbkdf2-sha256", "1e3", salt, key), Damaged},
+      {"count beyond 32 bits", record("pbkdf2-sha256", "4294968296", salt, key), Damaged},
+      {"count beyond the derivation's range", record("pbkdf2-sha256", "2147483648", salt, key), Damaged},
+      {"15-byte salt", record("pbkdf2-sha256", "1000", "AAECAwQFBgcICQoLDA0O", key), Damaged},
+      {"31-byte key", record("pbkdf2-sha256", "1000", salt, "AAECAwQFBgcICQoLDA0ODxAREhMUFRYXGBkaGxwdHg=="), Damaged},
+      {"junk in salt", record("pbkdf2-sha256", "1000", "AAECAwQFBgcICQoLDA0OD*==", key), Damaged},
+      {"salt with stray bits", record("pbkdf2-sha256", "1000", "AAECAwQFBgcICQoLDA0ODx==", key), Damaged},
+      {"key without padding", record("pbkdf2-sha256", "1000", salt, key.substr(0, key.size() - 1)), Damaged},
+      {"line break at the end", record("pbkdf2-sha256", "1000", salt, key) + "\n", Damaged},
+      {"tag in other case", record("PBKDF2-SHA256", "1000", salt, key), Plain},
+      {"other scheme", record("pbkdf2-sha1", "1000", salt, key), Plain},
+      {"blank in front", " " + record("pbkdf2-sha256", "1000", salt, key), Plain},
+      {"tag without its separator", "pbkdf2-sha256", Plain},
+      {"ordinary password", "hunter22", Plain},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
-    EXPECT_EQ(PasswordRecord::isRecord(c.value), c.isRecord);
-    EXPECT_EQ(PasswordRecord::matches(c.value, c.value), !c.isRecord);
+    EXPECT_EQ(PasswordRecord::isRecord(c.value), c.kind == Record);
+    EXPECT_EQ(PasswordRecord::isDamaged(c.value), c.kind == Damaged);
+    EXPECT_EQ(PasswordRecord::matches(c.value, c.value), c.kind == Plain);
+    if (c.kind != Damaged) continue;
+    for (const std::string candidate : {"correct horse battery staple", "", "pbkdf2-sha256$"})
+      EXPECT_FALSE(PasswordRecord::matches(c.value, candidate)) << candidate;
   }
 }
 

@@ -204,6 +204,59 @@ TEST_F(SettingsFileTest, EachDamagedFileGetsItsOwnCopy) {
     EXPECT_NE(std::find(kept.begin(), kept.end(), c.bytes), kept.end()) << c.label;
 }
 
+// Good settings padded with a comment to exactly `size` bytes.
+std::string settingsOfSize(std::size_t size) {
+  const std::string head = "[Tandemo]\nLockType=STARTUP\n#";
+  return head + std::string(size - head.size() - 1, 'x') + "\n";
+}
+
+// Whatever it holds, a file over the limit is never parsed: it is kept aside as it is.
+TEST_F(SettingsFileTest, FileOverTheSizeLimitIsKeptAsideUnread) {
+  const std::size_t limit = platform::SettingsFile::LARGEST_FILE;
+  const struct {
+    const char* label;
+    std::function<void(const std::string& file)> make;
+    std::uintmax_t size;
+    bool read;
+  } cases[] = {
+      {"at the limit", [&](const std::string& file) { writeBytes(file, settingsOfSize(limit)); }, limit, true},
+      {"one byte over", [&](const std::string& file) { writeBytes(file, settingsOfSize(limit + 1)); }, limit + 1, false},
+      {"50 MB, sparse",
+       [](const std::string& file) {
+         writeBytes(file, "[Tandemo]\nLockType=STARTUP\n");
+         fs::resize_file(file, 50u << 20);
+       },
+       50u << 20, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    TempFolder own;
+    const std::string file = own.path() + "/velunar/settings.ini";
+    c.make(file);
+    platform::SettingsFile sized(file);
+    if (c.read) {
+      EXPECT_EQ(sized.read("Tandemo", "LockType"), std::optional<std::string>("STARTUP"));
+      EXPECT_TRUE(sized.takeProblems().empty());
+      continue;
+    }
+    EXPECT_EQ(sized.read("Tandemo", "LockType"), std::nullopt);
+    const std::optional<std::string> kept = keptCopy(sized);
+    ASSERT_TRUE(kept.has_value());
+    EXPECT_EQ(fs::file_size(*kept), c.size);
+    EXPECT_FALSE(fs::exists(file));
+  }
+}
+
+// Saved, the file would be read back as damaged: the change stays in memory instead.
+TEST_F(SettingsFileTest, ChangeThatWouldOutgrowTheLimitIsNotSaved) {
+  const std::string before = settingsOfSize(platform::SettingsFile::LARGEST_FILE - 10);
+  writeBytes(path, before);
+  store.write("Tandemo", "SavedTheme", "Dark and long enough to pass the limit");
+  EXPECT_EQ(store.read("Tandemo", "SavedTheme"), std::optional<std::string>("Dark and long enough to pass the limit"));
+  EXPECT_EQ(store.takeProblems(), std::vector<Problem>({{Problem::Kind::Unsaved, path}}));
+  EXPECT_EQ(readBytes(path), before);
+}
+
 struct UnsavableCase {
   const char* label;
   std::function<void(const std::string& path)> prepare;
