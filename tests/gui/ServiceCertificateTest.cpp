@@ -79,6 +79,12 @@ TEST(ServiceCertificate, TheSameCertificateForAnotherHostIsRefused) {
   ASSERT_EQ(page->NavigationErrorContainer.visibility(), platform::Visibility::Collapsed)
       << "the service host itself is trusted";
   // The certificate also names "localhost"; trusted for 127.0.0.1 only, it is refused there.
-  page->TandemoWebView.Navigate("https://localhost:" + std::to_string(demo.service.port()) + "/");
-  EXPECT_TRUE(showsError(*session, "Error: CertificateIsInvalid"));
+  // The window's page never leaves the service host, so the page itself asks both hosts.
+  const std::string port = std::to_string(demo.service.port());
+  const auto fetched = [&](const std::string& host) {
+    return AppSession::evaluate(page->TandemoWebView, "fetch('https://" + host + ":" + port +
+                                                          "/', {mode: 'no-cors'}).then(() => 'loaded', () => 'refused')");
+  };
+  EXPECT_EQ(fetched("127.0.0.1"), "loaded");
+  EXPECT_EQ(fetched("localhost"), "refused");
 }

@@ -17,6 +17,16 @@ TestHome::TestHome() {
   setenv("XDG_DATA_HOME", (path_ + "/data").c_str(), 1);
   setenv("XDG_CACHE_HOME", (path_ + "/cache").c_str(), 1);
   setenv("XDG_RUNTIME_DIR", (path_ + "/runtime").c_str(), 1);
+  // The engine's sandbox finds the compositor only as a name in the runtime folder.
+  static const std::string compositor = [] {
+    const char* display = getenv("WAYLAND_DISPLAY");
+    return display && display[0] == '/' ? std::string(display) : std::string();
+  }();
+  if (!compositor.empty()) {
+    const std::string name = std::filesystem::path(compositor).filename().string();
+    std::filesystem::create_symlink(compositor, path_ + "/runtime/" + name);
+    setenv("WAYLAND_DISPLAY", name.c_str(), 1);
+  }
 }
 
 TestHome::~TestHome() {
