@@ -34,6 +34,28 @@ struct UnhandledRecorder {
   platform::Subscription subscription;
 };
 
+// The unhandled errors the application logs, as the journal would get them; the writer can be
+// set once per process.
+std::vector<std::string>& loggedErrors() {
+  static std::vector<std::string> warnings;
+  static const bool installed = [] {
+    g_log_set_writer_func(
+        [](GLogLevelFlags level, const GLogField* fields, gsize count, gpointer) {
+          if (level & G_LOG_LEVEL_WARNING)
+            for (gsize i = 0; i < count; ++i)
+              if (std::string(fields[i].key) == "MESSAGE") {
+                const std::string message = static_cast<const char*>(fields[i].value);
+                if (message.rfind("Unhandled error", 0) == 0) loggedErrors().push_back(message);
+              }
+          return g_log_writer_default(level, fields, count, nullptr);
+        },
+        nullptr, nullptr);
+    return true;
+  }();
+  (void)installed;
+  return warnings;
+}
+
 std::string fileText(const std::string& path) {
   std::ifstream in(path);
   return std::string(std::istreambuf_iterator<char>(in), {});
@@ -71,6 +93,7 @@ TEST(AppShell, ErrorsInHandlersAndBrokenPagesLeaveItRunning) {
   Velunar::MainPage* page = session.waitForLoadedMainPage();
   ASSERT_TRUE(page);
   UnhandledRecorder recorder(session.app());
+  loggedErrors().clear();
 
   platform::Button button = platform::Button::create();
   g_object_ref_sink(button.widget());
@@ -83,6 +106,9 @@ TEST(AppShell, ErrorsInHandlersAndBrokenPagesLeaveItRunning) {
   ASSERT_TRUE(session.waitUntil([&] { return recorder.messages.size() == 2; }));
   EXPECT_EQ(recorder.messages[0], "handler failed");
   EXPECT_EQ(recorder.messages[1], "Failed to load Page Velunar::BrokenPage");
+  EXPECT_EQ(loggedErrors(), (std::vector<std::string>{"Unhandled error: handler failed",
+                                                        "Unhandled error: Failed to load Page Velunar::BrokenPage"}))
+      << "nothing is marked handled without a line in the log";
   EXPECT_EQ(session.page<Velunar::MainPage>(), page);
 }
 
