@@ -12,10 +12,10 @@
 #include "platform/Button.h"
 #include "platform/HyperlinkButton.h"
 #include "platform/MainLoop.h"
-#include "platform/Toolkit.h"
 #include "platform/TextBlock.h"
 #include "platform/ToggleSwitch.h"
-#include "platform/WebView.h"
+#include "platform/Toolkit.h"
+#include "web/WebView.h"
 
 namespace {
 
@@ -50,7 +50,7 @@ TEST(Layout, GivesAHandleOnlyOfTheWidgetsOwnKind) {
       {"HyperlinkButton", finds<platform::HyperlinkButton>()},
       {"TextBlock", finds<platform::TextBlock>()},
       {"ToggleSwitch", finds<platform::ToggleSwitch>()},
-      {"WebView", finds<platform::WebView>()},
+      {"WebView", finds<Velunar::WebView>()},
   };
   for (const NameCase& c : nameCases)
     for (const auto& [kind, found] : kinds)
