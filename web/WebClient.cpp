@@ -45,7 +45,6 @@ void WebClient::load(bool onPhone) {
     }
   }
   view_.setIsJavaScriptEnabled(true);
-  view_.setIsIndexedDBEnabled(true);
 }
 
 void WebClient::loadTheTandemoPage_WithHeaders() {

@@ -212,11 +212,6 @@ void WebView::setIsJavaScriptEnabled(bool value) {
   if (auto* view = engine(widget_)) webkit_settings_set_enable_javascript(webkit_web_view_get_settings(view), value);
 }
 
-// The engine always offers IndexedDB; the flag is kept for those who read it.
-void WebView::setIsIndexedDBEnabled(bool value) {
-  if (auto* view = engine(widget_)) WebViewState::of(view).indexedDBEnabled = value;
-}
-
 void WebView::Navigate(const std::string& uri) {
   requireAbsolute(uri);
   if (auto* view = engine(widget_)) load(view, webkit_uri_request_new(uri.c_str()), std::nullopt);

@@ -53,7 +53,6 @@ class WebView : public platform::Element {
   static WebView create();
 
   void setIsJavaScriptEnabled(bool value);
-  void setIsIndexedDBEnabled(bool value);
   // Both throw std::invalid_argument for a request that cannot be sent (no
   // absolute address, a method other than GET, a malformed header). A
   // navigation started right after WebSession::setCookie carries the cookie.

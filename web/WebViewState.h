@@ -47,7 +47,6 @@ class WebViewState {
   platform::Event<WebView, PermissionRequest&> permissionRequested;
 
   bool containsFullScreenElement = false;
-  bool indexedDBEnabled = true;
 
   // Test switches, read when a view is set up or a load starts.
   static unsigned navigationTimeoutMilliseconds;
