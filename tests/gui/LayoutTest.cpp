@@ -43,6 +43,7 @@ std::function<bool(const platform::Layout&, const std::string&)> finds() {
 TEST(Layout, GivesAHandleOnlyOfTheWidgetsOwnKind) {
   TestHome home;
   platform::initToolkit();
+  Velunar::WebView::registerType();
   const platform::Layout layout("MainPage.ui");
   const std::pair<std::string, std::function<bool(const platform::Layout&, const std::string&)>> kinds[] = {
       {"Element", finds<platform::Element>()},
