@@ -39,14 +39,6 @@ void cookieAdded(GObject* manager, GAsyncResult* result, gpointer) {
   cookieWriteFinished();
 }
 
-bool isToken(const std::string& text) {
-  if (text.empty()) return false;
-  for (unsigned char c : text)
-    if (c <= 0x20 || c >= 0x7f || std::string_view("()<>@,;:\\\"/[]?={}").find(c) != std::string_view::npos)
-      return false;
-  return true;
-}
-
 bool isCookieValue(const std::string& text) {
   for (unsigned char c : text)
     if (c < 0x20 || c == 0x7f || c == ';' || c == ',') return false;
@@ -54,7 +46,7 @@ bool isCookieValue(const std::string& text) {
 }
 
 void validate(const HttpCookie& cookie) {
-  if (!isToken(cookie.Name)) throw std::invalid_argument("The cookie name \"" + cookie.Name + "\" is not valid.");
+  if (!WebSession::isToken(cookie.Name)) throw std::invalid_argument("The cookie name \"" + cookie.Name + "\" is not valid.");
   if (!isCookieValue(cookie.Value)) throw std::invalid_argument("The value of cookie " + cookie.Name + " is not valid.");
   if (cookie.Domain.empty() || !isCookieValue(cookie.Domain) || cookie.Domain.find(' ') != std::string::npos)
     throw std::invalid_argument("The domain of cookie " + cookie.Name + " is not valid.");
@@ -85,6 +77,14 @@ WebKitNetworkSession* WebSession::get() {
     return created;
   }();
   return session;
+}
+
+bool WebSession::isToken(const std::string& text) {
+  if (text.empty()) return false;
+  for (unsigned char c : text)
+    if (c <= 0x20 || c >= 0x7f || std::string_view("()<>@,;:\\\"/[]?={}").find(c) != std::string_view::npos)
+      return false;
+  return true;
 }
 
 void WebSession::setCookie(const HttpCookie& cookie) {

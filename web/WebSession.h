@@ -24,6 +24,8 @@ class WebSession {
   // cookie that cannot be stored (empty or malformed name, malformed value,
   // domain or path).
   static void setCookie(const HttpCookie& cookie);
+  // Whether `text` is an HTTP token, as cookie and header names must be.
+  static bool isToken(const std::string& text);
   // Runs `action` now when no cookie write is pending, else once all have
   // finished: writes are asynchronous, and navigations wait for them so that
   // the very next request already carries the cookie.

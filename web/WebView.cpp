@@ -22,14 +22,6 @@ void requireAbsolute(const std::string& uri) {
     throw std::invalid_argument("\"" + uri + "\" is not an absolute address.");
 }
 
-bool isHeaderName(const std::string& name) {
-  if (name.empty()) return false;
-  for (unsigned char c : name)
-    if (c <= 0x20 || c >= 0x7f || std::string_view("()<>@,;:\\\"/[]?={}").find(c) != std::string_view::npos)
-      return false;
-  return true;
-}
-
 bool isHeaderValue(const std::string& value) {
   for (unsigned char c : value)
     if ((c < 0x20 && c != '\t') || c == 0x7f) return false;
@@ -224,7 +216,7 @@ void WebView::NavigateWithHttpRequestMessage(const HttpRequestMessage& request) 
     throw std::invalid_argument("The request method \"" + request.Method + "\" is not supported for a page.");
   std::optional<std::string> userAgent;
   for (const auto& [name, value] : request.Headers) {
-    if (!isHeaderName(name)) throw std::invalid_argument("\"" + name + "\" is not a valid header name.");
+    if (!WebSession::isToken(name)) throw std::invalid_argument("\"" + name + "\" is not a valid header name.");
     if (!isHeaderValue(value)) throw std::invalid_argument("The value of header " + name + " is not valid.");
     if (g_ascii_strcasecmp(name.c_str(), "User-Agent") == 0) userAgent = value;
   }
