@@ -10,7 +10,6 @@
 #include "platform/Package.h"
 #include "platform/ResourceLoader.h"
 #include "platform/Text.h"
-#include "platform/WebView.h"
 #include "platform/Window.h"
 #include "settings/BuildConfig.h"
 #include "settings/Configuration.h"
@@ -19,6 +18,7 @@
 #include "settings/StoredSwitch.h"
 #include "settings/StoredTheme.h"
 #include "web/WebClient.h"
+#include "web/WebView.h"
 
 namespace Velunar {
 
@@ -90,7 +90,7 @@ void App::OnSuspending() {
 void App::trustServiceCertificate() {
   const Configuration& configuration = Configuration::current();
   if (!configuration.serviceCertificate.empty())
-    platform::WebView::allowCertificateForHost(configuration.serviceCertificate, configuration.serviceHostName());
+    WebView::allowCertificateForHost(configuration.serviceCertificate, configuration.serviceHostName());
 }
 
 void App::restoreWindowState(platform::Window& window) {

@@ -2,6 +2,7 @@
 
 #include "ui/ConnectPage.h"
 #include "ui/MainPage.h"
+#include "web/WebView.h"
 
 namespace Velunar {
 
@@ -25,5 +26,11 @@ bool PageNavigator::isMainPageShown() const {
 }
 
 platform::Page* PageNavigator::shownPage() const { return frame_.Content(); }
+
+void PageNavigator::unloadWebPages(std::function<void()> done) { WebView::UnloadAllAsync(std::move(done)); }
+
+void PageNavigator::clearWebData(std::function<void(platform::AsyncResult<void>)> done) {
+  WebView::ClearTemporaryWebDataAsync(std::move(done));
+}
 
 }  // namespace Velunar

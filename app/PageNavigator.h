@@ -19,6 +19,8 @@ class PageNavigator : public Navigator {
   void showMainPage() override;
   bool isMainPageShown() const override;
   platform::Page* shownPage() const override;
+  void unloadWebPages(std::function<void()> done) override;
+  void clearWebData(std::function<void(platform::AsyncResult<void>)> done) override;
 
  private:
   platform::Frame& frame_;

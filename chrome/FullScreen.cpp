@@ -32,7 +32,7 @@ void FullScreen::visibleBoundsChanged() {
     button.setContent(fullScreenGlyph());
 }
 
-void FullScreen::containsFullScreenElementChanged(platform::WebView sender) {
+void FullScreen::containsFullScreenElementChanged(WebView sender) {
   platform::ApplicationView& view = platform::ApplicationView::GetForCurrentView();
   const bool takesWindow = StoredSwitch::mediaFullScreen().read();
   if (takesWindow && sender.ContainsFullScreenElement())

@@ -2,7 +2,7 @@
 #include "chrome/QuickActionBar.h"
 #include "platform/Button.h"
 #include "platform/Subscription.h"
-#include "platform/WebView.h"
+#include "web/WebView.h"
 
 namespace Velunar {
 
@@ -16,7 +16,7 @@ class FullScreen {
   // glyph follows the window's mode.
   void tryToGetIntoFullscreen(platform::Button button);
   void visibleBoundsChanged();
-  void containsFullScreenElementChanged(platform::WebView sender);
+  void containsFullScreenElementChanged(WebView sender);
   void mediaFullScreenSwitchLoaded(platform::Element sender);
   void mediaFullScreenSwitchToggled(platform::Element sender);
   void doubleTapped();

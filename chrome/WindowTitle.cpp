@@ -10,10 +10,10 @@ namespace {
 const char* const appName = "Velunar";
 }  // namespace
 
-WindowTitle::WindowTitle(platform::Page& page, platform::WebView view) : page_(page), view_(view) {
+WindowTitle::WindowTitle(platform::Page& page, WebView view) : page_(page), view_(view) {
   subscriptions_ += page.onLoaded([this] { showPageTitle(); });
   subscriptions_ += page.onUnloaded([] { showAppName(); });
-  subscriptions_ += view.onDocumentTitleChanged([this](platform::WebView) {
+  subscriptions_ += view.onDocumentTitleChanged([this](WebView) {
     if (page_.isShown()) showPageTitle();
   });
 }

@@ -1,7 +1,7 @@
 #pragma once
 #include "platform/Page.h"
 #include "platform/Subscription.h"
-#include "platform/WebView.h"
+#include "web/WebView.h"
 
 namespace Velunar {
 
@@ -10,14 +10,14 @@ namespace Velunar {
 // otherwise, as while locked, they show the application's name and no count.
 class WindowTitle {
  public:
-  WindowTitle(platform::Page& page, platform::WebView view);
+  WindowTitle(platform::Page& page, WebView view);
 
  private:
   void showPageTitle();
   static void showAppName();
 
   platform::Page& page_;
-  platform::WebView view_;
+  WebView view_;
   platform::Subscriptions subscriptions_;
 };
 

@@ -5,23 +5,22 @@
 #include "platform/Dialogs.h"
 #include "platform/ResourceLoader.h"
 #include "platform/Text.h"
-#include "platform/WebView.h"
 #include "settings/MyRoaming.h"
 #include "settings/RoamingFields.h"
 
 namespace Velunar {
 
-void CredentialsReset::ask(std::function<void(bool reset)> done) {
-  platform::confirmWithCommands("ForgotPasswordTitle", "ForgotPasswordContent", "Cancel", "Reset", [done](bool confirmed) {
+void CredentialsReset::ask(Navigator& navigator, std::function<void(bool reset)> done) {
+  platform::confirmWithCommands("ForgotPasswordTitle", "ForgotPasswordContent", "Cancel", "Reset", [&navigator, done](bool confirmed) {
     if (!confirmed) {
       if (done) done(false);
       return;
     }
     // A web client left alive could write its session back after the clearing.
-    platform::WebView::UnloadAllAsync([done] {
+    navigator.unloadWebPages([&navigator, done] {
       MyRoaming::setRoamingField(RoamingFields::SAVED_USERNAME, "");
       MyRoaming::setSavedPassword("");
-      platform::WebView::ClearTemporaryWebDataAsync([done](platform::AsyncResult<void> cleared) {
+      navigator.clearWebData([done](platform::AsyncResult<void> cleared) {
         const auto finish = [done] {
           if (done) done(true);
         };

@@ -4,7 +4,6 @@
 #include <gtk/gtk.h>
 #include <gtkmm/gestureclick.h>
 #include <gtkmm/widget.h>
-#include <webkit/webkit.h>
 
 #include "platform/Event.h"
 
@@ -55,9 +54,11 @@ void fade(GtkWidget* widget, double to, std::function<void()> whenDone) {
   adw_animation_play(animation);
 }
 
+// Named, not included: only web/ includes the engine, and a tree without a web view has no such type.
 bool overWebContent(GtkWidget* widget, double x, double y) {
+  const GType webView = g_type_from_name("WebKitWebView");
   GtkWidget* picked = gtk_widget_pick(widget, x, y, GTK_PICK_DEFAULT);
-  return picked && gtk_widget_get_ancestor(picked, WEBKIT_TYPE_WEB_VIEW);
+  return webView && picked && gtk_widget_get_ancestor(picked, webView);
 }
 }  // namespace
 

@@ -7,14 +7,12 @@
 
 #include "platform/ResourceLoader.h"
 #include "platform/Resources.h"
-#include "platform/WebView.h"
 
 namespace platform {
 namespace {
 // Types that layouts name but GTK does not register by itself.
 void registerLayoutTypes() {
   static const bool done = [] {
-    WebView::registerType();
     g_type_ensure(GTK_TYPE_COMBO_BOX);
     adw_init();
     g_type_ensure(ADW_TYPE_TOAST_OVERLAY);

@@ -7,7 +7,8 @@
 
 namespace Velunar {
 
-ConnectPage::ConnectPage(Navigator& navigator, platform::FlowDirection direction) : currentDirection(direction) {
+ConnectPage::ConnectPage(Navigator& navigator, platform::FlowDirection direction)
+    : currentDirection(direction), navigator_(navigator) {
   InitializeComponent();
   setRequestedTheme(StoredTheme::forLoginPage());
   login_ = std::make_unique<Login>(navigator);
@@ -46,11 +47,13 @@ void ConnectPage::ConnectPage_Loaded() { login_->pageShown(); }
 void ConnectPage::UserNameField_TextChanged(platform::Element) { login_->userNameChanged(UserNameField.text()); }
 void ConnectPage::PasswordField_PasswordChanged(platform::Element) { login_->passwordChanged(PasswordField.password()); }
 void ConnectPage::ForgotPassword_Click(platform::Element) {
-  ResetTheLoginDetails(platform::whileHeld<bool>(reset_, [this](bool reset) {
+  ResetTheLoginDetails(navigator_, platform::whileHeld<bool>(reset_, [this](bool reset) {
     if (reset) login_->openAfterReset();
   }));
 }
 
-void ConnectPage::ResetTheLoginDetails(std::function<void(bool reset)> done) { CredentialsReset::ask(std::move(done)); }
+void ConnectPage::ResetTheLoginDetails(Navigator& navigator, std::function<void(bool reset)> done) {
+  CredentialsReset::ask(navigator, std::move(done));
+}
 
 }  // namespace Velunar

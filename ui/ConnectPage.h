@@ -25,7 +25,7 @@ class ConnectPage : public platform::Page {
   // client, clears the credentials and all website data, then `done(true)`
   // (after a message saying so when some website data could not be cleared).
   // `done(false)` when the user does not confirm.
-  static void ResetTheLoginDetails(std::function<void(bool reset)> done);
+  static void ResetTheLoginDetails(Navigator& navigator, std::function<void(bool reset)> done);
 
   platform::FlowDirection currentDirection;
   std::unique_ptr<ConnectPage_obj1_Bindings> Bindings;
@@ -46,6 +46,7 @@ class ConnectPage : public platform::Page {
   void ForgotPassword_Click(platform::Element sender);
 
   bool _contentLoaded = false;
+  Navigator& navigator_;
   std::unique_ptr<Login> login_;
   platform::Subscription reset_;
   platform::Subscriptions subscriptions_;

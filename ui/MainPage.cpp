@@ -5,9 +5,9 @@
 #include "platform/Application.h"
 #include "platform/KeyboardShortcuts.h"
 #include "platform/Layout.h"
-#include "platform/Notifications.h"
 #include "settings/StoredTheme.h"
 #include "ui/ConnectPage.h"
+#include "web/Notifications.h"
 #include "web/VersionText.h"
 
 namespace Velunar {
@@ -26,6 +26,7 @@ MainPage::~MainPage() = default;
 void MainPage::InitializeComponent() {
   if (_contentLoaded) return;
   _contentLoaded = true;
+  WebView::registerType();
   platform::Layout layout("MainPage.ui");
   setRoot(layout.root());
 
@@ -68,7 +69,7 @@ void MainPage::InitializeComponent() {
   QuickActionExpander = layout.get<platform::Button>("QuickActionExpander");
   Hamburger = layout.get<platform::Button>("Hamburger");
   WebLoadingRing = layout.get<platform::ProgressRing>("WebLoadingRing");
-  TandemoWebView = layout.get<platform::WebView>("TandemoWebView");
+  TandemoWebView = layout.get<WebView>("TandemoWebView");
   NavigationErrorContainer = layout.find("NavigationErrorContainer");
   WaterMark = layout.find("WaterMark");
   ErrorTitle = layout.get<platform::TextBlock>("ErrorTitle");
@@ -89,7 +90,6 @@ void MainPage::InitializeComponent() {
   windowTitle_ = std::make_unique<WindowTitle>(*this, TandemoWebView);
 
   using platform::Element;
-  using platform::WebView;
   subscriptions_ += onLoading([this] { Bindings->Initialize(); });
   subscriptions_ += ClosePanel.onLoaded([this](Element sender) { ClosePanel_Loaded(sender); });
   subscriptions_ += ClosePanel.onClick([this](Element sender) { ClosePanel_Click(sender); });
@@ -115,11 +115,11 @@ void MainPage::InitializeComponent() {
   subscriptions_ += TandemoWebView.onUnviewableContentIdentified(
       [this](WebView s) { TandemoWebView_UnviewableContentIdentified(s); });
   subscriptions_ += TandemoWebView.onNavigationFailed(
-      [this](WebView s, platform::WebErrorStatus status) { TandemoWebView_NavigationFailed(s, status); });
+      [this](WebView s, WebErrorStatus status) { TandemoWebView_NavigationFailed(s, status); });
   subscriptions_ += TandemoWebView.onNavigationStarting([this](WebView s) { TandemoWebView_NavigationStarting(s); });
   subscriptions_ += TandemoWebView.onNavigationCompleted([this](WebView s) { TandemoWebView_NavigationCompleted(s); });
   subscriptions_ += TandemoWebView.onPermissionRequested(
-      [this](WebView s, platform::PermissionRequest& request) { TandemoWebView_PermissionRequested(s, request); });
+      [this](WebView s, PermissionRequest& request) { TandemoWebView_PermissionRequested(s, request); });
   subscriptions_ += TandemoWebView.onContainsFullScreenElementChanged(
       [this](WebView s) { TandemoWebView_ContainsFullScreenElementChanged(s); });
   setUpDesktopIntegration();
@@ -128,7 +128,7 @@ void MainPage::InitializeComponent() {
 // Keyboard shortcuts and the privacy of notifications. The shortcuts sit on the
 // page's root: once the login page replaces it, none of them act.
 void MainPage::setUpDesktopIntegration() {
-  platform::Notifications::setIsLocked([navigator = &navigator_] { return !navigator->isMainPageShown(); });
+  Notifications::setIsLocked([navigator = &navigator_] { return !navigator->isMainPageShown(); });
   const platform::Element root = Root();
   auto add = [this, &root](const char* accelerator, std::function<void()> action) {
     subscriptions_ += platform::KeyboardShortcuts::add(root, accelerator, std::move(action));
@@ -159,21 +159,21 @@ void MainPage::setUpDesktopIntegration() {
 void MainPage::TandemoWebView_Loaded(platform::Element) { webClient_->load(Tools::IsMobileDevice()); }
 void MainPage::loadTheTandemoPage_WithHeaders() { webClient_->loadTheTandemoPage_WithHeaders(); }
 
-void MainPage::TandemoWebView_NavigationStarting(platform::WebView) { webClient_->navigationStarting(); }
-void MainPage::TandemoWebView_ContentLoading(platform::WebView) {}
-void MainPage::TandemoWebView_NavigationCompleted(platform::WebView) { webClient_->navigationCompleted(); }
-void MainPage::TandemoWebView_NavigationFailed(platform::WebView, platform::WebErrorStatus status) {
+void MainPage::TandemoWebView_NavigationStarting(WebView) { webClient_->navigationStarting(); }
+void MainPage::TandemoWebView_ContentLoading(WebView) {}
+void MainPage::TandemoWebView_NavigationCompleted(WebView) { webClient_->navigationCompleted(); }
+void MainPage::TandemoWebView_NavigationFailed(WebView, WebErrorStatus status) {
   webClient_->navigationFailed(status);
 }
 
-void MainPage::TandemoWebView_PermissionRequested(platform::WebView, platform::PermissionRequest& request) {
+void MainPage::TandemoWebView_PermissionRequested(WebView, PermissionRequest& request) {
   webClient_->permissionRequested(request);
 }
 // The web view's own handling of these stays in force.
-void MainPage::TandemoWebView_ScriptNotify(platform::WebView) {}
-void MainPage::TandemoWebView_LongRunningScriptDetected(platform::WebView) {}
-void MainPage::TandemoWebView_UnviewableContentIdentified(platform::WebView) {}
-void MainPage::TandemoWebView_UnsupportedUriSchemeIdentified(platform::WebView) {}
+void MainPage::TandemoWebView_ScriptNotify(WebView) {}
+void MainPage::TandemoWebView_LongRunningScriptDetected(WebView) {}
+void MainPage::TandemoWebView_UnviewableContentIdentified(WebView) {}
+void MainPage::TandemoWebView_UnsupportedUriSchemeIdentified(WebView) {}
 
 void MainPage::fillQuickActions() { quickActionBar_->fillQuickActions(); }
 
@@ -212,7 +212,7 @@ void MainPage::requestLoginDetails() { appLock_->requestLoginDetails(); }
 // The reset took the web client down; the main page shown by then, this one or
 // a newer one, loads it anew.
 void MainPage::ForgotPassword_Click(platform::Element) {
-  ConnectPage::ResetTheLoginDetails([navigator = &navigator_](bool reset) {
+  ConnectPage::ResetTheLoginDetails(navigator_, [navigator = &navigator_](bool reset) {
     auto* shown = dynamic_cast<MainPage*>(navigator->shownPage());
     if (reset && shown) shown->TandemoWebView_Loaded(shown->TandemoWebView);
   });
@@ -221,7 +221,7 @@ void MainPage::ForgotPassword_Click(platform::Element) {
 bool MainPage::controlsHidden() const { return fullScreen_->controlsHidden(); }
 void MainPage::tryToGetIntoFullscreen(platform::Button button) { fullScreen_->tryToGetIntoFullscreen(button); }
 void MainPage::MainPage_VisibleBoundsChanged() { fullScreen_->visibleBoundsChanged(); }
-void MainPage::TandemoWebView_ContainsFullScreenElementChanged(platform::WebView sender) {
+void MainPage::TandemoWebView_ContainsFullScreenElementChanged(WebView sender) {
   fullScreen_->containsFullScreenElementChanged(sender);
 }
 void MainPage::MediaFullScreenSwitch_Loaded(platform::Element sender) { fullScreen_->mediaFullScreenSwitchLoaded(sender); }

@@ -28,9 +28,9 @@
 #include "platform/Subscription.h"
 #include "platform/TextBlock.h"
 #include "platform/ToggleSwitch.h"
-#include "platform/WebView.h"
 #include "ui/MainPage_obj1_Bindings.h"
 #include "web/WebClient.h"
+#include "web/WebView.h"
 
 namespace Velunar {
 
@@ -80,7 +80,7 @@ class MainPage : public platform::Page {
   platform::Button QuickActionExpander;
   platform::Button Hamburger;
   platform::ProgressRing WebLoadingRing;
-  platform::WebView TandemoWebView;
+  WebView TandemoWebView;
   platform::Element NavigationErrorContainer;
   platform::Element WaterMark;
   platform::TextBlock ErrorTitle;
@@ -95,17 +95,17 @@ class MainPage : public platform::Page {
   void loadTheTandemoPage_WithHeaders();
 
   // Navigation progress and errors.
-  void TandemoWebView_NavigationStarting(platform::WebView sender);
-  void TandemoWebView_ContentLoading(platform::WebView sender);
-  void TandemoWebView_NavigationCompleted(platform::WebView sender);
-  void TandemoWebView_NavigationFailed(platform::WebView sender, platform::WebErrorStatus status);
+  void TandemoWebView_NavigationStarting(WebView sender);
+  void TandemoWebView_ContentLoading(WebView sender);
+  void TandemoWebView_NavigationCompleted(WebView sender);
+  void TandemoWebView_NavigationFailed(WebView sender, WebErrorStatus status);
 
   // Permissions and script events.
-  void TandemoWebView_PermissionRequested(platform::WebView sender, platform::PermissionRequest& request);
-  void TandemoWebView_ScriptNotify(platform::WebView sender);
-  void TandemoWebView_LongRunningScriptDetected(platform::WebView sender);
-  void TandemoWebView_UnviewableContentIdentified(platform::WebView sender);
-  void TandemoWebView_UnsupportedUriSchemeIdentified(platform::WebView sender);
+  void TandemoWebView_PermissionRequested(WebView sender, PermissionRequest& request);
+  void TandemoWebView_ScriptNotify(WebView sender);
+  void TandemoWebView_LongRunningScriptDetected(WebView sender);
+  void TandemoWebView_UnviewableContentIdentified(WebView sender);
+  void TandemoWebView_UnsupportedUriSchemeIdentified(WebView sender);
 
   // Quick actions.
   void fillQuickActions();
@@ -123,7 +123,7 @@ class MainPage : public platform::Page {
   bool controlsHidden() const;
   void tryToGetIntoFullscreen(platform::Button button);
   void MainPage_VisibleBoundsChanged();
-  void TandemoWebView_ContainsFullScreenElementChanged(platform::WebView sender);
+  void TandemoWebView_ContainsFullScreenElementChanged(WebView sender);
   void MediaFullScreenSwitch_Loaded(platform::Element sender);
   void MediaFullScreenSwitch_Toggled(platform::Element sender);
   void ContentMainPanel_DoubleTapped(platform::Element sender);

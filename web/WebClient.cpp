@@ -10,6 +10,7 @@
 #include "settings/RoamingFields.h"
 #include "web/PermissionList.h"
 #include "web/ServiceSite.h"
+#include "web/WebSession.h"
 #include "web/ZoomLevel.h"
 
 namespace Velunar {
@@ -20,7 +21,7 @@ std::string secureServiceAddress() { return "https://" + Configuration::current(
 std::string plainServiceAddress() { return "http://" + Configuration::current().serviceHost; }
 }  // namespace
 
-WebClient::WebClient(platform::WebView view, platform::ProgressRing loadingRing, platform::Element errorContainer,
+WebClient::WebClient(WebView view, platform::ProgressRing loadingRing, platform::Element errorContainer,
                      platform::TextBlock errorTextInfo, platform::NoticeOverlay notices)
     : view_(view),
       loadingRing_(loadingRing),
@@ -36,20 +37,19 @@ void WebClient::load(bool onPhone) {
     loadTheTandemoPage_WithHeaders();
   } else {
     try {
-      platform::HttpCookie cookie{"fooName", Configuration::current().serviceHostName(), "/", "ngvZghal"};
-      platform::CookieManager::SetCookie(cookie, false);
+      HttpCookie cookie{"fooName", Configuration::current().serviceHostName(), "/", "ngvZghal"};
+      WebSession::setCookie(cookie);
       view_.Navigate(plainServiceAddress());
     } catch (...) {
       return;  // the remaining steps are skipped, silently
     }
   }
   view_.setIsJavaScriptEnabled(true);
-  view_.setIsIndexedDBEnabled(true);
 }
 
 void WebClient::loadTheTandemoPage_WithHeaders() {
   try {
-    platform::HttpRequestMessage request;
+    HttpRequestMessage request;
     request.Method = "GET";
     request.RequestUri = secureServiceAddress();
     request.Headers.emplace_back("User-Agent", desktopUserAgent);
@@ -73,8 +73,8 @@ void WebClient::navigationCompleted() {
   if (loadingRing_) loadingRing_.setIsActive(false);
 }
 
-void WebClient::navigationFailed(platform::WebErrorStatus status) {
-  if (status != platform::WebErrorStatus::WebProcessTerminated) {
+void WebClient::navigationFailed(WebErrorStatus status) {
+  if (status != WebErrorStatus::WebProcessTerminated) {
     showFailure(status);
     return;
   }
@@ -89,12 +89,12 @@ void WebClient::navigationFailed(platform::WebErrorStatus status) {
   showFailure(status);
 }
 
-void WebClient::showFailure(platform::WebErrorStatus status) {
-  if (errorTextInfo_) errorTextInfo_.setText("Error: " + platform::toString(status));
+void WebClient::showFailure(WebErrorStatus status) {
+  if (errorTextInfo_) errorTextInfo_.setText("Error: " + toString(status));
   if (errorContainer_) errorContainer_.setVisibility(platform::Visibility::Visible);
 }
 
-void WebClient::permissionRequested(platform::PermissionRequest& request) {
+void WebClient::permissionRequested(PermissionRequest& request) {
   const auto address = platform::Uri::parse(request.Uri());
   if (!address) throw std::invalid_argument("A permission request without an address");
   if (address->Host() != Configuration::current().serviceHostName()) return;
@@ -104,11 +104,11 @@ void WebClient::permissionRequested(platform::PermissionRequest& request) {
 }
 
 void WebClient::allowServiceNotifications() {
-  platform::WebView::allowNotificationsFrom({secureServiceAddress(), plainServiceAddress()});
+  WebView::allowNotificationsFrom({secureServiceAddress(), plainServiceAddress()});
 }
 
 void WebClient::keepPagesOnService() {
-  platform::WebView::keepTopLevelPagesOn(ServiceSite(Configuration::current().serviceHost).addressPatterns());
+  WebView::keepTopLevelPagesOn(ServiceSite(Configuration::current().serviceHost).addressPatterns());
 }
 
 void WebClient::zoomIn() { zoomTo(ZoomLevel::zoomedIn(view_.ZoomLevel())); }

@@ -3,8 +3,8 @@
 #include "platform/NoticeOverlay.h"
 #include "platform/ProgressRing.h"
 #include "platform/TextBlock.h"
-#include "platform/WebView.h"
 #include "web/CrashReload.h"
+#include "web/WebView.h"
 
 namespace Velunar {
 
@@ -12,7 +12,7 @@ namespace Velunar {
 // its progress and failures, answering its permission requests, its zoom.
 class WebClient {
  public:
-  WebClient(platform::WebView view, platform::ProgressRing loadingRing, platform::Element errorContainer,
+  WebClient(WebView view, platform::ProgressRing loadingRing, platform::Element errorContainer,
             platform::TextBlock errorTextInfo, platform::NoticeOverlay notices);
 
   // Phones get the page with a desktop User-Agent; elsewhere the service's cookie goes first.
@@ -25,9 +25,9 @@ class WebClient {
   void navigationCompleted();
   // A dead web process is said at once and the page reloaded by itself, once a
   // minute at most; other failures, and a death too soon after, show the panel.
-  void navigationFailed(platform::WebErrorStatus status);
+  void navigationFailed(WebErrorStatus status);
   // Allowed, and remembered, for the service's own host only.
-  void permissionRequested(platform::PermissionRequest& request);
+  void permissionRequested(PermissionRequest& request);
   // The service's pages may notify from the start, as they could once they asked.
   static void allowServiceNotifications();
   // The window's page stays on the service's site; a page cannot take it elsewhere.
@@ -39,9 +39,9 @@ class WebClient {
 
  private:
   void zoomTo(double level);
-  void showFailure(platform::WebErrorStatus status);
+  void showFailure(WebErrorStatus status);
 
-  platform::WebView view_;
+  WebView view_;
   platform::ProgressRing loadingRing_;
   platform::Element errorContainer_;
   platform::TextBlock errorTextInfo_;

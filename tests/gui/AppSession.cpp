@@ -119,7 +119,7 @@ bool AppSession::waitUntil(const std::function<bool()>& condition, std::chrono::
   return platform::iterateUntil(condition, deadline);
 }
 
-std::string AppSession::evaluate(platform::WebView view, const std::string& script) {
+std::string AppSession::evaluate(Velunar::WebView view, const std::string& script) {
   bool done = false;
   std::string result;
   view.evaluateJavaScript(script, [&](bool ok, std::string text) {

@@ -9,11 +9,11 @@
 #include "Keyboard.h"
 #include "TestHome.h"
 #include "app/App.h"
+#include "platform/Frame.h"
 #include "settings/Configuration.h"
 #include "ui/ConnectPage.h"
-#include "platform/Frame.h"
-#include "platform/WebView.h"
 #include "ui/MainPage.h"
+#include "web/WebView.h"
 
 typedef struct _GtkWindow GtkWindow;
 typedef struct _GtkWidget GtkWidget;
@@ -82,7 +82,7 @@ class AppSession {
   static bool waitUntil(const std::function<bool()>& condition,
                         std::chrono::milliseconds deadline = std::chrono::seconds(30));
   // Evaluates a script in the web view and waits for its value as text (promises are awaited).
-  static std::string evaluate(platform::WebView view, const std::string& script);
+  static std::string evaluate(Velunar::WebView view, const std::string& script);
   // "dark" or "light": prefers-color-scheme as the web client's page sees it;
   // something else before the page has loaded.
   static std::string webColorScheme(Velunar::MainPage& page);

@@ -21,10 +21,10 @@
 #include "WindowManager.h"
 #include "WindowProbe.h"
 #include "platform/MainLoop.h"
-#include "platform/Notifications.h"
 #include "platform/Window.h"
 #include "settings/MyRoaming.h"
 #include "settings/RoamingFields.h"
+#include "web/Notifications.h"
 
 namespace {
 
@@ -34,10 +34,10 @@ using Shown = std::vector<std::pair<std::string, std::string>>;
 struct NotificationSink {
   Shown shown;
   NotificationSink() {
-    platform::Notifications::setSinkForTesting(
+    Velunar::Notifications::setSinkForTesting(
         [this](const std::string& title, const std::string& body) { shown.emplace_back(title, body); });
   }
-  ~NotificationSink() { platform::Notifications::setSinkForTesting(nullptr); }
+  ~NotificationSink() { Velunar::Notifications::setSinkForTesting(nullptr); }
 };
 
 std::string fileText(const std::filesystem::path& path) {

@@ -18,11 +18,11 @@
 #include "OpenDialogs.h"
 #include "PreparedProcess.h"
 #include "platform/Launcher.h"
+#include "platform/Window.h"
 #include "settings/Configuration.h"
 #include "settings/MyRoaming.h"
 #include "settings/PasswordRecord.h"
 #include "settings/RoamingFields.h"
-#include "platform/Window.h"
 #include "ui/ConnectPage.h"
 #include "ui/MainPage.h"
 #include "web_test_servers.h"
@@ -82,7 +82,7 @@ struct OfferedMenu {
   std::vector<std::string> labels;
   int shown = 0;
 
-  explicit OfferedMenu(platform::WebView view) {
+  explicit OfferedMenu(Velunar::WebView view) {
     g_signal_connect_after(view.widget(), "context-menu", G_CALLBACK(+[](WebKitWebView*, WebKitContextMenu* menu,
                                                                          WebKitHitTestResult*, OfferedMenu* self) {
                              self->actions.clear();

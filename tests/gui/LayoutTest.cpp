@@ -12,10 +12,10 @@
 #include "platform/Button.h"
 #include "platform/HyperlinkButton.h"
 #include "platform/MainLoop.h"
-#include "platform/Toolkit.h"
 #include "platform/TextBlock.h"
 #include "platform/ToggleSwitch.h"
-#include "platform/WebView.h"
+#include "platform/Toolkit.h"
+#include "web/WebView.h"
 
 namespace {
 
@@ -43,6 +43,7 @@ std::function<bool(const platform::Layout&, const std::string&)> finds() {
 TEST(Layout, GivesAHandleOnlyOfTheWidgetsOwnKind) {
   TestHome home;
   platform::initToolkit();
+  Velunar::WebView::registerType();
   const platform::Layout layout("MainPage.ui");
   const std::pair<std::string, std::function<bool(const platform::Layout&, const std::string&)>> kinds[] = {
       {"Element", finds<platform::Element>()},
@@ -50,7 +51,7 @@ TEST(Layout, GivesAHandleOnlyOfTheWidgetsOwnKind) {
       {"HyperlinkButton", finds<platform::HyperlinkButton>()},
       {"TextBlock", finds<platform::TextBlock>()},
       {"ToggleSwitch", finds<platform::ToggleSwitch>()},
-      {"WebView", finds<platform::WebView>()},
+      {"WebView", finds<Velunar::WebView>()},
   };
   for (const NameCase& c : nameCases)
     for (const auto& [kind, found] : kinds)

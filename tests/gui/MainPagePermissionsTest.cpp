@@ -15,7 +15,7 @@ std::string storedIds() { return MyRoaming::getRoamingField(RoamingFields::SAVED
 // Asks the page as the web view would; answers whether the request was allowed.
 bool ask(Velunar::MainPage& page, const std::string& address, std::uint32_t id) {
   bool allowed = false;
-  platform::PermissionRequest request(address, id, [&](bool answer) { allowed = answer; });
+  Velunar::PermissionRequest request(address, id, [&](bool answer) { allowed = answer; });
   page.TandemoWebView_PermissionRequested(page.TandemoWebView, request);
   return allowed;
 }

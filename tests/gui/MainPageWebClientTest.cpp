@@ -38,7 +38,7 @@ TEST(MainPageWebClient, PhoneRoadSendsTheDesktopUserAgentOverHttpsWithoutTheCook
   std::ifstream certificate(folder + "/cert.pem");
   const std::string pem((std::istreambuf_iterator<char>(certificate)), {});
   AppSession session(demo.hostAndPort(), {.family = DeviceFamilyOverride::Phone, .beforeLaunch = [&] {
-                                            platform::WebView::allowCertificateForHost(pem, "127.0.0.1");
+                                            Velunar::WebView::allowCertificateForHost(pem, "127.0.0.1");
                                           }});
   Velunar::MainPage* page = session.waitForLoadedMainPage();
   ASSERT_TRUE(page);
@@ -70,7 +70,7 @@ TEST(MainPageWebClient, ClosedPortShowsTheErrorPanelUntilTheNextNavigationStarts
 
   // The retry fails again at once: look at the panel when the retry starts.
   bool panelShownAtStart = true;
-  const auto retry = page->TandemoWebView.onNavigationStarting([&](platform::WebView) {
+  const auto retry = page->TandemoWebView.onNavigationStarting([&](Velunar::WebView) {
     panelShownAtStart = page->NavigationErrorContainer.visibility() == platform::Visibility::Visible;
   });
   page->TandemoWebView.Refresh();
@@ -102,7 +102,7 @@ TEST_P(UnreachableService, ShowsTheErrorPanel) {
       break;
     case Unreachable::NoAnswer:
       hanging = std::make_unique<DemoService>(std::vector<std::string>{"--hang"});
-      platform::WebView::setNavigationTimeout(1500);
+      Velunar::WebView::setNavigationTimeout(1500);
       host = hanging->hostAndPort();
       break;
   }

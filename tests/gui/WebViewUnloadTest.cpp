@@ -7,9 +7,9 @@
 #include "TestHome.h"
 #include "platform/MainLoop.h"
 #include "platform/Toolkit.h"
-#include "platform/WebView.h"
+#include "web/WebView.h"
 
-using platform::WebView;
+using Velunar::WebView;
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "web_view_fixture.h"
 
-using platform::WebView;
+using Velunar::WebView;
 using webtest::HttpServer;
 using webtest::WebViewTest;
 using webtest::readFile;
@@ -87,7 +87,7 @@ class PermissionAnswer : public WebViewTest, public testing::WithParamInterface<
 
 TEST_P(PermissionAnswer, ReachesThePage) {
   std::vector<std::pair<std::string, std::uint32_t>> seen;
-  subscriptions += view.onPermissionRequested([&](WebView, platform::PermissionRequest& request) {
+  subscriptions += view.onPermissionRequested([&](WebView, Velunar::PermissionRequest& request) {
     seen.emplace_back(request.Uri(), request.Id());
     if (GetParam().answer == PermissionCase::Allow) request.Allow();
     if (GetParam().answer == PermissionCase::Deny) request.Deny();

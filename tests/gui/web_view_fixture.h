@@ -15,16 +15,16 @@
 #include <string>
 #include <vector>
 
+#include "TestHome.h"
 #include "platform/Dispatch.h"
 #include "platform/Launcher.h"
-#include "platform/WebView.h"
-#include "TestHome.h"
+#include "web/WebView.h"
 #include "web_test_servers.h"
 
 namespace webtest {
 
-using platform::WebErrorStatus;
-using platform::WebView;
+using Velunar::WebErrorStatus;
+using Velunar::WebView;
 
 inline constexpr char kLayout[] = R"(<interface>
   <object class="GtkWindow" id="window">

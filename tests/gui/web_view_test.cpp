@@ -2,10 +2,10 @@
 // events and their failures, requests on the wire, cookies and site data.
 #include <stdexcept>
 
-#include "platform/WebSession.h"
+#include "web/WebSession.h"
 #include "web_view_fixture.h"
 
-using platform::WebView;
+using Velunar::WebView;
 using webtest::RawServer;
 using webtest::WebViewTest;
 using webtest::waitFor;
@@ -16,7 +16,7 @@ namespace {
 
 TEST_F(WebViewTest, LayoutViewUsesTheApplicationSessionUnderTheDataFolder) {
   WebKitNetworkSession* session = webkit_web_view_get_network_session(WEBKIT_WEB_VIEW(view.widget()));
-  EXPECT_EQ(session, platform::WebSession::get());
+  EXPECT_EQ(session, Velunar::WebSession::get());
   EXPECT_NE(session, webkit_network_session_get_default());
   WebKitWebsiteDataManager* data = webkit_network_session_get_website_data_manager(session);
   EXPECT_EQ(std::string(webkit_website_data_manager_get_base_data_directory(data)),
@@ -181,7 +181,7 @@ TEST_F(WebViewTest, RequestMessageGoesOutWithItsUserAgentAndHeadersOnlyOnce) {
 
 struct MalformedCase {
   const char* label;
-  platform::HttpRequestMessage request;
+  Velunar::HttpRequestMessage request;
 };
 
 void PrintTo(const MalformedCase& c, std::ostream* out) { *out << c.label; }
@@ -220,7 +220,7 @@ class CookieBeforeNavigation : public WebViewTest, public testing::WithParamInte
 
 TEST_P(CookieBeforeNavigation, TheVeryNextRequestCarriesTheCookie) {
   const auto& c = GetParam();
-  platform::CookieManager::SetCookie({c.name, c.host, "/", "ngvZghal"}, false);
+  Velunar::WebSession::setCookie({c.name, c.host, "/", "ngvZghal"});
   const std::string address = "http://" + std::string(c.host) + ":" + std::to_string(http.port()) + "/echo";
   ASSERT_TRUE(completes([&] {
     if (c.withMessage)
@@ -241,10 +241,10 @@ INSTANTIATE_TEST_SUITE_P(Table, CookieBeforeNavigation,
                          [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(WebViewTest, MalformedCookieIsRefused) {
-  const platform::HttpCookie cookies[] = {
+  const Velunar::HttpCookie cookies[] = {
       {"", "127.0.0.1", "/", "v"}, {"a b", "127.0.0.1", "/", "v"}, {"a", "127.0.0.1", "/", "v;w"}, {"a", "", "/", "v"}};
   for (const auto& cookie : cookies)
-    EXPECT_THROW(platform::CookieManager::SetCookie(cookie, false), std::invalid_argument) << cookie.Name;
+    EXPECT_THROW(Velunar::WebSession::setCookie(cookie), std::invalid_argument) << cookie.Name;
 }
 
 TEST_F(WebViewTest, ClearingRemovesCookiesStorageAndDatabases) {

@@ -1,7 +1,28 @@
 # Fails when a folder includes a folder above it (which is also how folders would
-# form a circle), or when a folder other than platform/ includes the toolkit.
+# form a circle), or when a file includes a library reserved to other files: the web
+# engine (WebKit, JavaScriptCore, libsoup) is web/'s alone, OpenSSL the password
+# hashing's, libpng the PNG encoder's. GTK, gtkmm, GLib and libadwaita are free to all.
 # cmake -DSOURCE_DIR=<checkout> -DLAYERS="platform;settings;..." -P CheckFolderIncludes.cmake
-set(TOOLKIT_HEADERS "gtk|gtkmm|gdk|gdkmm|gsk|glib|glibmm|gio|giomm|webkit|adwaita|libsoup|openssl|png\\.h")
+
+# Each reserved library: its include pattern and where it may be included (a folder
+# ends with "/", anything else is a file).
+set(RESERVED engine openssl png)
+set(engine_HEADERS "webkit/|jsc/|libsoup/")
+set(engine_ALLOWED "web/")
+set(openssl_HEADERS "openssl/")
+set(openssl_ALLOWED "platform/PasswordHash.cpp;settings/PasswordHash.cpp;settings/PasswordRecord.cpp")
+set(png_HEADERS "png\\.h")
+set(png_ALLOWED "platform/PngEncoder.cpp")
+
+function(allowed_in shown allowed out)
+  set(${out} FALSE PARENT_SCOPE)
+  foreach(place IN LISTS allowed)
+    if(shown STREQUAL place OR (place MATCHES "/$" AND shown MATCHES "^${place}"))
+      set(${out} TRUE PARENT_SCOPE)
+    endif()
+  endforeach()
+endfunction()
+
 set(problems "")
 foreach(layer IN LISTS LAYERS)
   list(FIND LAYERS ${layer} rank)
@@ -15,13 +36,20 @@ foreach(layer IN LISTS LAYERS)
         if(included GREATER rank)
           string(APPEND problems "  ${shown}: ${line} (${CMAKE_MATCH_1}/ is above ${layer}/)\n")
         endif()
-      elseif(NOT layer STREQUAL "platform" AND line MATCHES "#[ \t]*include[ \t]*<(${TOOLKIT_HEADERS})")
-        string(APPEND problems "  ${shown}: ${line} (only platform/ uses the toolkit)\n")
       endif()
+      foreach(library IN LISTS RESERVED)
+        if(line MATCHES "#[ \t]*include[ \t]*[\"<](${${library}_HEADERS})")
+          allowed_in(${shown} "${${library}_ALLOWED}" ok)
+          if(NOT ok)
+            string(REPLACE ";" ", " places "${${library}_ALLOWED}")
+            string(APPEND problems "  ${shown}: ${line} (only ${places} may include it)\n")
+          endif()
+        endif()
+      endforeach()
     endforeach()
   endforeach()
 endforeach()
 if(problems)
   string(REPLACE ";" " < " order "${LAYERS}")
-  message(FATAL_ERROR "Includes against the layers (${order}):\n${problems}")
+  message(FATAL_ERROR "Includes against the layers (${order}) or the reserved libraries:\n${problems}")
 endif()

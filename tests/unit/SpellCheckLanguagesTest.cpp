@@ -1,4 +1,4 @@
-#include "platform/SpellCheckLanguages.h"
+#include "web/SpellCheckLanguages.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,7 @@ TEST(SpellCheckLanguages, KeepsPlainLanguageNamesInOrderOnce) {
   for (const auto& c : cases) {
     auto names = c.names;
     names.push_back(nullptr);
-    EXPECT_EQ(platform::spellCheckLanguages(names.data()), c.expected) << c.names.front();
+    EXPECT_EQ(Velunar::spellCheckLanguages(names.data()), c.expected) << c.names.front();
   }
-  EXPECT_TRUE(platform::spellCheckLanguages(nullptr).empty());
+  EXPECT_TRUE(Velunar::spellCheckLanguages(nullptr).empty());
 }

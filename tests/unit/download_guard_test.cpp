@@ -1,4 +1,4 @@
-#include "platform/DownloadGuard.h"
+#include "web/DownloadGuard.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <vector>
 
 namespace fs = std::filesystem;
-using platform::DownloadGuard;
+using Velunar::DownloadGuard;
 
 namespace {
 

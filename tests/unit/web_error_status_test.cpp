@@ -1,10 +1,10 @@
-#include "platform/WebErrorStatus.h"
+#include "web/WebErrorStatus.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 
-using platform::WebErrorStatus;
+using Velunar::WebErrorStatus;
 
 namespace {
 
@@ -24,7 +24,7 @@ class NetworkErrorMapping : public testing::TestWithParam<NetworkErrorCase> {};
 
 TEST_P(NetworkErrorMapping, GivesTheStatusUsersKnow) {
   const auto& c = GetParam();
-  EXPECT_EQ(toString(platform::statusForNetworkError(c.domain, c.code, c.tlsFlags, c.redirected)), toString(c.expected))
+  EXPECT_EQ(toString(Velunar::statusForNetworkError(c.domain, c.code, c.tlsFlags, c.redirected)), toString(c.expected))
       << c.domain << " " << c.code << " flags " << c.tlsFlags << " redirected " << c.redirected;
 }
 
@@ -70,7 +70,7 @@ void PrintTo(const HttpCase& c, std::ostream* out) { *out << c.code; }
 class HttpCodeMapping : public testing::TestWithParam<HttpCase> {};
 
 TEST_P(HttpCodeMapping, NamesTheCodeOrItsClass) {
-  EXPECT_EQ(toString(platform::statusForHttpCode(GetParam().code)), toString(GetParam().expected))
+  EXPECT_EQ(toString(Velunar::statusForHttpCode(GetParam().code)), toString(GetParam().expected))
       << GetParam().code;
 }
 

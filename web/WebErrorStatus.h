@@ -2,7 +2,7 @@
 #include <string>
 #include <string_view>
 
-namespace platform {
+namespace Velunar {
 
 // Why a navigation failed, named as the web view's users know the statuses.
 enum class WebErrorStatus {
@@ -72,4 +72,4 @@ WebErrorStatus statusForHttpCode(unsigned code);
 // redirected (the engine's own redirect checks fail without a domain).
 WebErrorStatus statusForNetworkError(std::string_view domain, int code, unsigned tlsFlags, bool redirected);
 
-}  // namespace platform
+}  // namespace Velunar

@@ -5,7 +5,7 @@
 
 typedef struct _WebKitWebView WebKitWebView;
 
-namespace platform {
+namespace Velunar {
 
 // Keeps the top-level page of every web view on the addresses the
 // application names. The engine's content rules do it: they tell a top-level
@@ -24,4 +24,4 @@ class TopLevelPages {
   static bool refused(const char* domain, int code);
 };
 
-}  // namespace platform
+}  // namespace Velunar

@@ -8,21 +8,14 @@
 #include "platform/AsyncResult.h"
 #include "platform/Element.h"
 #include "platform/Subscription.h"
-#include "platform/WebErrorStatus.h"
+#include "web/WebErrorStatus.h"
 
-namespace platform {
+namespace Velunar {
 
 struct HttpRequestMessage {
   std::string Method = "GET";
   std::string RequestUri;
   std::vector<std::pair<std::string, std::string>> Headers;
-};
-
-struct HttpCookie {
-  std::string Name;
-  std::string Domain;
-  std::string Path;
-  std::string Value;
 };
 
 // A permission the page asks for. Whatever the handler leaves unanswered is
@@ -48,22 +41,21 @@ class PermissionRequest {
 
 // The hosted web view. All events arrive on the UI thread, through the
 // unhandled-error guard.
-class WebView : public Element {
+class WebView : public platform::Element {
  public:
   static bool isKindOf(GtkWidget* widget);
   WebView() = default;
-  explicit WebView(GtkWidget* widget) : Element(widget) {}
+  explicit WebView(GtkWidget* widget) : platform::Element(widget) {}
   // Layouts name the application's web view type ("VelunarWebView"); it must
-  // exist before they load. Views of that type, from a layout or from create,
-  // use the application's network session.
+  // be registered before they load. Views of that type, from a layout or from
+  // create, use the application's network session.
   static void registerType();
   static WebView create();
 
   void setIsJavaScriptEnabled(bool value);
-  void setIsIndexedDBEnabled(bool value);
   // Both throw std::invalid_argument for a request that cannot be sent (no
   // absolute address, a method other than GET, a malformed header). A
-  // navigation started right after CookieManager::SetCookie carries the cookie.
+  // navigation started right after WebSession::setCookie carries the cookie.
   void Navigate(const std::string& uri);
   void NavigateWithHttpRequestMessage(const HttpRequestMessage& request);
   void Refresh();
@@ -84,7 +76,7 @@ class WebView : public Element {
 
   // Clears every kind of website data of the application's web views. Fails,
   // naming the sites and the folder, when any of it is still there afterwards.
-  static void ClearTemporaryWebDataAsync(std::function<void(AsyncResult<void>)> done);
+  static void ClearTemporaryWebDataAsync(std::function<void(platform::AsyncResult<void>)> done);
   // Takes every web view of the application, shown or not, to a blank page, so
   // that no page is left alive to write its data again; `done` runs on the UI
   // thread once each has got there. The pages' unload handlers run first.
@@ -117,26 +109,17 @@ class WebView : public Element {
   // status, while the server's page shows) and always NavigationCompleted last.
   // When the page's engine process dies with no navigation running,
   // NavigationFailed(WebProcessTerminated) comes alone.
-  Subscription onNavigationStarting(std::function<void(WebView sender)> handler);
-  Subscription onContentLoading(std::function<void(WebView sender)> handler);
-  Subscription onNavigationCompleted(std::function<void(WebView sender)> handler);
-  Subscription onNavigationFailed(std::function<void(WebView sender, WebErrorStatus status)> handler);
-  Subscription onPermissionRequested(std::function<void(WebView sender, PermissionRequest& request)> handler);
-  Subscription onScriptNotify(std::function<void(WebView sender)> handler);
-  Subscription onLongRunningScriptDetected(std::function<void(WebView sender)> handler);
-  Subscription onUnviewableContentIdentified(std::function<void(WebView sender)> handler);
-  Subscription onUnsupportedUriSchemeIdentified(std::function<void(WebView sender)> handler);
-  Subscription onContainsFullScreenElementChanged(std::function<void(WebView sender)> handler);
-  Subscription onDocumentTitleChanged(std::function<void(WebView sender)> handler);
+  platform::Subscription onNavigationStarting(std::function<void(WebView sender)> handler);
+  platform::Subscription onContentLoading(std::function<void(WebView sender)> handler);
+  platform::Subscription onNavigationCompleted(std::function<void(WebView sender)> handler);
+  platform::Subscription onNavigationFailed(std::function<void(WebView sender, WebErrorStatus status)> handler);
+  platform::Subscription onPermissionRequested(std::function<void(WebView sender, PermissionRequest& request)> handler);
+  platform::Subscription onScriptNotify(std::function<void(WebView sender)> handler);
+  platform::Subscription onLongRunningScriptDetected(std::function<void(WebView sender)> handler);
+  platform::Subscription onUnviewableContentIdentified(std::function<void(WebView sender)> handler);
+  platform::Subscription onUnsupportedUriSchemeIdentified(std::function<void(WebView sender)> handler);
+  platform::Subscription onContainsFullScreenElementChanged(std::function<void(WebView sender)> handler);
+  platform::Subscription onDocumentTitleChanged(std::function<void(WebView sender)> handler);
 };
 
-// Stands in for the HTTP filter's cookie manager: cookies land in the store the
-// web views use, and a navigation started afterwards waits until they are there.
-class CookieManager {
- public:
-  // Throws std::invalid_argument for a cookie that cannot be stored (empty or
-  // malformed name, malformed value, domain or path).
-  static void SetCookie(const HttpCookie& cookie, bool thirdParty);
-};
-
-}  // namespace platform
+}  // namespace Velunar

@@ -7,9 +7,10 @@
 #include <type_traits>
 #include <vector>
 
-#include "platform/Event.h"
+#include <glib-object.h>
 
-#include "platform/WebView.h"
+#include "platform/Event.h"
+#include "web/WebView.h"
 
 typedef struct _WebKitWebView WebKitWebView;
 typedef struct _WebKitURIRequest WebKitURIRequest;
@@ -17,28 +18,35 @@ typedef struct _WebKitPolicyDecision WebKitPolicyDecision;
 typedef struct _WebKitPermissionRequest WebKitPermissionRequest;
 typedef struct _WebKitNavigationAction WebKitNavigationAction;
 
-namespace platform {
+namespace Velunar {
 
 // What one web view widget carries for its handles: the application's event
-// handlers and the bookkeeping that turns the engine's signals into them.
-// Lives on the widget and dies with it.
+// handlers and the engine policy that turns the engine's signals into them.
+// The widget is the application's subclass of the engine's view ("VelunarWebView"
+// in layouts), made with the application's network session; its state is part
+// of it from construction on and dies with it.
 class WebViewState {
  public:
-  // The state of `view`, created and connected to the engine on first use.
+  // Registers the widget type, so that layouts can name it.
+  static GType type();
+  static GtkWidget* create();
+  // The state of `view`, a widget of that type.
   static WebViewState& of(WebKitWebView* view);
+  // Every such view that still exists, shown or not (a cached page's view is
+  // out of the window but alive).
+  static const std::vector<WebKitWebView*>& all();
 
   // Loads `request`; with a `userAgent`, that request goes out with it.
   void load(WebKitURIRequest* request, const std::optional<std::string>& userAgent);
   // Reloads the page, or retries the address whose load failed last.
   void refresh();
 
-  Event<WebView> navigationStarting, contentLoading, navigationCompleted, scriptNotify, longRunningScriptDetected,
+  platform::Event<WebView> navigationStarting, contentLoading, navigationCompleted, scriptNotify, longRunningScriptDetected,
       unviewableContentIdentified, unsupportedUriSchemeIdentified, containsFullScreenElementChanged, documentTitleChanged;
-  Event<WebView, WebErrorStatus> navigationFailed;
-  Event<WebView, PermissionRequest&> permissionRequested;
+  platform::Event<WebView, WebErrorStatus> navigationFailed;
+  platform::Event<WebView, PermissionRequest&> permissionRequested;
 
   bool containsFullScreenElement = false;
-  bool indexedDBEnabled = true;
 
   // Test switches, read when a view is set up or a load starts.
   static unsigned navigationTimeoutMilliseconds;
@@ -63,7 +71,7 @@ class WebViewState {
 
   // Raises `event` with this view as its sender.
   template <typename... Args>
-  void raise(Event<WebView, Args...>& event, std::type_identity_t<Args>... args) {
+  void raise(platform::Event<WebView, Args...>& event, std::type_identity_t<Args>... args) {
     event.raise(WebView(widget()), args...);
   }
 
@@ -101,4 +109,4 @@ class WebViewState {
   std::uint32_t lastPermissionId_ = 0;
 };
 
-}  // namespace platform
+}  // namespace Velunar

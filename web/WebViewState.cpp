@@ -1,30 +1,79 @@
-#include "platform/WebViewState.h"
+#include "web/WebViewState.h"
 
 #include <gio/gio.h>
 #include <webkit/webkit.h>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <optional>
 #include <string_view>
 
-#include "platform/ContextMenu.h"
 #include "platform/Dispatch.h"
 #include "platform/Launcher.h"
-#include "platform/Notifications.h"
+#include "platform/ResourceLoader.h"
 #include "platform/Timeline.h"
-#include "platform/TopLevelPages.h"
-#include "platform/WebSession.h"
-#include "platform/WebViewRegistry.h"
+#include "web/Notifications.h"
+#include "web/TopLevelPages.h"
+#include "web/WebSession.h"
 
-namespace platform {
+namespace Velunar {
 
 unsigned WebViewState::navigationTimeoutMilliseconds = 30000;
 bool WebViewState::mockCaptureDevices = false;
 
 namespace {
 
-constexpr char kStateKey[] = "velunar-web-view-state";
+// Never destroyed: views still finalize while the window, a static too, is
+// destroyed at exit.
+std::vector<WebKitWebView*>& liveViews() {
+  static auto* live = new std::vector<WebKitWebView*>;
+  return *live;
+}
+
+struct VelunarWebView {
+  WebKitWebView parent_instance;
+  WebViewState* state;
+};
+
+struct VelunarWebViewClass {
+  WebKitWebViewClass parent_class;
+};
+
+G_DEFINE_TYPE(VelunarWebView, velunar_web_view, WEBKIT_TYPE_WEB_VIEW)
+
+// The network session is fixed at construction: a view that names none, as
+// a layout's does, gets the application's instead of the engine's default.
+GObject* velunar_web_view_constructor(GType type, guint count, GObjectConstructParam* params) {
+  for (guint i = 0; i < count; ++i)
+    if (g_str_equal(params[i].pspec->name, "network-session") && !g_value_get_object(params[i].value))
+      g_value_set_object(params[i].value, WebSession::get());
+  return G_OBJECT_CLASS(velunar_web_view_parent_class)->constructor(type, count, params);
+}
+
+void velunar_web_view_constructed(GObject* object) {
+  G_OBJECT_CLASS(velunar_web_view_parent_class)->constructed(object);
+  reinterpret_cast<VelunarWebView*>(object)->state = new WebViewState(WEBKIT_WEB_VIEW(object));
+}
+
+void velunar_web_view_finalize(GObject* object) {
+  delete std::exchange(reinterpret_cast<VelunarWebView*>(object)->state, nullptr);
+  G_OBJECT_CLASS(velunar_web_view_parent_class)->finalize(object);
+}
+
+void velunar_web_view_realize(GtkWidget* widget) {
+  GTK_WIDGET_CLASS(velunar_web_view_parent_class)->realize(widget);
+  platform::Timeline::mark("web-view-realized");
+}
+
+void velunar_web_view_class_init(VelunarWebViewClass* viewClass) {
+  G_OBJECT_CLASS(viewClass)->constructor = velunar_web_view_constructor;
+  G_OBJECT_CLASS(viewClass)->constructed = velunar_web_view_constructed;
+  G_OBJECT_CLASS(viewClass)->finalize = velunar_web_view_finalize;
+  GTK_WIDGET_CLASS(viewClass)->realize = velunar_web_view_realize;
+}
+
+void velunar_web_view_init(VelunarWebView*) {}
 
 WebViewState& stateOf(gpointer self) { return *static_cast<WebViewState*>(self); }
 
@@ -70,8 +119,63 @@ GtkWidget* onCreate(WebKitWebView*, WebKitNavigationAction* action, gpointer sel
   return nullptr;
 }
 
+bool worksHere(WebKitContextMenuAction action) {
+  switch (action) {
+    case WEBKIT_CONTEXT_MENU_ACTION_OPEN_LINK:
+    case WEBKIT_CONTEXT_MENU_ACTION_OPEN_LINK_IN_NEW_WINDOW:
+    case WEBKIT_CONTEXT_MENU_ACTION_OPEN_IMAGE_IN_NEW_WINDOW:
+    case WEBKIT_CONTEXT_MENU_ACTION_OPEN_FRAME_IN_NEW_WINDOW:
+    case WEBKIT_CONTEXT_MENU_ACTION_OPEN_VIDEO_IN_NEW_WINDOW:
+    case WEBKIT_CONTEXT_MENU_ACTION_OPEN_AUDIO_IN_NEW_WINDOW:
+    case WEBKIT_CONTEXT_MENU_ACTION_GO_BACK:
+    case WEBKIT_CONTEXT_MENU_ACTION_GO_FORWARD:
+    case WEBKIT_CONTEXT_MENU_ACTION_STOP:
+    case WEBKIT_CONTEXT_MENU_ACTION_INSPECT_ELEMENT:
+      return false;
+    default:
+      return true;
+  }
+}
+
+// Addresses another program can open: not the page's own scripts or data,
+// which live only inside this window.
+bool canHandOver(const char* uri) {
+  const char* scheme = uri ? g_uri_peek_scheme(uri) : nullptr;
+  if (!scheme) return false;
+  for (const char* inside : {"javascript", "blob", "data", "about", "file"})
+    if (g_str_equal(scheme, inside)) return false;
+  return true;
+}
+
+void openLink(GSimpleAction*, GVariant* uri, gpointer) {
+  platform::guarded([&] { platform::handOver(g_variant_get_string(uri, nullptr)); });
+}
+
+// Leaves in the page's context menu only what works in this window. The
+// engine's items that open something in this or a new window, go back or
+// forward, stop or inspect do nothing here (the window holds one page and
+// makes no other); a link gets one item that hands it to the user's browser
+// or mail program instead, which says so when it fails.
+void offerWhatWorks(WebKitContextMenu* menu, WebKitHitTestResult* hit) {
+  std::vector<WebKitContextMenuItem*> unused;
+  for (GList* item = webkit_context_menu_get_items(menu); item; item = item->next) {
+    auto* entry = WEBKIT_CONTEXT_MENU_ITEM(item->data);
+    if (!worksHere(webkit_context_menu_item_get_stock_action(entry))) unused.push_back(entry);
+  }
+  for (WebKitContextMenuItem* entry : unused) webkit_context_menu_remove(menu, entry);
+
+  const char* link = webkit_hit_test_result_context_is_link(hit) ? webkit_hit_test_result_get_link_uri(hit) : nullptr;
+  if (!canHandOver(link)) return;
+  GSimpleAction* action = g_simple_action_new("open-link", G_VARIANT_TYPE_STRING);
+  g_signal_connect(action, "activate", G_CALLBACK(openLink), nullptr);
+  webkit_context_menu_prepend(menu, webkit_context_menu_item_new_from_gaction(
+                                        G_ACTION(action), platform::ResourceLoader().GetString("Open Link").c_str(),
+                                        g_variant_new_string(link)));
+  g_object_unref(action);
+}
+
 gboolean onContextMenu(WebKitWebView*, WebKitContextMenu* menu, WebKitHitTestResult* hit, gpointer) {
-  guarded([&] { offerWhatWorks(menu, hit); });
+  platform::guarded([&] { offerWhatWorks(menu, hit); });
   return FALSE;  // the engine shows what is left
 }
 
@@ -87,7 +191,7 @@ void onWebProcessTerminated(WebKitWebView*, WebKitWebProcessTerminationReason, g
 gboolean onShowNotification(WebKitWebView*, WebKitNotification* notification, gpointer) {
   const char* title = webkit_notification_get_title(notification);
   const char* body = webkit_notification_get_body(notification);
-  guarded([&] { Notifications::send(title ? title : "", body ? body : ""); });
+  platform::guarded([&] { Notifications::send(title ? title : "", body ? body : ""); });
   return TRUE;
 }
 
@@ -152,16 +256,18 @@ void watchTabsOfRoot(GtkWidget* view) {
 
 }  // namespace
 
+GType WebViewState::type() { return velunar_web_view_get_type(); }
+
+GtkWidget* WebViewState::create() { return GTK_WIDGET(g_object_new(type(), nullptr)); }
+
 WebViewState& WebViewState::of(WebKitWebView* view) {
-  auto* state = static_cast<WebViewState*>(g_object_get_data(G_OBJECT(view), kStateKey));
-  if (state) return *state;
-  state = new WebViewState(view);
-  g_object_set_data_full(G_OBJECT(view), kStateKey, state, [](gpointer p) { delete static_cast<WebViewState*>(p); });
-  return *state;
+  return *G_TYPE_CHECK_INSTANCE_CAST(view, type(), VelunarWebView)->state;
 }
 
+const std::vector<WebKitWebView*>& WebViewState::all() { return liveViews(); }
+
 WebViewState::WebViewState(WebKitWebView* view) : view_(view) {
-  WebViewRegistry::add(view);
+  liveViews().push_back(view);
   TopLevelPages::applyTo(view);
   WebKitSettings* settings = webkit_web_view_get_settings(view);
   webkit_settings_set_enable_media_stream(settings, TRUE);
@@ -196,7 +302,11 @@ WebViewState::WebViewState(WebKitWebView* view) : view_(view) {
                           GConnectFlags(0));
 }
 
-WebViewState::~WebViewState() { stopTimeout(); }
+WebViewState::~WebViewState() {
+  stopTimeout();
+  auto& live = liveViews();
+  live.erase(std::remove(live.begin(), live.end(), view_), live.end());
+}
 
 GtkWidget* WebViewState::widget() const { return GTK_WIDGET(view_); }
 
@@ -219,7 +329,7 @@ void WebViewState::load(WebKitURIRequest* request, const std::optional<std::stri
     webkit_settings_set_user_agent(settings, savedUserAgent_->c_str());
     savedUserAgent_.reset();
   }
-  Timeline::mark("load-started");
+  platform::Timeline::mark("load-started");
   webkit_web_view_load_request(view_, request);
 }
 
@@ -439,4 +549,4 @@ void WebViewState::responsivenessChanged() {
   if (!webkit_web_view_get_is_web_process_responsive(view_)) raise(longRunningScriptDetected);
 }
 
-}  // namespace platform
+}  // namespace Velunar

@@ -1,4 +1,4 @@
-#include "platform/WebView.h"
+#include "web/WebView.h"
 
 #include <libsoup/soup.h>
 #include <webkit/webkit.h>
@@ -8,12 +8,11 @@
 #include <stdexcept>
 
 #include "platform/Dispatch.h"
-#include "platform/TopLevelPages.h"
-#include "platform/WebSession.h"
-#include "platform/WebViewState.h"
-#include "platform/WebViewWidget.h"
+#include "web/TopLevelPages.h"
+#include "web/WebSession.h"
+#include "web/WebViewState.h"
 
-namespace platform {
+namespace Velunar {
 namespace {
 
 WebKitWebView* engine(GtkWidget* widget) { return widget ? WEBKIT_WEB_VIEW(widget) : nullptr; }
@@ -21,14 +20,6 @@ WebKitWebView* engine(GtkWidget* widget) { return widget ? WEBKIT_WEB_VIEW(widge
 void requireAbsolute(const std::string& uri) {
   if (uri.empty() || !g_uri_is_valid(uri.c_str(), G_URI_FLAGS_NONE, nullptr))
     throw std::invalid_argument("\"" + uri + "\" is not an absolute address.");
-}
-
-bool isHeaderName(const std::string& name) {
-  if (name.empty()) return false;
-  for (unsigned char c : name)
-    if (c <= 0x20 || c >= 0x7f || std::string_view("()<>@,;:\\\"/[]?={}").find(c) != std::string_view::npos)
-      return false;
-  return true;
 }
 
 bool isHeaderValue(const std::string& value) {
@@ -65,7 +56,7 @@ void finishScript(ScriptDone& done, JSCValue* value, GError* error) {
   const std::string text = ok ? textOf(value) : std::string(error ? error->message : "");
   if (value) g_object_unref(value);
   if (error) g_error_free(error);
-  guarded([&] { done(ok, text); });
+  platform::guarded([&] { done(ok, text); });
 }
 
 void plainScriptFinished(GObject* view, GAsyncResult* result, gpointer data) {
@@ -91,12 +82,12 @@ void awaitedScriptFinished(GObject* view, GAsyncResult* result, gpointer data) {
   finishScript(call->done, value, error);
 }
 
-using ClearDone = std::function<void(AsyncResult<void>)>;
+using ClearDone = std::function<void(platform::AsyncResult<void>)>;
 
 void finishClearing(std::unique_ptr<ClearDone> done, const std::string& failure) {
-  auto outcome = failure.empty() ? AsyncResult<void>::success()
-                                 : AsyncResult<void>::failure(std::make_exception_ptr(std::runtime_error(failure)));
-  guarded([&] { (*done)(std::move(outcome)); });
+  auto outcome = failure.empty() ? platform::AsyncResult<void>::success()
+                                 : platform::AsyncResult<void>::failure(std::make_exception_ptr(std::runtime_error(failure)));
+  platform::guarded([&] { (*done)(std::move(outcome)); });
 }
 
 void dataLeftFetched(GObject* manager, GAsyncResult* result, gpointer data) {
@@ -135,18 +126,75 @@ void dataCleared(GObject* manager, GAsyncResult* result, gpointer data) {
 }
 
 template <typename Event, typename Handler>
-Subscription subscribe(GtkWidget* widget, Event WebViewState::*event, Handler handler) {
+platform::Subscription subscribe(GtkWidget* widget, Event WebViewState::*event, Handler handler) {
   if (auto* view = engine(widget)) return (WebViewState::of(view).*event).subscribe(std::move(handler));
   return {};
 }
 
+// Unloading the pages of every web view before their data is cleared.
+// A page that does not let go (a script that never ends, a leave-page prompt
+// nobody sees) is ended with its web process.
+constexpr unsigned UNLOAD_DEADLINE_SECONDS = 5;
+
+struct Countdown {
+  std::size_t left;
+  std::function<void()> done;
+  void one() {
+    if (--left == 0 && done) platform::guarded(done);
+  }
+};
+
+// One web view on its way to the blank page.
+struct Unload {
+  WebKitWebView* view;
+  gboolean pageCache;
+  std::shared_ptr<Countdown> countdown;
+  bool committed = false;
+  gulong loadHandler = 0;
+  gulong terminatedHandler = 0;
+  guint deadline = 0;
+};
+
+void endUnload(Unload* unload) {
+  g_signal_handler_disconnect(unload->view, unload->loadHandler);
+  g_signal_handler_disconnect(unload->view, unload->terminatedHandler);
+  if (unload->deadline) g_source_remove(unload->deadline);
+  webkit_settings_set_enable_page_cache(webkit_web_view_get_settings(unload->view), unload->pageCache);
+  // Let go of the view from the loop, not from inside one of its own signals.
+  g_idle_add_full(G_PRIORITY_DEFAULT, [](gpointer) { return gboolean(G_SOURCE_REMOVE); }, unload->view, g_object_unref);
+  auto countdown = unload->countdown;
+  delete unload;
+  countdown->one();
+}
+
+void blankPageLoadChanged(WebKitWebView* view, WebKitLoadEvent event, gpointer data) {
+  auto* unload = static_cast<Unload*>(data);
+  // A load that the blank page superseded finishes too; only the blank page's own finish counts.
+  if (event == WEBKIT_LOAD_COMMITTED && g_strcmp0(webkit_web_view_get_uri(view), "about:blank") == 0)
+    unload->committed = true;
+  else if (event == WEBKIT_LOAD_FINISHED && unload->committed)
+    endUnload(unload);
+}
+
+void unloadingProcessTerminated(WebKitWebView*, WebKitWebProcessTerminationReason, gpointer data) {
+  endUnload(static_cast<Unload*>(data));
+}
+
+gboolean deadlinePassed(gpointer data) {
+  auto* unload = static_cast<Unload*>(data);
+  unload->deadline = 0;
+  // Raises web-process-terminated, which finishes the unload.
+  webkit_web_view_terminate_web_process(unload->view);
+  return G_SOURCE_REMOVE;
+}
+
 }  // namespace
 
-bool WebView::isKindOf(GtkWidget* widget) { return G_TYPE_CHECK_INSTANCE_TYPE(widget, WebViewWidget::type()); }
+bool WebView::isKindOf(GtkWidget* widget) { return G_TYPE_CHECK_INSTANCE_TYPE(widget, WebViewState::type()); }
 
-void WebView::registerType() { g_type_ensure(WebViewWidget::type()); }
+void WebView::registerType() { g_type_ensure(WebViewState::type()); }
 
-WebView WebView::create() { return WebView(WebViewWidget::create()); }
+WebView WebView::create() { return WebView(WebViewState::create()); }
 
 void WebView::setNavigationTimeout(unsigned milliseconds) { WebViewState::navigationTimeoutMilliseconds = milliseconds; }
 
@@ -154,11 +202,6 @@ void WebView::setUseMockCaptureDevices(bool value) { WebViewState::mockCaptureDe
 
 void WebView::setIsJavaScriptEnabled(bool value) {
   if (auto* view = engine(widget_)) webkit_settings_set_enable_javascript(webkit_web_view_get_settings(view), value);
-}
-
-// The engine always offers IndexedDB; the flag is kept for those who read it.
-void WebView::setIsIndexedDBEnabled(bool value) {
-  if (auto* view = engine(widget_)) WebViewState::of(view).indexedDBEnabled = value;
 }
 
 void WebView::Navigate(const std::string& uri) {
@@ -173,7 +216,7 @@ void WebView::NavigateWithHttpRequestMessage(const HttpRequestMessage& request) 
     throw std::invalid_argument("The request method \"" + request.Method + "\" is not supported for a page.");
   std::optional<std::string> userAgent;
   for (const auto& [name, value] : request.Headers) {
-    if (!isHeaderName(name)) throw std::invalid_argument("\"" + name + "\" is not a valid header name.");
+    if (!WebSession::isToken(name)) throw std::invalid_argument("\"" + name + "\" is not a valid header name.");
     if (!isHeaderValue(value)) throw std::invalid_argument("The value of header " + name + " is not valid.");
     if (g_ascii_strcasecmp(name.c_str(), "User-Agent") == 0) userAgent = value;
   }
@@ -220,7 +263,7 @@ std::string WebView::Source() const {
 void WebView::evaluateJavaScript(const std::string& script, std::function<void(bool ok, std::string result)> done) {
   auto* view = engine(widget_);
   if (!view) {
-    guarded([&] { done(false, "There is no web view."); });
+    platform::guarded([&] { done(false, "There is no web view."); });
     return;
   }
   // Evaluated as a whole script (its last statement's value), and a promise
@@ -233,7 +276,25 @@ void WebView::evaluateJavaScript(const std::string& script, std::function<void(b
                                                  awaitedScriptFinished, new ScriptCall{script, std::move(done)});
 }
 
-void WebView::ClearTemporaryWebDataAsync(std::function<void(AsyncResult<void>)> done) {
+void WebView::UnloadAllAsync(std::function<void()> done) {
+  const auto views = WebViewState::all();
+  auto countdown = std::make_shared<Countdown>(Countdown{views.size() + 1, std::move(done)});
+  for (WebKitWebView* view : views) {
+    WebKitSettings* settings = webkit_web_view_get_settings(view);
+    auto* unload = new Unload{WEBKIT_WEB_VIEW(g_object_ref(view)), webkit_settings_get_enable_page_cache(settings),
+                              countdown};
+    unload->loadHandler = g_signal_connect(view, "load-changed", G_CALLBACK(blankPageLoadChanged), unload);
+    unload->terminatedHandler = g_signal_connect(view, "web-process-terminated", G_CALLBACK(unloadingProcessTerminated), unload);
+    unload->deadline = g_timeout_add_seconds(UNLOAD_DEADLINE_SECONDS, deadlinePassed, unload);
+    // Kept for going back, the page would stay alive in memory.
+    webkit_settings_set_enable_page_cache(settings, FALSE);
+    webkit_web_view_load_uri(view, "about:blank");
+  }
+  // Without any view, `done` still runs later, never inside this call.
+  platform::runLater(0, [countdown] { countdown->one(); });
+}
+
+void WebView::ClearTemporaryWebDataAsync(std::function<void(platform::AsyncResult<void>)> done) {
   WebKitWebsiteDataManager* manager = webkit_network_session_get_website_data_manager(WebSession::get());
   webkit_website_data_manager_clear(manager, WEBKIT_WEBSITE_DATA_ALL, 0, nullptr, dataCleared,
                                     new ClearDone(std::move(done)));
@@ -279,48 +340,48 @@ void WebView::allowNotificationsFrom(const std::vector<std::string>& addresses) 
   allowed = addresses;
 }
 
-Subscription WebView::onNavigationStarting(std::function<void(WebView sender)> handler) {
+platform::Subscription WebView::onNavigationStarting(std::function<void(WebView sender)> handler) {
   return subscribe(widget_, &WebViewState::navigationStarting, std::move(handler));
 }
 
-Subscription WebView::onContentLoading(std::function<void(WebView sender)> handler) {
+platform::Subscription WebView::onContentLoading(std::function<void(WebView sender)> handler) {
   return subscribe(widget_, &WebViewState::contentLoading, std::move(handler));
 }
 
-Subscription WebView::onNavigationCompleted(std::function<void(WebView sender)> handler) {
+platform::Subscription WebView::onNavigationCompleted(std::function<void(WebView sender)> handler) {
   return subscribe(widget_, &WebViewState::navigationCompleted, std::move(handler));
 }
 
-Subscription WebView::onNavigationFailed(std::function<void(WebView sender, WebErrorStatus status)> handler) {
+platform::Subscription WebView::onNavigationFailed(std::function<void(WebView sender, WebErrorStatus status)> handler) {
   return subscribe(widget_, &WebViewState::navigationFailed, std::move(handler));
 }
 
-Subscription WebView::onPermissionRequested(std::function<void(WebView sender, PermissionRequest& request)> handler) {
+platform::Subscription WebView::onPermissionRequested(std::function<void(WebView sender, PermissionRequest& request)> handler) {
   return subscribe(widget_, &WebViewState::permissionRequested, std::move(handler));
 }
 
-Subscription WebView::onScriptNotify(std::function<void(WebView sender)> handler) {
+platform::Subscription WebView::onScriptNotify(std::function<void(WebView sender)> handler) {
   return subscribe(widget_, &WebViewState::scriptNotify, std::move(handler));
 }
 
-Subscription WebView::onLongRunningScriptDetected(std::function<void(WebView sender)> handler) {
+platform::Subscription WebView::onLongRunningScriptDetected(std::function<void(WebView sender)> handler) {
   return subscribe(widget_, &WebViewState::longRunningScriptDetected, std::move(handler));
 }
 
-Subscription WebView::onUnviewableContentIdentified(std::function<void(WebView sender)> handler) {
+platform::Subscription WebView::onUnviewableContentIdentified(std::function<void(WebView sender)> handler) {
   return subscribe(widget_, &WebViewState::unviewableContentIdentified, std::move(handler));
 }
 
-Subscription WebView::onUnsupportedUriSchemeIdentified(std::function<void(WebView sender)> handler) {
+platform::Subscription WebView::onUnsupportedUriSchemeIdentified(std::function<void(WebView sender)> handler) {
   return subscribe(widget_, &WebViewState::unsupportedUriSchemeIdentified, std::move(handler));
 }
 
-Subscription WebView::onContainsFullScreenElementChanged(std::function<void(WebView sender)> handler) {
+platform::Subscription WebView::onContainsFullScreenElementChanged(std::function<void(WebView sender)> handler) {
   return subscribe(widget_, &WebViewState::containsFullScreenElementChanged, std::move(handler));
 }
 
-Subscription WebView::onDocumentTitleChanged(std::function<void(WebView sender)> handler) {
+platform::Subscription WebView::onDocumentTitleChanged(std::function<void(WebView sender)> handler) {
   return subscribe(widget_, &WebViewState::documentTitleChanged, std::move(handler));
 }
 
-}  // namespace platform
+}  // namespace Velunar

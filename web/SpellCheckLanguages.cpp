@@ -1,8 +1,8 @@
-#include "platform/SpellCheckLanguages.h"
+#include "web/SpellCheckLanguages.h"
 
 #include <algorithm>
 
-namespace platform {
+namespace Velunar {
 
 std::vector<std::string> spellCheckLanguages(const char* const* localeNames) {
   std::vector<std::string> languages;
@@ -14,4 +14,4 @@ std::vector<std::string> spellCheckLanguages(const char* const* localeNames) {
   return languages;
 }
 
-}  // namespace platform
+}  // namespace Velunar

@@ -2,7 +2,7 @@
 #include <functional>
 #include <string>
 
-namespace platform {
+namespace Velunar {
 
 // Desktop notifications of the application. While the application says it is
 // locked, a notification carries only the application's name and a neutral line.
@@ -18,4 +18,4 @@ class Notifications {
   static const char* const lockedBody;
 };
 
-}  // namespace platform
+}  // namespace Velunar

@@ -1,4 +1,4 @@
-#include "platform/Notifications.h"
+#include "web/Notifications.h"
 
 #include <gtk/gtk.h>
 
@@ -6,7 +6,7 @@
 #include "platform/ResourceLoader.h"
 #include "platform/Window.h"
 
-namespace platform {
+namespace Velunar {
 
 const char* const Notifications::lockedTitle = "Velunar";
 const char* const Notifications::lockedBody = "New activity";
@@ -17,8 +17,8 @@ std::function<bool()> isLockedNow;
 std::function<void(const std::string&, const std::string&)> testSink;
 
 void presentWindow(GSimpleAction*, GVariant*, gpointer) {
-  guarded([] {
-    if (GtkWindow* window = Window::Current().native()) gtk_window_present(window);
+  platform::guarded([] {
+    if (GtkWindow* window = platform::Window::Current().native()) gtk_window_present(window);
   });
 }
 
@@ -36,9 +36,9 @@ void ensureActivateAction(GApplication* app) {
 void Notifications::send(const std::string& title, const std::string& body) {
   // When in doubt about the lock, show nothing private.
   bool locked = true;
-  guarded([&] { locked = isLockedNow ? isLockedNow() : false; });
+  platform::guarded([&] { locked = isLockedNow ? isLockedNow() : false; });
   const std::string shownTitle = locked ? lockedTitle : title;
-  const std::string shownBody = locked ? ResourceLoader().GetString(lockedBody) : body;
+  const std::string shownBody = locked ? platform::ResourceLoader().GetString(lockedBody) : body;
   GApplication* app = g_application_get_default();
   if (app) ensureActivateAction(app);
   if (testSink) {
@@ -61,4 +61,4 @@ void Notifications::setSinkForTesting(std::function<void(const std::string&, con
   testSink = std::move(sink);
 }
 
-}  // namespace platform
+}  // namespace Velunar

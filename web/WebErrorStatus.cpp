@@ -1,10 +1,10 @@
-#include "platform/WebErrorStatus.h"
+#include "web/WebErrorStatus.h"
 
 #include <array>
 #include <string_view>
 #include <utility>
 
-namespace platform {
+namespace Velunar {
 namespace {
 
 using Named = std::pair<WebErrorStatus, const char*>;
@@ -162,4 +162,4 @@ WebErrorStatus statusForNetworkError(std::string_view domain, int code, unsigned
   return WebErrorStatus::Unknown;
 }
 
-}  // namespace platform
+}  // namespace Velunar

@@ -1,4 +1,4 @@
-#include "platform/DownloadGuard.h"
+#include "web/DownloadGuard.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -9,11 +9,11 @@
 #include <string_view>
 
 #include "platform/Dispatch.h"
-#include "platform/Notifications.h"
 #include "platform/ResourceLoader.h"
 #include "platform/Text.h"
+#include "web/Notifications.h"
 
-namespace platform {
+namespace Velunar {
 namespace {
 
 std::string safeName(const std::string& suggested) {
@@ -96,10 +96,10 @@ constexpr char kFailedKey[] = "velunar-download-failed";
 
 void downloadFailed(WebKitDownload* download, GError*, gpointer) {
   g_object_set_data(G_OBJECT(download), kFailedKey, GINT_TO_POINTER(1));
-  guarded([&] {
-    const ResourceLoader loader;
+  platform::guarded([&] {
+    const platform::ResourceLoader loader;
     Notifications::send(loader.GetString("Download failed"),
-                        fillIn(loader.GetString("Could not save {0}"), {fileNameOf(download)}));
+                        platform::fillIn(loader.GetString("Could not save {0}"), {fileNameOf(download)}));
   });
 }
 
@@ -116,10 +116,10 @@ void removeBackup(WebKitDownload* download) {
 void downloadFinished(WebKitDownload* download, gpointer) {
   removeBackup(download);
   if (g_object_get_data(G_OBJECT(download), kFailedKey)) return;
-  guarded([&] {
-    const ResourceLoader loader;
+  platform::guarded([&] {
+    const platform::ResourceLoader loader;
     Notifications::send(loader.GetString("Download complete"),
-                        fillIn(loader.GetString("Saved {0} to {1}"), {fileNameOf(download), folderNameOf(download)}));
+                        platform::fillIn(loader.GetString("Saved {0} to {1}"), {fileNameOf(download), folderNameOf(download)}));
   });
 }
 
@@ -159,4 +159,4 @@ std::string DownloadGuard::reserveUniqueFile(const std::string& folder, const st
   return "";
 }
 
-}  // namespace platform
+}  // namespace Velunar

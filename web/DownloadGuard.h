@@ -3,7 +3,7 @@
 
 typedef struct _WebKitNetworkSession WebKitNetworkSession;
 
-namespace platform {
+namespace Velunar {
 
 // Chooses where downloads go. The engine, left to itself, fails on an existing
 // file name and deletes that file, so every download gets a fresh name.
@@ -21,4 +21,4 @@ class DownloadGuard {
   static std::string reserveUniqueFile(const std::string& folder, const std::string& suggestedName);
 };
 
-}  // namespace platform
+}  // namespace Velunar

@@ -1,13 +1,13 @@
-#include "platform/TopLevelPages.h"
+#include "web/TopLevelPages.h"
 
 #include <webkit/webkit.h>
 
 #include <string_view>
 #include <utility>
 
-#include "platform/WebViewRegistry.h"
+#include "web/WebViewState.h"
 
-namespace platform {
+namespace Velunar {
 namespace {
 
 // The engine's error for a load its content rules blocked (no name in its enum).
@@ -53,7 +53,7 @@ void compiled(GObject* store, GAsyncResult* result, gpointer) {
     g_warning("The rules for top-level pages could not be compiled: %s", error->message);
     g_error_free(error);
   }
-  for (WebKitWebView* view : WebViewRegistry::all()) TopLevelPages::applyTo(view);
+  for (WebKitWebView* view : WebViewState::all()) TopLevelPages::applyTo(view);
   state.pending = false;
   for (auto& action : std::exchange(state.waiting, {})) action();
 }
@@ -88,4 +88,4 @@ bool TopLevelPages::refused(const char* domain, int code) {
   return code == kBlockedByContentRules && std::string_view(domain) == g_quark_to_string(WEBKIT_POLICY_ERROR);
 }
 
-}  // namespace platform
+}  // namespace Velunar

@@ -1,0 +1,109 @@
+#include "web/WebSession.h"
+
+#include <libsoup/soup.h>
+#include <webkit/webkit.h>
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Dispatch.h"
+#include "web/DownloadGuard.h"
+#include "web/SpellCheckLanguages.h"
+
+namespace Velunar {
+namespace {
+
+struct CookieWrites {
+  int pending = 0;
+  std::vector<std::function<void()>> waiting;
+};
+
+CookieWrites& cookieWrites() {
+  static CookieWrites writes;
+  return writes;
+}
+
+void cookieWriteFinished() {
+  auto& writes = cookieWrites();
+  if (--writes.pending > 0) return;
+  auto waiting = std::move(writes.waiting);
+  writes.waiting.clear();
+  for (auto& action : waiting) platform::guarded(action);
+}
+
+void cookieAdded(GObject* manager, GAsyncResult* result, gpointer) {
+  // A cookie the store refuses leaves nothing to retry; navigations go on without it.
+  webkit_cookie_manager_add_cookie_finish(WEBKIT_COOKIE_MANAGER(manager), result, nullptr);
+  cookieWriteFinished();
+}
+
+bool isCookieValue(const std::string& text) {
+  for (unsigned char c : text)
+    if (c < 0x20 || c == 0x7f || c == ';' || c == ',') return false;
+  return true;
+}
+
+void validate(const HttpCookie& cookie) {
+  if (!WebSession::isToken(cookie.Name)) throw std::invalid_argument("The cookie name \"" + cookie.Name + "\" is not valid.");
+  if (!isCookieValue(cookie.Value)) throw std::invalid_argument("The value of cookie " + cookie.Name + " is not valid.");
+  if (cookie.Domain.empty() || !isCookieValue(cookie.Domain) || cookie.Domain.find(' ') != std::string::npos)
+    throw std::invalid_argument("The domain of cookie " + cookie.Name + " is not valid.");
+  if (!isCookieValue(cookie.Path)) throw std::invalid_argument("The path of cookie " + cookie.Name + " is not valid.");
+}
+
+// Spelling is checked in the languages the user runs the desktop in.
+void checkSpellingInUserLanguages() {
+  std::vector<std::string> languages = spellCheckLanguages(g_get_language_names());
+  if (languages.empty()) return;
+  std::vector<const char*> list;
+  for (const auto& language : languages) list.push_back(language.c_str());
+  list.push_back(nullptr);
+  WebKitWebContext* context = webkit_web_context_get_default();
+  webkit_web_context_set_spell_checking_enabled(context, TRUE);
+  webkit_web_context_set_spell_checking_languages(context, list.data());
+}
+
+}  // namespace
+
+WebKitNetworkSession* WebSession::get() {
+  static WebKitNetworkSession* session = [] {
+    const std::string data = std::string(g_get_user_data_dir()) + "/velunar/web";
+    const std::string cache = std::string(g_get_user_cache_dir()) + "/velunar/web";
+    WebKitNetworkSession* created = webkit_network_session_new(data.c_str(), cache.c_str());
+    DownloadGuard::watch(created);
+    checkSpellingInUserLanguages();
+    return created;
+  }();
+  return session;
+}
+
+bool WebSession::isToken(const std::string& text) {
+  if (text.empty()) return false;
+  for (unsigned char c : text)
+    if (c <= 0x20 || c >= 0x7f || std::string_view("()<>@,;:\\\"/[]?={}").find(c) != std::string_view::npos)
+      return false;
+  return true;
+}
+
+void WebSession::setCookie(const HttpCookie& cookie) {
+  validate(cookie);
+  const std::string path = cookie.Path.empty() ? "/" : cookie.Path;
+  SoupCookie* soupCookie = soup_cookie_new(cookie.Name.c_str(), cookie.Value.c_str(), cookie.Domain.c_str(),
+                                           path.c_str(), -1);
+  ++cookieWrites().pending;
+  webkit_cookie_manager_add_cookie(webkit_network_session_get_cookie_manager(get()), soupCookie, nullptr, cookieAdded,
+                                   nullptr);
+  soup_cookie_free(soupCookie);
+}
+
+void WebSession::whenCookiesStored(std::function<void()> action) {
+  auto& writes = cookieWrites();
+  if (writes.pending > 0)
+    writes.waiting.push_back(std::move(action));
+  else
+    action();
+}
+
+}  // namespace Velunar
