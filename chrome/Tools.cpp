@@ -2,8 +2,7 @@
 
 #include "platform/AnalyticsInfo.h"
 #include "settings/Configuration.h"
-#include "settings/MyRoaming.h"
-#include "settings/RoamingFields.h"
+#include "settings/Settings.h"
 #include "settings/ThemeNames.h"
 
 namespace Velunar {
@@ -28,7 +27,7 @@ std::vector<platform::Element> Tools::GetChildren(platform::Element parent) {
 
 void Tools::SelectTheme(platform::ElementTheme theme, platform::Page* page, Navigator* navigator) {
   if (page) page->setRequestedTheme(theme);
-  MyRoaming::setRoamingField(RoamingFields::SAVED_THEME, themeName(theme));
+  Settings::current().set(Settings::SAVED_THEME, themeName(theme));
   if (!page || !navigator) return;
   // A page kept for the lock would come back at the next navigation to the
   // main page, in place of a new one: this one is done with.

@@ -6,8 +6,7 @@
 #include "platform/ResourceLoader.h"
 #include "platform/Text.h"
 #include "platform/WebView.h"
-#include "settings/MyRoaming.h"
-#include "settings/RoamingFields.h"
+#include "settings/Settings.h"
 
 namespace Velunar {
 
@@ -19,8 +18,8 @@ void CredentialsReset::ask(std::function<void(bool reset)> done) {
     }
     // A web client left alive could write its session back after the clearing.
     platform::WebView::UnloadAllAsync([done] {
-      MyRoaming::setRoamingField(RoamingFields::SAVED_USERNAME, "");
-      MyRoaming::setSavedPassword("");
+      Settings::current().set(Settings::SAVED_USERNAME, "");
+      Settings::current().setSavedPassword("");
       platform::WebView::ClearTemporaryWebDataAsync([done](platform::AsyncResult<void> cleared) {
         const auto finish = [done] {
           if (done) done(true);

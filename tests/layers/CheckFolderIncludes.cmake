@@ -1,5 +1,6 @@
 # Fails when a folder includes a folder above it (which is also how folders would
-# form a circle), or when a folder other than platform/ includes the toolkit.
+# form a circle), when a folder other than platform/ includes the toolkit (settings/ may use
+# GLib), or when anything but the password hashing includes OpenSSL.
 # cmake -DSOURCE_DIR=<checkout> -DLAYERS="platform;settings;..." -P CheckFolderIncludes.cmake
 set(TOOLKIT_HEADERS "gtk|gtkmm|gdk|gdkmm|gsk|glib|glibmm|gio|giomm|webkit|adwaita|libsoup|openssl|png\\.h")
 set(problems "")
@@ -15,8 +16,15 @@ foreach(layer IN LISTS LAYERS)
         if(included GREATER rank)
           string(APPEND problems "  ${shown}: ${line} (${CMAKE_MATCH_1}/ is above ${layer}/)\n")
         endif()
-      elseif(NOT layer STREQUAL "platform" AND line MATCHES "#[ \t]*include[ \t]*<(${TOOLKIT_HEADERS})")
-        string(APPEND problems "  ${shown}: ${line} (only platform/ uses the toolkit)\n")
+      elseif(line MATCHES "#[ \t]*include[ \t]*<(${TOOLKIT_HEADERS})")
+        set(header ${CMAKE_MATCH_1})
+        if(header STREQUAL "openssl")
+          if(NOT shown STREQUAL "settings/PasswordHash.cpp")
+            string(APPEND problems "  ${shown}: ${line} (only settings/PasswordHash.cpp uses OpenSSL)\n")
+          endif()
+        elseif(NOT layer STREQUAL "platform" AND NOT (layer STREQUAL "settings" AND header STREQUAL "glib"))
+          string(APPEND problems "  ${shown}: ${line} (only platform/ uses the toolkit, settings/ GLib)\n")
+        endif()
       endif()
     endforeach()
   endforeach()
