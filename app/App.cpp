@@ -116,7 +116,7 @@ void App::watchSettingsProblems() {
 }
 
 void App::tellAboutSettingsProblems() {
-  using Kind = Velunar::Settings::Problem::Kind;
+  using Kind = Settings::Problem::Kind;
   const platform::ResourceLoader loader;
   std::string text;
   for (const auto& problem : Settings::current().takeProblems()) {

@@ -16,8 +16,8 @@
 #include "MainLoopStall.h"
 #include "lock/CredentialsSaver.h"
 #include "platform/Dispatch.h"
-#include "settings/Settings.h"
 #include "settings/PasswordRecord.h"
+#include "settings/Settings.h"
 
 using Clock = std::chrono::steady_clock;
 using Velunar::Settings;

@@ -2,8 +2,8 @@
 // in the same run: the bare key derivation, and reading the same file's bytes.
 #include "Figures.h"
 #include "settings/PasswordHash.h"
-#include "settings/Settings.h"
 #include "settings/PasswordRecord.h"
+#include "settings/Settings.h"
 
 #include <algorithm>
 #include <chrono>

@@ -1,6 +1,6 @@
 #include "chrome/Tools.h"
 
-#include "platform/AnalyticsInfo.h"
+#include "platform/DeviceChassis.h"
 #include "settings/Configuration.h"
 #include "settings/Settings.h"
 #include "settings/ThemeNames.h"
@@ -13,7 +13,7 @@ bool Tools::IsMobileDevice() {
     case DeviceFamilyOverride::Desktop: return false;
     case DeviceFamilyOverride::Detect: break;
   }
-  return platform::AnalyticsInfo::DeviceFamily() == platform::AnalyticsInfo::MobileFamily;
+  return platform::isHandset();
 }
 
 std::vector<platform::Element> Tools::GetChildren(platform::Element parent) {

@@ -1,8 +1,8 @@
 #include "lock/CredentialsSaver.h"
 
 #include "platform/Worker.h"
-#include "settings/Settings.h"
 #include "settings/PasswordRecord.h"
+#include "settings/Settings.h"
 
 namespace Velunar {
 

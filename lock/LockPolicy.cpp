@@ -3,8 +3,8 @@
 #include "lock/LockStatusType.h"
 #include "lock/LockTypeEnum.h"
 #include "platform/Text.h"
-#include "settings/Settings.h"
 #include "settings/PasswordRecord.h"
+#include "settings/Settings.h"
 #include "settings/StoredSwitch.h"
 
 namespace Velunar {

@@ -3,8 +3,8 @@
 #include "lock/LockPolicy.h"
 #include "lock/LockStatusType.h"
 #include "platform/Text.h"
-#include "settings/Settings.h"
 #include "settings/PasswordRecord.h"
+#include "settings/Settings.h"
 
 namespace Velunar {
 

@@ -20,14 +20,6 @@ namespace {
 
 const char* const GROUP = "Tandemo";
 
-struct GFree {
-  void operator()(void* p) const { g_free(p); }
-};
-using GChars = std::unique_ptr<char, GFree>;
-struct StrvFree {
-  void operator()(char** v) const { g_strfreev(v); }
-};
-using Strv = std::unique_ptr<char*, StrvFree>;
 struct KeyFileFree {
   void operator()(GKeyFile* f) const { g_key_file_free(f); }
 };
@@ -84,10 +76,10 @@ enum class Load { Parsed, Missing, Damaged, Unreadable };
 // A value with a broken escape makes the whole file damaged, so that a file either reads
 // completely or is kept aside as a whole.
 bool allValuesDecode(GKeyFile* file) {
-  Strv groups(g_key_file_get_groups(file, nullptr));
-  for (char** group = groups.get(); *group; ++group) {
-    Strv keys(g_key_file_get_keys(file, *group, nullptr, nullptr));
-    for (char** key = keys.get(); key && *key; ++key) {
+  g_auto(GStrv) groups = g_key_file_get_groups(file, nullptr);
+  for (char** group = groups; *group; ++group) {
+    g_auto(GStrv) keys = g_key_file_get_keys(file, *group, nullptr, nullptr);
+    for (char** key = keys; key && *key; ++key) {
       GError* error = nullptr;
       g_free(g_key_file_get_string(file, *group, *key, &error));
       if (error) {
@@ -187,9 +179,9 @@ std::optional<std::string> Settings::find(const std::string& key) const {
   }
   if (state == Load::Unreadable) report(Problem::Kind::Unreadable, path_);
   if (state != Load::Parsed) return std::nullopt;
-  GChars value(g_key_file_get_string(file.get(), GROUP, key.c_str(), nullptr));
+  g_autofree char* value = g_key_file_get_string(file.get(), GROUP, key.c_str(), nullptr);
   if (!value) return std::nullopt;
-  return std::string(value.get());
+  return std::string(value);
 }
 
 std::string Settings::get(const std::string& key, const std::string& whenAbsent) const {
@@ -228,8 +220,8 @@ platform::Subscription Settings::onProblem(std::function<void()> handler) {
 
 // Writes the values kept in memory into the file; false when they stay in memory.
 bool Settings::save() {
-  GChars folder(g_path_get_dirname(path_.c_str()));
-  if (g_mkdir_with_parents(folder.get(), 0700) != 0) {
+  g_autofree char* folder = g_path_get_dirname(path_.c_str());
+  if (g_mkdir_with_parents(folder, 0700) != 0) {
     report(Problem::Kind::Unsaved, path_);
     return false;
   }
@@ -251,7 +243,7 @@ bool Settings::save() {
   }
   for (const auto& [key, value] : unsaved_) g_key_file_set_string(file.get(), GROUP, key.c_str(), value.c_str());
   gsize length = 0;
-  GChars data(g_key_file_to_data(file.get(), &length, nullptr));
+  g_autofree char* data = g_key_file_to_data(file.get(), &length, nullptr);
   // Saved, it would be read back as damaged and every setting in it lost.
   if (length > static_cast<gsize>(LARGEST_FILE)) {
     report(Problem::Kind::Unsaved, path_);
@@ -259,7 +251,7 @@ bool Settings::save() {
   }
   // Resolved again: keeping a damaged file aside may have changed what the path leads to.
   const std::optional<std::string> target = resolvedTarget(path_);
-  if (!target || !replaceContents(*target, data.get(), length)) {
+  if (!target || !replaceContents(*target, data, length)) {
     report(Problem::Kind::Unsaved, path_);
     return false;
   }
@@ -272,10 +264,9 @@ bool Settings::save() {
 bool Settings::keepDamagedFileAside() const {
   const std::optional<std::string> target = resolvedTarget(path_);
   if (!target) return false;
-  GDateTime* now = g_date_time_new_now_utc();
-  GChars stamp(g_date_time_format(now, "%Y%m%dT%H%M%SZ"));
-  g_date_time_unref(now);
-  const std::string base = *target + ".broken-" + stamp.get();
+  g_autoptr(GDateTime) now = g_date_time_new_now_utc();
+  g_autofree char* stamp = g_date_time_format(now, "%Y%m%dT%H%M%SZ");
+  const std::string base = *target + ".broken-" + stamp;
   std::string aside = base;
   GStatBuf existing;
   for (int n = 2; g_lstat(aside.c_str(), &existing) == 0; ++n) aside = base + "-" + std::to_string(n);

@@ -16,8 +16,8 @@
 #include "ui/ConnectPage.h"
 #include "platform/ResourceLoader.h"
 #include "platform/Window.h"
-#include "settings/Settings.h"
 #include "settings/PasswordRecord.h"
+#include "settings/Settings.h"
 #include "ui/MainPage.h"
 
 namespace {

@@ -18,8 +18,8 @@
 #include "platform/KeyboardShortcuts.h"
 #include "platform/MainLoop.h"
 #include "platform/Window.h"
-#include "settings/Settings.h"
 #include "settings/PasswordRecord.h"
+#include "settings/Settings.h"
 
 namespace {
 

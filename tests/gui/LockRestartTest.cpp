@@ -9,8 +9,8 @@
 #include "PreparedProcess.h"
 #include "TestHome.h"
 #include "platform/MainLoop.h"
-#include "settings/Settings.h"
 #include "settings/PasswordRecord.h"
+#include "settings/Settings.h"
 
 using Velunar::Settings;
 

@@ -15,8 +15,8 @@
 #include "Screenshot.h"
 #include "TestHome.h"
 #include "platform/MainLoop.h"
-#include "settings/Settings.h"
 #include "settings/PasswordRecord.h"
+#include "settings/Settings.h"
 
 using Velunar::Settings;
 

@@ -11,8 +11,8 @@
 #include "TestHome.h"
 #include "lock/LockTypeCombo.h"
 #include "platform/MainLoop.h"
-#include "settings/Settings.h"
 #include "settings/PasswordRecord.h"
+#include "settings/Settings.h"
 
 using Velunar::Settings;
 using Velunar::PasswordRecord;

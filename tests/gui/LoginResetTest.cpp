@@ -16,8 +16,8 @@
 #include "UnremovableFolder.h"
 #include "WindowProbe.h"
 #include "platform/MainLoop.h"
-#include "settings/Settings.h"
 #include "settings/PasswordRecord.h"
+#include "settings/Settings.h"
 
 using Velunar::Settings;
 

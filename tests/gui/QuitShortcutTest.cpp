@@ -8,8 +8,8 @@
 #include "DemoService.h"
 #include "TestHome.h"
 #include "platform/MainLoop.h"
-#include "settings/Settings.h"
 #include "settings/PasswordRecord.h"
+#include "settings/Settings.h"
 
 using Velunar::Settings;
 

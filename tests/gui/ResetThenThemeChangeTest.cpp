@@ -9,8 +9,8 @@
 #include "Mouse.h"
 #include "OpenDialogs.h"
 #include "PreparedProcess.h"
-#include "settings/Settings.h"
 #include "settings/PasswordRecord.h"
+#include "settings/Settings.h"
 
 using Velunar::Settings;
 

@@ -27,8 +27,8 @@
 #include "PrivateBus.h"
 #include "WindowManager.h"
 #include "platform/SessionLockWatch.h"
-#include "settings/Settings.h"
 #include "settings/PasswordRecord.h"
+#include "settings/Settings.h"
 
 using Velunar::Settings;
 

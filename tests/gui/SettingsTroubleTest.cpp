@@ -19,8 +19,8 @@
 #include "OpenDialogs.h"
 #include "PreparedProcess.h"
 #include "platform/MainLoop.h"
-#include "settings/Settings.h"
 #include "settings/PasswordRecord.h"
+#include "settings/Settings.h"
 
 namespace {
 

@@ -16,8 +16,8 @@
 #include "DemoService.h"
 #include "PreparedProcess.h"
 #include "TestHome.h"
-#include "settings/Settings.h"
 #include "settings/PasswordRecord.h"
+#include "settings/Settings.h"
 
 using Velunar::Settings;
 

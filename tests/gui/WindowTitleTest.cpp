@@ -10,8 +10,8 @@
 #include "AppSession.h"
 #include "DemoService.h"
 #include "PreparedProcess.h"
-#include "settings/Settings.h"
 #include "settings/PasswordRecord.h"
+#include "settings/Settings.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <optional>
 
 #include "../TempFolder.h"
-#include "settings/Settings.h"
 #include "settings/PasswordRecord.h"
+#include "settings/Settings.h"
 
 namespace {
 
