@@ -13,8 +13,7 @@
 #include "platform/Window.h"
 #include "settings/BuildConfig.h"
 #include "settings/Configuration.h"
-#include "settings/MyRoaming.h"
-#include "settings/RoamingFields.h"
+#include "settings/Settings.h"
 #include "settings/StoredSwitch.h"
 #include "settings/StoredTheme.h"
 #include "web/WebClient.h"
@@ -67,8 +66,8 @@ void App::OnLaunched(const platform::LaunchActivatedEventArgs& args) {
     subscriptions_ += rootFrame->onNavigationFailed([this](const platform::NavigationFailedEventArgs& failed) { OnNavigationFailed(failed); });
   }
 
-  if (MyRoaming::getRoamingField(RoamingFields::LOCK_TYPE, "").empty())
-    MyRoaming::setRoamingField(RoamingFields::LOCK_TYPE, lockTypeName(LockTypeEnum::MANUALL));
+  if (Settings::current().get(Settings::LOCK_TYPE, "").empty())
+    Settings::current().set(Settings::LOCK_TYPE, lockTypeName(LockTypeEnum::MANUALL));
 
   if (!args.PrelaunchActivated) {
     if (!rootFrame->Content()) rootFrame->Navigate(navigator_->loginPage(), args.Arguments);
@@ -105,7 +104,7 @@ void App::App_UnhandledException(platform::UnhandledExceptionEventArgs& args) { 
 // Problems are found in the middle of reading or writing a setting: they are told from the main
 // loop, those found together in one message.
 void App::watchSettingsProblems() {
-  subscriptions_ += MyRoaming::onProblem([] {
+  subscriptions_ += Settings::current().onProblem([] {
     static bool queued = false;
     if (queued) return;
     queued = true;
@@ -117,10 +116,10 @@ void App::watchSettingsProblems() {
 }
 
 void App::tellAboutSettingsProblems() {
-  using Kind = platform::SettingsFile::Problem::Kind;
+  using Kind = Settings::Problem::Kind;
   const platform::ResourceLoader loader;
   std::string text;
-  for (const auto& problem : MyRoaming::takeProblems()) {
+  for (const auto& problem : Settings::current().takeProblems()) {
     const char* key = problem.kind == Kind::Damaged      ? "SettingsDamaged"
                       : problem.kind == Kind::Unreadable ? "SettingsUnreadable"
                                                          : "SettingsUnsaved";

@@ -3,8 +3,7 @@
 #include <charconv>
 #include <exception>
 
-#include "settings/MyRoaming.h"
-#include "settings/RoamingFields.h"
+#include "settings/Settings.h"
 
 namespace Velunar {
 namespace {
@@ -30,9 +29,9 @@ std::optional<WindowState> WindowState::parse(const std::string& width, const st
 
 std::optional<WindowState> WindowState::stored() {
   try {
-    return parse(MyRoaming::getRoamingField(RoamingFields::WINDOW_WIDTH, ""),
-                 MyRoaming::getRoamingField(RoamingFields::WINDOW_HEIGHT, ""),
-                 MyRoaming::getRoamingField(RoamingFields::WINDOW_MAXIMIZED, ""));
+    return parse(Settings::current().get(Settings::WINDOW_WIDTH, ""),
+                 Settings::current().get(Settings::WINDOW_HEIGHT, ""),
+                 Settings::current().get(Settings::WINDOW_MAXIMIZED, ""));
   } catch (const std::exception&) {
     return std::nullopt;
   }
@@ -40,9 +39,9 @@ std::optional<WindowState> WindowState::stored() {
 
 void WindowState::store() const {
   try {
-    MyRoaming::setRoamingField(RoamingFields::WINDOW_WIDTH, std::to_string(width));
-    MyRoaming::setRoamingField(RoamingFields::WINDOW_HEIGHT, std::to_string(height));
-    MyRoaming::setRoamingField(RoamingFields::WINDOW_MAXIMIZED, maximized ? "true" : "false");
+    Settings::current().set(Settings::WINDOW_WIDTH, std::to_string(width));
+    Settings::current().set(Settings::WINDOW_HEIGHT, std::to_string(height));
+    Settings::current().set(Settings::WINDOW_MAXIMIZED, maximized ? "true" : "false");
   } catch (const std::exception&) {
     // The settings cannot be written: the next launch opens at the default size.
   }

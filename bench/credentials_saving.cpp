@@ -16,14 +16,12 @@
 #include "MainLoopStall.h"
 #include "lock/CredentialsSaver.h"
 #include "platform/Dispatch.h"
-#include "settings/MyRoaming.h"
 #include "settings/PasswordRecord.h"
-#include "settings/RoamingFields.h"
+#include "settings/Settings.h"
 
 using Clock = std::chrono::steady_clock;
-using Velunar::MyRoaming;
+using Velunar::Settings;
 using Velunar::PasswordRecord;
-using Velunar::RoamingFields;
 
 namespace {
 
@@ -41,8 +39,8 @@ double deriveOnce() {
 double stallSavingOnTheUiThread() {
   bool stored = false;
   platform::runLater(5, [&] {
-    MyRoaming::setRoamingField(RoamingFields::SAVED_USERNAME, user);
-    MyRoaming::setRoamingField(RoamingFields::SAVED_PASSWORD, PasswordRecord::create(password));
+    Settings::current().set(Settings::SAVED_USERNAME, user);
+    Settings::current().set(Settings::SAVED_PASSWORD, PasswordRecord::create(password));
     stored = true;
   });
   return bench::longestStallUntil([&] { return stored; }, limit);

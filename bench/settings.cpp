@@ -1,11 +1,9 @@
 // How long the settings store and the lock password check take, next to baselines measured
 // in the same run: the bare key derivation, and reading the same file's bytes.
 #include "Figures.h"
-#include "platform/PasswordHash.h"
-#include "platform/SettingsFile.h"
-#include "settings/MyRoaming.h"
+#include "settings/PasswordHash.h"
 #include "settings/PasswordRecord.h"
-#include "settings/RoamingFields.h"
+#include "settings/Settings.h"
 
 #include <algorithm>
 #include <chrono>
@@ -18,8 +16,7 @@
 #include <string>
 #include <vector>
 
-using Velunar::MyRoaming;
-using Velunar::RoamingFields;
+using Velunar::Settings;
 
 namespace {
 
@@ -59,30 +56,30 @@ int main(int, char** argv) {
 
   // A file holding what the application stores.
   const std::string password = "correct horse battery staple";
-  MyRoaming::setRoamingField(RoamingFields::SAVED_USERNAME, "someone");
-  MyRoaming::setSavedPassword(password);
-  MyRoaming::setRoamingField(RoamingFields::SAVED_PERMISSIONS, "1|2|3|4");
-  MyRoaming::setRoamingField(RoamingFields::LOCK_TYPE, "MANUALL");
-  MyRoaming::setRoamingField(RoamingFields::SAVED_THEME, "Dark");
-  MyRoaming::setRoamingField(RoamingFields::MANUAL_LOCK_LAST_STATUS, "UNLOCKED");
-  MyRoaming::setRoamingField(RoamingFields::MEDIA_FULL_SCREEN_TYPE, "True");
-  const std::string path = platform::SettingsFile().path();
+  Settings::current().set(Settings::SAVED_USERNAME, "someone");
+  Settings::current().setSavedPassword(password);
+  Settings::current().set(Settings::SAVED_PERMISSIONS, "1|2|3|4");
+  Settings::current().set(Settings::LOCK_TYPE, "MANUALL");
+  Settings::current().set(Settings::SAVED_THEME, "Dark");
+  Settings::current().set(Settings::MANUAL_LOCK_LAST_STATUS, "UNLOCKED");
+  Settings::current().set(Settings::MEDIA_FULL_SCREEN_TYPE, "True");
+  const std::string path = Settings().path();
   std::printf("# settings file: %s (%ju bytes), %u PBKDF2 iterations\n", path.c_str(),
               static_cast<std::uintmax_t>(std::filesystem::file_size(path)),
               Velunar::PasswordRecord::DEFAULT_ITERATIONS);
   std::printf("%-52s %5s %15s\n", "operation", "runs", "median");
 
-  const std::vector<unsigned char> salt = platform::randomBytes(16);
+  const std::vector<unsigned char> salt = Velunar::randomBytes(16);
   bool accepted = true;
   auto [derive, check] = alternately(
       5,
       [&] {
-        auto key = platform::pbkdf2Sha256(password, salt, Velunar::PasswordRecord::DEFAULT_ITERATIONS, 32);
-        platform::wipe(key);
+        auto key = Velunar::pbkdf2Sha256(password, salt, Velunar::PasswordRecord::DEFAULT_ITERATIONS, 32);
+        Velunar::wipe(key);
       },
-      [&] { accepted = accepted && MyRoaming::isSavedPassword(password); });
+      [&] { accepted = accepted && Settings::current().isSavedPassword(password); });
   row("baseline: bare PBKDF2-HMAC-SHA-256", 5, derive);
-  row("password check (MyRoaming::isSavedPassword)", 5, check, derive);
+  row("password check (Settings::isSavedPassword)", 5, check, derive);
 
   std::string value;
   auto [rawRead, read] = alternately(
@@ -91,14 +88,14 @@ int main(int, char** argv) {
         std::ifstream in(path, std::ios::binary);
         std::string bytes(std::istreambuf_iterator<char>(in), {});
       },
-      [&] { value = MyRoaming::getRoamingField(RoamingFields::LOCK_TYPE, ""); });
+      [&] { value = Settings::current().get(Settings::LOCK_TYPE, ""); });
   std::vector<double> writes;
   for (int i = 0; i < 200; ++i)
     writes.push_back(microseconds(
-        [&] { MyRoaming::setRoamingField(RoamingFields::MANUAL_LOCK_LAST_STATUS, i % 2 ? "LOCKED" : "UNLOCKED"); }));
+        [&] { Settings::current().set(Settings::MANUAL_LOCK_LAST_STATUS, i % 2 ? "LOCKED" : "UNLOCKED"); }));
   row("baseline: reading the file's bytes", 1000, rawRead);
-  row("settings read (MyRoaming::getRoamingField)", 1000, read, rawRead);
-  row("settings write, fsync'd (MyRoaming::setRoamingField)", 200, bench::median(writes), rawRead);
+  row("settings read (Settings::get)", 1000, read, rawRead);
+  row("settings write, fsync'd (Settings::set)", 200, bench::median(writes), rawRead);
 
   std::filesystem::remove_all(folder);
   if (!accepted || value != "MANUALL") {

@@ -1,9 +1,8 @@
 #include "chrome/Tools.h"
 
-#include "platform/AnalyticsInfo.h"
+#include "platform/DeviceChassis.h"
 #include "settings/Configuration.h"
-#include "settings/MyRoaming.h"
-#include "settings/RoamingFields.h"
+#include "settings/Settings.h"
 #include "settings/ThemeNames.h"
 
 namespace Velunar {
@@ -14,7 +13,7 @@ bool Tools::IsMobileDevice() {
     case DeviceFamilyOverride::Desktop: return false;
     case DeviceFamilyOverride::Detect: break;
   }
-  return platform::AnalyticsInfo::DeviceFamily() == platform::AnalyticsInfo::MobileFamily;
+  return platform::isHandset();
 }
 
 std::vector<platform::Element> Tools::GetChildren(platform::Element parent) {
@@ -28,7 +27,7 @@ std::vector<platform::Element> Tools::GetChildren(platform::Element parent) {
 
 void Tools::SelectTheme(platform::ElementTheme theme, platform::Page* page, Navigator* navigator) {
   if (page) page->setRequestedTheme(theme);
-  MyRoaming::setRoamingField(RoamingFields::SAVED_THEME, themeName(theme));
+  Settings::current().set(Settings::SAVED_THEME, themeName(theme));
   if (!page || !navigator) return;
   // A page kept for the lock would come back at the next navigation to the
   // main page, in place of a new one: this one is done with.

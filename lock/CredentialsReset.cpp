@@ -5,8 +5,7 @@
 #include "platform/Dialogs.h"
 #include "platform/ResourceLoader.h"
 #include "platform/Text.h"
-#include "settings/MyRoaming.h"
-#include "settings/RoamingFields.h"
+#include "settings/Settings.h"
 
 namespace Velunar {
 
@@ -18,8 +17,8 @@ void CredentialsReset::ask(Navigator& navigator, std::function<void(bool reset)>
     }
     // A web client left alive could write its session back after the clearing.
     navigator.unloadWebPages([&navigator, done] {
-      MyRoaming::setRoamingField(RoamingFields::SAVED_USERNAME, "");
-      MyRoaming::setSavedPassword("");
+      Settings::current().set(Settings::SAVED_USERNAME, "");
+      Settings::current().setSavedPassword("");
       navigator.clearWebData([done](platform::AsyncResult<void> cleared) {
         const auto finish = [done] {
           if (done) done(true);

@@ -1,9 +1,8 @@
 #include "lock/CredentialsSaver.h"
 
 #include "platform/Worker.h"
-#include "settings/MyRoaming.h"
 #include "settings/PasswordRecord.h"
-#include "settings/RoamingFields.h"
+#include "settings/Settings.h"
 
 namespace Velunar {
 
@@ -17,8 +16,8 @@ bool CredentialsSaver::save(const std::string& user, const std::string& password
           stored_, [this, user, saved = std::move(saved)](platform::AsyncResult<std::string>& record) {
             saving_ = false;
             saved(platform::AsyncResult<void>::of([&] {
-              MyRoaming::setRoamingField(RoamingFields::SAVED_USERNAME, user);
-              MyRoaming::setRoamingField(RoamingFields::SAVED_PASSWORD, record.get());
+              Settings::current().set(Settings::SAVED_USERNAME, user);
+              Settings::current().set(Settings::SAVED_PASSWORD, record.get());
             }));
           }));
   return true;

@@ -3,9 +3,8 @@
 #include "lock/LockStatusType.h"
 #include "lock/LockTypeEnum.h"
 #include "platform/Text.h"
-#include "settings/MyRoaming.h"
 #include "settings/PasswordRecord.h"
-#include "settings/RoamingFields.h"
+#include "settings/Settings.h"
 #include "settings/StoredSwitch.h"
 
 namespace Velunar {
@@ -14,10 +13,10 @@ bool tooShort(const std::string& trimmed) { return platform::characterCount(trim
 }  // namespace
 
 bool LockPolicy::isNoLoginRequired(bool islogged) {
-  const std::string lockType = MyRoaming::getRoamingField(RoamingFields::LOCK_TYPE, "");
-  const std::string manualStatus = MyRoaming::getRoamingField(RoamingFields::MANUAL_LOCK_LAST_STATUS, "");
+  const std::string lockType = Settings::current().get(Settings::LOCK_TYPE, "");
+  const std::string manualStatus = Settings::current().get(Settings::MANUAL_LOCK_LAST_STATUS, "");
   if (manualStatus.empty())
-    MyRoaming::setRoamingField(RoamingFields::MANUAL_LOCK_LAST_STATUS, lockStatusName(LockStatusType::UNLOCKED));
+    Settings::current().set(Settings::MANUAL_LOCK_LAST_STATUS, lockStatusName(LockStatusType::UNLOCKED));
   if (lockType.empty()) return true;
   if (lockType != lockTypeName(LockTypeEnum::MANUALL)) return false;
   if (manualStatus == lockStatusName(LockStatusType::LOCKED)) return false;
@@ -25,8 +24,8 @@ bool LockPolicy::isNoLoginRequired(bool islogged) {
 }
 
 LockPolicy::LockAction LockPolicy::lockAction() {
-  const std::string user = platform::trimWhiteSpace(MyRoaming::getRoamingField(RoamingFields::SAVED_USERNAME, ""));
-  const std::string storedPassword = MyRoaming::getRoamingField(RoamingFields::SAVED_PASSWORD, "");
+  const std::string user = platform::trimWhiteSpace(Settings::current().get(Settings::SAVED_USERNAME, ""));
+  const std::string storedPassword = Settings::current().get(Settings::SAVED_PASSWORD, "");
   const std::string password = platform::trimWhiteSpace(storedPassword);
   if (user.empty() || password.empty()) return LockAction::AskForCredentials;
   if (tooShort(user)) return LockAction::Nothing;
@@ -45,8 +44,8 @@ bool LockPolicy::locksWithTheSession(bool mainPageShown) {
 }
 
 void LockPolicy::markManualLock() {
-  if (MyRoaming::getRoamingField(RoamingFields::LOCK_TYPE, "") == lockTypeName(LockTypeEnum::MANUALL))
-    MyRoaming::setRoamingField(RoamingFields::MANUAL_LOCK_LAST_STATUS, lockStatusName(LockStatusType::LOCKED));
+  if (Settings::current().get(Settings::LOCK_TYPE, "") == lockTypeName(LockTypeEnum::MANUALL))
+    Settings::current().set(Settings::MANUAL_LOCK_LAST_STATUS, lockStatusName(LockStatusType::LOCKED));
 }
 
 }  // namespace Velunar

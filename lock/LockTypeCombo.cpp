@@ -2,8 +2,7 @@
 
 #include "lock/LockTypeEnum.h"
 #include "platform/ResourceLoader.h"
-#include "settings/MyRoaming.h"
-#include "settings/RoamingFields.h"
+#include "settings/Settings.h"
 
 namespace Velunar {
 namespace {
@@ -25,7 +24,7 @@ void LockTypeCombo::LockTypeCombo_Loaded(platform::Element) {
       isLoaded = true;
     }
     // A stored text that names no lock type selects nothing.
-    if (const auto type = parseLockType(MyRoaming::getRoamingField(RoamingFields::LOCK_TYPE, "MANUALL"))) {
+    if (const auto type = parseLockType(Settings::current().get(Settings::LOCK_TYPE, "MANUALL"))) {
       int index = 0;
       for (int i = 0; i < ItemCount(); ++i)
         if (ItemAt(i).Tag == tagOf(*type)) {
@@ -51,9 +50,9 @@ void LockTypeCombo::LockTypeCombo_SelectionChanged(platform::Element) {
     if (tagOf(candidate) == *item->Tag) type = candidate;
   if (!type) return;
   try {
-    MyRoaming::setRoamingField(RoamingFields::LOCK_TYPE, lockTypeName(*type));
+    Settings::current().set(Settings::LOCK_TYPE, lockTypeName(*type));
   } catch (...) {
-    MyRoaming::setRoamingField(RoamingFields::LOCK_TYPE, lockTypeName(LockTypeEnum::MANUALL));
+    Settings::current().set(Settings::LOCK_TYPE, lockTypeName(LockTypeEnum::MANUALL));
   }
 }
 

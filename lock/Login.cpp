@@ -3,9 +3,8 @@
 #include "lock/LockPolicy.h"
 #include "lock/LockStatusType.h"
 #include "platform/Text.h"
-#include "settings/MyRoaming.h"
 #include "settings/PasswordRecord.h"
-#include "settings/RoamingFields.h"
+#include "settings/Settings.h"
 
 namespace Velunar {
 
@@ -29,8 +28,8 @@ bool Login::isNoLoginRequired() { return LockPolicy::isNoLoginRequired(islogged)
 bool Login::isStoredPasswordDamaged() const { return PasswordRecord::isDamaged(savedPassword); }
 
 void Login::getSavedUserAndPassword() {
-  savedUser = MyRoaming::getRoamingField(RoamingFields::SAVED_USERNAME, "");
-  savedPassword = MyRoaming::getRoamingField(RoamingFields::SAVED_PASSWORD, "");
+  savedUser = Settings::current().get(Settings::SAVED_USERNAME, "");
+  savedPassword = Settings::current().get(Settings::SAVED_PASSWORD, "");
 }
 
 void Login::userNameChanged(const std::string& typed) {
@@ -46,8 +45,8 @@ void Login::passwordChanged(const std::string& typed) {
 
 void Login::passwordChecked(const PasswordCheck::Answer& answer) {
   // Plain password text from an older version is replaced by a record, unless it changed meanwhile.
-  if (answer.replacement && MyRoaming::getRoamingField(RoamingFields::SAVED_PASSWORD, "") == savedPassword)
-    MyRoaming::setRoamingField(RoamingFields::SAVED_PASSWORD, *answer.replacement);
+  if (answer.replacement && Settings::current().get(Settings::SAVED_PASSWORD, "") == savedPassword)
+    Settings::current().set(Settings::SAVED_PASSWORD, *answer.replacement);
   isPassMatch = answer.matches;
   tryLogin();
 }
@@ -56,7 +55,7 @@ void Login::tryLogin() {
   if (!isUserMatch || !isPassMatch) return;
   isUserMatch = isPassMatch = false;
   islogged = true;
-  MyRoaming::setRoamingField(RoamingFields::MANUAL_LOCK_LAST_STATUS, lockStatusName(LockStatusType::UNLOCKED));
+  Settings::current().set(Settings::MANUAL_LOCK_LAST_STATUS, lockStatusName(LockStatusType::UNLOCKED));
   navigator_.showMainPage();
 }
 

@@ -1,6 +1,6 @@
 #include "settings/PasswordRecord.h"
 
-#include "platform/PasswordHash.h"
+#include "settings/PasswordHash.h"
 
 #include <charconv>
 #include <climits>
@@ -38,8 +38,8 @@ std::optional<ParsedRecord> parse(const std::string& storedValue) {
   if (fields.size() != 4 || fields[0] != TAG) return std::nullopt;
 
   auto iterations = parseIterations(fields[1]);
-  auto salt = platform::base64Decode(fields[2]);
-  auto key = platform::base64Decode(fields[3]);
+  auto salt = base64Decode(fields[2]);
+  auto key = base64Decode(fields[3]);
   if (!iterations || !salt || salt->size() != SALT_BYTES || !key || key->size() != KEY_BYTES) return std::nullopt;
   return ParsedRecord{*iterations, std::move(*salt), std::move(*key)};
 }
@@ -47,17 +47,17 @@ std::optional<ParsedRecord> parse(const std::string& storedValue) {
 bool isTagged(const std::string& storedValue) { return storedValue.rfind(TAG + SEPARATOR, 0) == 0; }
 
 std::string join(unsigned iterations, const std::vector<unsigned char>& salt, const std::vector<unsigned char>& key) {
-  return TAG + SEPARATOR + std::to_string(iterations) + SEPARATOR + platform::base64Encode(salt) + SEPARATOR +
-         platform::base64Encode(key);
+  return TAG + SEPARATOR + std::to_string(iterations) + SEPARATOR + base64Encode(salt) + SEPARATOR +
+         base64Encode(key);
 }
 
 }  // namespace
 
 std::string PasswordRecord::create(const std::string& password, unsigned iterations) {
-  std::vector<unsigned char> salt = platform::randomBytes(SALT_BYTES);
-  std::vector<unsigned char> key = platform::pbkdf2Sha256(password, salt, iterations, KEY_BYTES);
+  std::vector<unsigned char> salt = randomBytes(SALT_BYTES);
+  std::vector<unsigned char> key = pbkdf2Sha256(password, salt, iterations, KEY_BYTES);
   std::string record = join(iterations, salt, key);
-  platform::wipe(key);
+  wipe(key);
   return record;
 }
 
@@ -77,10 +77,10 @@ std::optional<bool> PasswordRecord::matches(const std::string& storedValue, cons
   // Compared as plain text, a damaged record would let its own text in.
   if (!record) return !isTagged(storedValue) && candidate == storedValue;
   std::optional<std::vector<unsigned char>> derived =
-      platform::pbkdf2Sha256(candidate, record->salt, record->iterations, KEY_BYTES, stop);
+      pbkdf2Sha256(candidate, record->salt, record->iterations, KEY_BYTES, stop);
   if (!derived) return std::nullopt;
-  bool equal = platform::constantTimeEquals(*derived, record->key);
-  platform::wipe(*derived);
+  bool equal = constantTimeEquals(*derived, record->key);
+  wipe(*derived);
   return equal;
 }
 

@@ -1,24 +1,23 @@
 #include "settings/StoredSwitch.h"
 
 #include "platform/Text.h"
-#include "settings/MyRoaming.h"
-#include "settings/RoamingFields.h"
+#include "settings/Settings.h"
 
 namespace Velunar {
 
-StoredSwitch StoredSwitch::mediaFullScreen() { return {RoamingFields::MEDIA_FULL_SCREEN_TYPE, true}; }
-StoredSwitch StoredSwitch::lockWithSession() { return {RoamingFields::LOCK_WITH_SESSION, true}; }
-StoredSwitch StoredSwitch::keepRunningInBackground() { return {RoamingFields::KEEP_RUNNING_IN_BACKGROUND, false}; }
+StoredSwitch StoredSwitch::mediaFullScreen() { return {Settings::MEDIA_FULL_SCREEN_TYPE, true}; }
+StoredSwitch StoredSwitch::lockWithSession() { return {Settings::LOCK_WITH_SESSION, true}; }
+StoredSwitch StoredSwitch::keepRunningInBackground() { return {Settings::KEEP_RUNNING_IN_BACKGROUND, false}; }
 
 bool StoredSwitch::read() const {
   try {
-    return parse(MyRoaming::getRoamingField(key_, "")).value_or(byDefault_);
+    return parse(Settings::current().get(key_, "")).value_or(byDefault_);
   } catch (...) {
     return byDefault_;
   }
 }
 
-void StoredSwitch::write(bool value) const { MyRoaming::setRoamingField(key_, value ? "True" : "False"); }
+void StoredSwitch::write(bool value) const { Settings::current().set(key_, value ? "True" : "False"); }
 
 std::optional<bool> StoredSwitch::parse(const std::string& text) {
   const std::string lower = platform::lowerCase(text);

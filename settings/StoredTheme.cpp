@@ -3,14 +3,13 @@
 #include <string>
 
 #include "platform/Text.h"
-#include "settings/MyRoaming.h"
-#include "settings/RoamingFields.h"
+#include "settings/Settings.h"
 #include "settings/ThemeNames.h"
 
 namespace Velunar {
 namespace {
 std::string stored(platform::ElementTheme whenAbsent) {
-  return MyRoaming::getRoamingField(RoamingFields::SAVED_THEME, themeName(whenAbsent));
+  return Settings::current().get(Settings::SAVED_THEME, themeName(whenAbsent));
 }
 
 bool contains(const std::string& text, const std::string& lowerCaseWord) {
@@ -31,7 +30,7 @@ platform::ElementTheme StoredTheme::forLoginPage() {
 }
 
 platform::ElementTheme StoredTheme::forNewMainPage() {
-  return parseThemeName(MyRoaming::getRoamingField(RoamingFields::SAVED_THEME, ""))
+  return parseThemeName(Settings::current().get(Settings::SAVED_THEME, ""))
       .value_or(platform::ElementTheme::Default);
 }
 

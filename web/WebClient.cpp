@@ -6,8 +6,7 @@
 #include "platform/ResourceLoader.h"
 #include "platform/Uri.h"
 #include "settings/Configuration.h"
-#include "settings/MyRoaming.h"
-#include "settings/RoamingFields.h"
+#include "settings/Settings.h"
 #include "web/PermissionList.h"
 #include "web/ServiceSite.h"
 #include "web/WebSession.h"
@@ -29,7 +28,7 @@ WebClient::WebClient(WebView view, platform::ProgressRing loadingRing, platform:
       errorTextInfo_(errorTextInfo),
       notices_(notices) {
   view_.setIsJavaScriptEnabled(true);
-  view_.setZoomLevel(ZoomLevel::parse(MyRoaming::getRoamingField(RoamingFields::WEB_ZOOM_LEVEL, "")));
+  view_.setZoomLevel(ZoomLevel::parse(Settings::current().get(Settings::WEB_ZOOM_LEVEL, "")));
 }
 
 void WebClient::load(bool onPhone) {
@@ -99,8 +98,8 @@ void WebClient::permissionRequested(PermissionRequest& request) {
   if (!address) throw std::invalid_argument("A permission request without an address");
   if (address->Host() != Configuration::current().serviceHostName()) return;
   request.Allow();
-  const std::string stored = MyRoaming::getRoamingField(RoamingFields::SAVED_PERMISSIONS, "");
-  MyRoaming::setRoamingField(RoamingFields::SAVED_PERMISSIONS, withPermissionId(stored, request.Id()));
+  const std::string stored = Settings::current().get(Settings::SAVED_PERMISSIONS, "");
+  Settings::current().set(Settings::SAVED_PERMISSIONS, withPermissionId(stored, request.Id()));
 }
 
 void WebClient::allowServiceNotifications() {
@@ -117,7 +116,7 @@ void WebClient::resetZoom() { zoomTo(ZoomLevel::normal); }
 
 void WebClient::zoomTo(double level) {
   view_.setZoomLevel(level);
-  MyRoaming::setRoamingField(RoamingFields::WEB_ZOOM_LEVEL, ZoomLevel::format(level));
+  Settings::current().set(Settings::WEB_ZOOM_LEVEL, ZoomLevel::format(level));
 }
 
 }  // namespace Velunar

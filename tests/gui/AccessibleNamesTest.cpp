@@ -16,9 +16,8 @@
 #include "ui/ConnectPage.h"
 #include "platform/ResourceLoader.h"
 #include "platform/Window.h"
-#include "settings/MyRoaming.h"
 #include "settings/PasswordRecord.h"
-#include "settings/RoamingFields.h"
+#include "settings/Settings.h"
 #include "ui/MainPage.h"
 
 namespace {
@@ -115,8 +114,8 @@ TEST_P(AccessibleNamesTest, TheLoginFieldsAreNamedBesideTheirPlaceholders) {
   ASSERT_TRUE(bus.ready());
   MainPageHarness app;
   ASSERT_TRUE(app.start());
-  Velunar::MyRoaming::setRoamingField(Velunar::RoamingFields::SAVED_USERNAME, "Alice");
-  Velunar::MyRoaming::setRoamingField(Velunar::RoamingFields::SAVED_PASSWORD,
+  Velunar::Settings::current().set(Velunar::Settings::SAVED_USERNAME, "Alice");
+  Velunar::Settings::current().set(Velunar::Settings::SAVED_PASSWORD,
                                       Velunar::PasswordRecord::create("s3cret pass", 1000));
   app.page().tryLock();
   ASSERT_TRUE(runMainLoopUntil([] {

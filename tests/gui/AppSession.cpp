@@ -8,7 +8,7 @@
 #include <stdexcept>
 
 #include "platform/MainLoop.h"
-#include "platform/SettingsFile.h"
+#include "settings/Settings.h"
 #include "platform/Toolkit.h"
 #include "platform/Window.h"
 
@@ -107,7 +107,7 @@ void AppSession::pressLockAction(Velunar::MainPage* main) const {
 }
 
 std::string AppSession::stored(const std::string& key) {
-  return platform::SettingsFile().read("Tandemo", key).value_or("<absent>");
+  return Velunar::Settings().find(key).value_or("<absent>");
 }
 
 void AppSession::focus(GtkWidget* widget) {

@@ -15,9 +15,9 @@
 #include "WindowProbe.h"
 #include "platform/MainLoop.h"
 #include "settings/PasswordRecord.h"
-#include "settings/RoamingFields.h"
+#include "settings/Settings.h"
 
-using Velunar::RoamingFields;
+using Velunar::Settings;
 
 namespace {
 
@@ -78,8 +78,8 @@ TEST_F(CredentialsDialog, RefusesShortInputKeepingItThenSavesTrimmedAndLocks) {
     ASSERT_TRUE(OpenDialogs::waitUntilClosed(message));
     EXPECT_TRUE(gtk_widget_get_visible(GTK_WIDGET(dialog)));
     EXPECT_EQ(typed(user), c.user);
-    EXPECT_EQ(AppSession::stored(RoamingFields::SAVED_USERNAME), "<absent>");
-    EXPECT_EQ(AppSession::stored(RoamingFields::SAVED_PASSWORD), "<absent>");
+    EXPECT_EQ(AppSession::stored(Settings::SAVED_USERNAME), "<absent>");
+    EXPECT_EQ(AppSession::stored(Settings::SAVED_PASSWORD), "<absent>");
     EXPECT_TRUE(session->page<Velunar::MainPage>());
   }
 
@@ -87,13 +87,13 @@ TEST_F(CredentialsDialog, RefusesShortInputKeepingItThenSavesTrimmedAndLocks) {
   retype(password, " long enough ");
   ASSERT_TRUE(OpenDialogs::click(dialog, "Save"));
   ASSERT_TRUE(OpenDialogs::waitUntilClosed(dialog));
-  EXPECT_EQ(AppSession::stored(RoamingFields::SAVED_USERNAME), "alice");
-  const std::string record = AppSession::stored(RoamingFields::SAVED_PASSWORD);
+  EXPECT_EQ(AppSession::stored(Settings::SAVED_USERNAME), "alice");
+  const std::string record = AppSession::stored(Settings::SAVED_PASSWORD);
   EXPECT_TRUE(Velunar::PasswordRecord::isRecord(record));
   EXPECT_TRUE(Velunar::PasswordRecord::matches(record, "long enough"));
   EXPECT_FALSE(Velunar::PasswordRecord::matches(record, " long enough "));
   EXPECT_TRUE(session->waitForLoginPage());
-  EXPECT_EQ(AppSession::stored(RoamingFields::MANUAL_LOCK_LAST_STATUS), "LOCKED");
+  EXPECT_EQ(AppSession::stored(Settings::MANUAL_LOCK_LAST_STATUS), "LOCKED");
 }
 
 TEST_F(CredentialsDialog, CancelStoresNothingAndDoesNotLock) {
@@ -101,9 +101,9 @@ TEST_F(CredentialsDialog, CancelStoresNothingAndDoesNotLock) {
   retype(password, "long enough");
   ASSERT_TRUE(OpenDialogs::click(dialog, "Cancel"));
   ASSERT_TRUE(OpenDialogs::waitUntilClosed(dialog));
-  EXPECT_EQ(AppSession::stored(RoamingFields::SAVED_USERNAME), "<absent>");
-  EXPECT_EQ(AppSession::stored(RoamingFields::SAVED_PASSWORD), "<absent>");
-  EXPECT_EQ(AppSession::stored(RoamingFields::MANUAL_LOCK_LAST_STATUS), "UNLOCKED");
+  EXPECT_EQ(AppSession::stored(Settings::SAVED_USERNAME), "<absent>");
+  EXPECT_EQ(AppSession::stored(Settings::SAVED_PASSWORD), "<absent>");
+  EXPECT_EQ(AppSession::stored(Settings::MANUAL_LOCK_LAST_STATUS), "UNLOCKED");
   EXPECT_EQ(session->page<Velunar::MainPage>(), main);
 }
 
@@ -114,8 +114,8 @@ TEST_F(CredentialsDialog, EnterInThePasswordFieldSavesAndLocks) {
   keyboard.type("long enough");
   keyboard.press("Return");
   ASSERT_TRUE(OpenDialogs::waitUntilClosed(dialog));
-  EXPECT_EQ(AppSession::stored(RoamingFields::SAVED_USERNAME), "alice");
-  EXPECT_TRUE(Velunar::PasswordRecord::matches(AppSession::stored(RoamingFields::SAVED_PASSWORD), "long enough"));
+  EXPECT_EQ(AppSession::stored(Settings::SAVED_USERNAME), "alice");
+  EXPECT_TRUE(Velunar::PasswordRecord::matches(AppSession::stored(Settings::SAVED_PASSWORD), "long enough"));
   EXPECT_TRUE(session->waitForLoginPage());
 }
 
@@ -127,8 +127,8 @@ TEST_F(CredentialsDialog, EscapeCancels) {
   keyboard.press("Escape");
   ASSERT_TRUE(OpenDialogs::waitUntilClosed(dialog));
   platform::iterateFor(std::chrono::milliseconds(300));
-  EXPECT_EQ(AppSession::stored(RoamingFields::SAVED_USERNAME), "<absent>");
-  EXPECT_EQ(AppSession::stored(RoamingFields::SAVED_PASSWORD), "<absent>");
+  EXPECT_EQ(AppSession::stored(Settings::SAVED_USERNAME), "<absent>");
+  EXPECT_EQ(AppSession::stored(Settings::SAVED_PASSWORD), "<absent>");
   EXPECT_EQ(session->page<Velunar::MainPage>(), main);
 }
 
@@ -169,8 +169,8 @@ TEST_F(CredentialsDialog, AfterAMessageTypingGoesOnInTheSameField) {
   }
   keyboard.press("Return");
   ASSERT_TRUE(OpenDialogs::waitUntilClosed(dialog));
-  EXPECT_EQ(AppSession::stored(RoamingFields::SAVED_USERNAME), "abcd");
-  EXPECT_TRUE(Velunar::PasswordRecord::matches(AppSession::stored(RoamingFields::SAVED_PASSWORD), "abcd"));
+  EXPECT_EQ(AppSession::stored(Settings::SAVED_USERNAME), "abcd");
+  EXPECT_TRUE(Velunar::PasswordRecord::matches(AppSession::stored(Settings::SAVED_PASSWORD), "abcd"));
 }
 
 TEST_F(CredentialsDialog, SaveGoesLastAsTheSuggestedAnswer) {
@@ -209,7 +209,7 @@ TEST_F(CredentialsDialog, KeepsDrawingWhileTheKeyIsDerivedAndTakesOneSubmit) {
   Mouse::click(frames.save);
   ASSERT_TRUE(OpenDialogs::waitUntilClosed(dialog));
   const auto saving = std::chrono::steady_clock::now() - submitted;
-  const std::string record = AppSession::stored(RoamingFields::SAVED_PASSWORD);
+  const std::string record = AppSession::stored(Settings::SAVED_PASSWORD);
   EXPECT_GE(frames.count, 2) << "the window did not draw while the key was derived";
   gtk_widget_remove_tick_callback(GTK_WIDGET(session->window()), ticking);
 
@@ -218,7 +218,7 @@ TEST_F(CredentialsDialog, KeepsDrawingWhileTheKeyIsDerivedAndTakesOneSubmit) {
   // A second derivation, had one started, would have ended by now.
   platform::iterateFor(std::chrono::duration_cast<std::chrono::milliseconds>(saving * 2));
   EXPECT_TRUE(Velunar::PasswordRecord::matches(record, "long enough"));
-  EXPECT_EQ(AppSession::stored(RoamingFields::SAVED_PASSWORD), record) << "a second submit stored again";
+  EXPECT_EQ(AppSession::stored(Settings::SAVED_PASSWORD), record) << "a second submit stored again";
   EXPECT_EQ(session->page<Velunar::ConnectPage>(), login) << "a second submit locked again";
 }
 
@@ -242,7 +242,7 @@ TEST(CredentialsDialogOnAPhone, IsNoWiderThanTheWindowAndSaves) {
   keyboard.type("long enough");
   Mouse::click(OpenDialogs::button(dialog, "Save"));
   ASSERT_TRUE(OpenDialogs::waitUntilClosed(dialog));
-  EXPECT_EQ(AppSession::stored(RoamingFields::SAVED_USERNAME), "alice");
+  EXPECT_EQ(AppSession::stored(Settings::SAVED_USERNAME), "alice");
   EXPECT_TRUE(session.waitForLoginPage());
 }
 

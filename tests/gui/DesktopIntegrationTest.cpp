@@ -22,8 +22,7 @@
 #include "WindowProbe.h"
 #include "platform/MainLoop.h"
 #include "platform/Window.h"
-#include "settings/MyRoaming.h"
-#include "settings/RoamingFields.h"
+#include "settings/Settings.h"
 #include "web/Notifications.h"
 
 namespace {
@@ -278,7 +277,7 @@ TEST(DesktopWebProcess, ItsDeathIsToldAndReloadsOnceThenWaitsForTheUser) {
 TEST(DesktopZoom, IsReadWhenThePageIsBuiltAndKeptByTheShortcuts) {
   DemoService demo;
   AppSession session(demo.hostAndPort(), {.beforeLaunch = [] {
-                       Velunar::MyRoaming::setRoamingField(Velunar::RoamingFields::WEB_ZOOM_LEVEL, "1.7");
+                       Velunar::Settings::current().set(Velunar::Settings::WEB_ZOOM_LEVEL, "1.7");
                      }});
   Velunar::MainPage* page = session.waitForLoadedMainPage();
   ASSERT_TRUE(page);
@@ -288,7 +287,7 @@ TEST(DesktopZoom, IsReadWhenThePageIsBuiltAndKeptByTheShortcuts) {
   keyboard.press("ctrl+minus");
   keyboard.press("ctrl+minus");
   ASSERT_TRUE(session.waitUntil([&] { return page->TandemoWebView.ZoomLevel() < 1.55; }));
-  EXPECT_EQ(Velunar::MyRoaming::getRoamingField(Velunar::RoamingFields::WEB_ZOOM_LEVEL, ""), "1.5");
+  EXPECT_EQ(Velunar::Settings::current().get(Velunar::Settings::WEB_ZOOM_LEVEL, ""), "1.5");
 
   // A page built afresh, as after a restart, starts at the kept level.
   session.frame().Navigate(session.app().navigator().mainPage());
@@ -297,11 +296,11 @@ TEST(DesktopZoom, IsReadWhenThePageIsBuiltAndKeptByTheShortcuts) {
   EXPECT_DOUBLE_EQ(rebuilt->TandemoWebView.ZoomLevel(), 1.5);
 
   // Odd stored text starts at the normal size and is left alone until a zoom shortcut.
-  Velunar::MyRoaming::setRoamingField(Velunar::RoamingFields::WEB_ZOOM_LEVEL, "huge");
+  Velunar::Settings::current().set(Velunar::Settings::WEB_ZOOM_LEVEL, "huge");
   session.frame().Navigate(LoginStandIn::Type());
   session.frame().Navigate(session.app().navigator().mainPage());
   rebuilt = session.waitForLoadedMainPage();
   ASSERT_TRUE(rebuilt);
   EXPECT_DOUBLE_EQ(rebuilt->TandemoWebView.ZoomLevel(), 1.0);
-  EXPECT_EQ(Velunar::MyRoaming::getRoamingField(Velunar::RoamingFields::WEB_ZOOM_LEVEL, ""), "huge");
+  EXPECT_EQ(Velunar::Settings::current().get(Velunar::Settings::WEB_ZOOM_LEVEL, ""), "huge");
 }

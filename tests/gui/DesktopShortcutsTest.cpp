@@ -18,9 +18,8 @@
 #include "platform/KeyboardShortcuts.h"
 #include "platform/MainLoop.h"
 #include "platform/Window.h"
-#include "settings/MyRoaming.h"
 #include "settings/PasswordRecord.h"
-#include "settings/RoamingFields.h"
+#include "settings/Settings.h"
 
 namespace {
 
@@ -39,8 +38,8 @@ TEST(DesktopShortcuts, ActOnTheMainPageAndDoNothingWhileTheLoginPageIsShown) {
   Velunar::MainPage* page = session.waitForLoadedMainPage();
   ASSERT_TRUE(page);
   const Keyboard keyboard(platform::Window::Current().native());
-  Velunar::MyRoaming::setRoamingField(Velunar::RoamingFields::SAVED_USERNAME, "Alice");
-  Velunar::MyRoaming::setRoamingField(Velunar::RoamingFields::SAVED_PASSWORD,
+  Velunar::Settings::current().set(Velunar::Settings::SAVED_USERNAME, "Alice");
+  Velunar::Settings::current().set(Velunar::Settings::SAVED_PASSWORD,
                                       Velunar::PasswordRecord::create("s3cret pass", 1000));
   int screenshotsOffered = 0;
   platform::FileSavePicker::setAnswererForTesting([&](const platform::FileSavePicker::Request&) {

@@ -20,9 +20,8 @@
 #include "platform/Launcher.h"
 #include "platform/Window.h"
 #include "settings/Configuration.h"
-#include "settings/MyRoaming.h"
 #include "settings/PasswordRecord.h"
-#include "settings/RoamingFields.h"
+#include "settings/Settings.h"
 #include "ui/ConnectPage.h"
 #include "ui/MainPage.h"
 #include "web_test_servers.h"
@@ -233,8 +232,8 @@ TEST(HandOverMessage, ShowsOneAtATimeAndLockStillWorks) {
   DemoService demo;
   AppSession session(demo.hostAndPort(), LaunchOptions{.ownHome = false});
   ASSERT_TRUE(session.waitForLoadedMainPage());
-  Velunar::MyRoaming::setRoamingField(Velunar::RoamingFields::SAVED_USERNAME, "Alice");
-  Velunar::MyRoaming::setRoamingField(Velunar::RoamingFields::SAVED_PASSWORD,
+  Velunar::Settings::current().set(Velunar::Settings::SAVED_USERNAME, "Alice");
+  Velunar::Settings::current().set(Velunar::Settings::SAVED_PASSWORD,
                                       Velunar::PasswordRecord::create("s3cret pass", 1000));
 
   platform::handOver("http://127.0.0.2:9/first");

@@ -16,11 +16,9 @@
 #include "PreparedProcess.h"
 #include "WindowManager.h"
 #include "platform/MainLoop.h"
-#include "settings/MyRoaming.h"
-#include "settings/RoamingFields.h"
+#include "settings/Settings.h"
 
-using Velunar::MyRoaming;
-using Velunar::RoamingFields;
+using Velunar::Settings;
 
 namespace {
 
@@ -95,7 +93,7 @@ TEST(KeepRunning, ClosingHidesTheWindowNotificationsKeepArrivingAndASecondLaunch
   if (!inPreparedProcess(withSessionBus())) return;
   WindowManager windowManager;
   DemoService demo;
-  MyRoaming::setRoamingField(RoamingFields::KEEP_RUNNING_IN_BACKGROUND, "True");
+  Settings::current().set(Settings::KEEP_RUNNING_IN_BACKGROUND, "True");
   AppProcess app(demo.hostAndPort());
   ASSERT_TRUE(app.started());
   const std::string window = app.window();

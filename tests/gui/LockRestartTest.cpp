@@ -9,23 +9,21 @@
 #include "PreparedProcess.h"
 #include "TestHome.h"
 #include "platform/MainLoop.h"
-#include "settings/MyRoaming.h"
 #include "settings/PasswordRecord.h"
-#include "settings/RoamingFields.h"
+#include "settings/Settings.h"
 
-using Velunar::MyRoaming;
-using Velunar::RoamingFields;
+using Velunar::Settings;
 
 namespace {
 
 constexpr const char* SERVICE_VARIABLE = "VELUNAR_TEST_SERVICE";
 
 void storeCredentials() {
-  MyRoaming::setRoamingField(RoamingFields::SAVED_USERNAME, "Alice");
-  MyRoaming::setRoamingField(RoamingFields::SAVED_PASSWORD, Velunar::PasswordRecord::create("s3cret pass", 1000));
+  Settings::current().set(Settings::SAVED_USERNAME, "Alice");
+  Settings::current().set(Settings::SAVED_PASSWORD, Velunar::PasswordRecord::create("s3cret pass", 1000));
 }
 
-std::string status() { return AppSession::stored(RoamingFields::MANUAL_LOCK_LAST_STATUS); }
+std::string status() { return AppSession::stored(Settings::MANUAL_LOCK_LAST_STATUS); }
 
 // Launches against the service the first phase started.
 std::unique_ptr<AppSession> launch() {
@@ -81,7 +79,7 @@ TEST(LockRestart, StartupLockAsksAtEveryLaunchAndLeavesTheManualStatus) {
   const auto phase = currentPhase();
   if (!phase) {
     return runPhases({"first", "second"}, [] {
-      MyRoaming::setRoamingField(RoamingFields::LOCK_TYPE, "STARTUP");
+      Settings::current().set(Settings::LOCK_TYPE, "STARTUP");
       storeCredentials();
     });
   }

@@ -11,12 +11,9 @@
 #include "TestHome.h"
 #include "platform/MainLoop.h"
 #include "platform/Toolkit.h"
-#include "platform/SettingsFile.h"
-#include "settings/MyRoaming.h"
-#include "settings/RoamingFields.h"
+#include "settings/Settings.h"
 
-using Velunar::MyRoaming;
-using Velunar::RoamingFields;
+using Velunar::Settings;
 
 namespace {
 
@@ -33,7 +30,7 @@ class LockTypeComboTest : public testing::Test {
 
   // What the frame does each time the page holding the selector enters the window.
   void load() { platform::raiseLoaded(combo.widget()); }
-  std::optional<std::string> storedType() const { return platform::SettingsFile().read("Tandemo", "LockType"); }
+  std::optional<std::string> storedType() const { return Settings().find("LockType"); }
 
   TestHome home;
   GtkWindow* window = nullptr;
@@ -63,8 +60,8 @@ TEST_F(LockTypeComboTest, ShowsTheStoredTypeWithoutWritingIt) {
   } cases[] = {{std::nullopt, 0}, {"MANUALL", 0}, {"STARTUP", 1}, {"TIMER", 2}, {"manuall", -1}, {"", -1}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.stored.value_or("<absent>"));
-    std::filesystem::remove(platform::SettingsFile().path());
-    if (c.stored) MyRoaming::setRoamingField(RoamingFields::LOCK_TYPE, *c.stored);
+    std::filesystem::remove(Settings().path());
+    if (c.stored) Settings::current().set(Settings::LOCK_TYPE, *c.stored);
     combo.setSelectedIndex(-1);
     load();
     EXPECT_EQ(combo.SelectedIndex(), c.selected);

@@ -15,13 +15,10 @@
 #include "Screenshot.h"
 #include "TestHome.h"
 #include "platform/MainLoop.h"
-#include "platform/SettingsFile.h"
-#include "settings/MyRoaming.h"
 #include "settings/PasswordRecord.h"
-#include "settings/RoamingFields.h"
+#include "settings/Settings.h"
 
-using Velunar::MyRoaming;
-using Velunar::RoamingFields;
+using Velunar::Settings;
 
 namespace {
 
@@ -48,15 +45,15 @@ class LockedMainPage : public testing::Test {
     session = std::make_unique<AppSession>(demo.hostAndPort(), LaunchOptions::inTestHome());
     main = session->waitForWebClient();
     ASSERT_TRUE(main);
-    MyRoaming::setRoamingField(RoamingFields::SAVED_USERNAME, "Alice");
-    MyRoaming::setRoamingField(RoamingFields::SAVED_PASSWORD, Velunar::PasswordRecord::create("s3cret pass", 1000));
+    Settings::current().set(Settings::SAVED_USERNAME, "Alice");
+    Settings::current().set(Settings::SAVED_PASSWORD, Velunar::PasswordRecord::create("s3cret pass", 1000));
   }
 
   std::string messageTyped() {
     return AppSession::evaluate(main->TandemoWebView, "document.getElementById('messageInput').value");
   }
   std::string settingsFile() {
-    std::ifstream file(platform::SettingsFile().path(), std::ios::binary);
+    std::ifstream file(Settings().path(), std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(file), {});
   }
 

@@ -11,20 +11,18 @@
 #include "TestHome.h"
 #include "lock/LockTypeCombo.h"
 #include "platform/MainLoop.h"
-#include "settings/MyRoaming.h"
 #include "settings/PasswordRecord.h"
-#include "settings/RoamingFields.h"
+#include "settings/Settings.h"
 
-using Velunar::MyRoaming;
+using Velunar::Settings;
 using Velunar::PasswordRecord;
-using Velunar::RoamingFields;
 
 namespace {
 constexpr unsigned TEST_ITERATIONS = 1000;
 
 void storeCredentials(const std::string& user, const std::string& password) {
-  MyRoaming::setRoamingField(RoamingFields::SAVED_USERNAME, user);
-  MyRoaming::setRoamingField(RoamingFields::SAVED_PASSWORD, PasswordRecord::create(password, TEST_ITERATIONS));
+  Settings::current().set(Settings::SAVED_USERNAME, user);
+  Settings::current().set(Settings::SAVED_PASSWORD, PasswordRecord::create(password, TEST_ITERATIONS));
 }
 
 // Long enough for every check of a typed password to have answered.
@@ -40,12 +38,12 @@ class LoginPage : public testing::Test {
 TEST_F(LoginPage, FirstLaunchPassesThroughAndRecordsUnlocked) {
   AppSession session(demo.hostAndPort(), LaunchOptions::inTestHome());
   ASSERT_TRUE(session.waitForWebClient());
-  EXPECT_EQ(AppSession::stored(RoamingFields::LOCK_TYPE), "MANUALL");
-  EXPECT_EQ(AppSession::stored(RoamingFields::MANUAL_LOCK_LAST_STATUS), "UNLOCKED");
+  EXPECT_EQ(AppSession::stored(Settings::LOCK_TYPE), "MANUALL");
+  EXPECT_EQ(AppSession::stored(Settings::MANUAL_LOCK_LAST_STATUS), "UNLOCKED");
 }
 
 TEST_F(LoginPage, StartupLockWithoutCredentialsPassesThrough) {
-  MyRoaming::setRoamingField(RoamingFields::LOCK_TYPE, "STARTUP");
+  Settings::current().set(Settings::LOCK_TYPE, "STARTUP");
   AppSession session(demo.hostAndPort(), LaunchOptions::inTestHome());
   EXPECT_TRUE(session.waitForWebClient());
 }
@@ -65,7 +63,7 @@ TEST_F(LoginPage, TypingBothCredentialsUnlocksInEitherOrder) {
     SCOPED_TRACE(c.user);
     session.pressLockAction(main);
     ASSERT_TRUE(session.waitForLoginPage());
-    EXPECT_EQ(AppSession::stored(RoamingFields::MANUAL_LOCK_LAST_STATUS), "LOCKED");
+    EXPECT_EQ(AppSession::stored(Settings::MANUAL_LOCK_LAST_STATUS), "LOCKED");
     if (c.passwordFirst) {
       session.typePassword("s3cret pass");
       settle();
@@ -77,7 +75,7 @@ TEST_F(LoginPage, TypingBothCredentialsUnlocksInEitherOrder) {
       session.typePassword("s3cret pass");
     }
     EXPECT_EQ(session.waitForWebClient(), main);
-    EXPECT_EQ(AppSession::stored(RoamingFields::MANUAL_LOCK_LAST_STATUS), "UNLOCKED");
+    EXPECT_EQ(AppSession::stored(Settings::MANUAL_LOCK_LAST_STATUS), "UNLOCKED");
   }
   // The selector in the settings pane was loaded each time the page came back.
   EXPECT_EQ(main->LockTypeCombo->ItemCount(), 3);
@@ -141,9 +139,9 @@ TEST_F(LoginPage, LockAfterAThemeChangeStillAsks) {
 // Plain password text from an older version unlocks only when typed exactly,
 // and is then replaced by a protected record of it.
 TEST_F(LoginPage, PlainTextPasswordIsMatchedExactlyAndReplaced) {
-  MyRoaming::setRoamingField(RoamingFields::SAVED_USERNAME, "Alice");
-  MyRoaming::setRoamingField(RoamingFields::SAVED_PASSWORD, "Plain-Pass");
-  MyRoaming::setRoamingField(RoamingFields::MANUAL_LOCK_LAST_STATUS, "LOCKED");
+  Settings::current().set(Settings::SAVED_USERNAME, "Alice");
+  Settings::current().set(Settings::SAVED_PASSWORD, "Plain-Pass");
+  Settings::current().set(Settings::MANUAL_LOCK_LAST_STATUS, "LOCKED");
   AppSession session(demo.hostAndPort(), LaunchOptions::inTestHome());
   Velunar::ConnectPage* login = session.waitForLoginPage();
   ASSERT_TRUE(login);
@@ -152,12 +150,12 @@ TEST_F(LoginPage, PlainTextPasswordIsMatchedExactlyAndReplaced) {
   session.typePassword("plain-pass");
   settle();
   EXPECT_EQ(session.page<Velunar::ConnectPage>(), login);
-  EXPECT_TRUE(AppSession::stored(RoamingFields::SAVED_PASSWORD) == "Plain-Pass") << "a refused case changed it";
+  EXPECT_TRUE(AppSession::stored(Settings::SAVED_PASSWORD) == "Plain-Pass") << "a refused case changed it";
 
   session.keyboard().press("ctrl+a");
   session.keyboard().type("Plain-Pass");
   ASSERT_TRUE(session.waitForWebClient());
-  const std::string stored = AppSession::stored(RoamingFields::SAVED_PASSWORD);
+  const std::string stored = AppSession::stored(Settings::SAVED_PASSWORD);
   EXPECT_TRUE(PasswordRecord::isRecord(stored));
   EXPECT_TRUE(PasswordRecord::matches(stored, "Plain-Pass"));
 }
@@ -166,9 +164,9 @@ TEST_F(LoginPage, PlainTextPasswordIsMatchedExactlyAndReplaced) {
 // its own text, typed or pasted, never unlocks; the page says so and the reset stays offered.
 TEST_F(LoginPage, DamagedRecordNeverUnlocksAndTheUserIsTold) {
   const std::string damaged = "pbkdf2-sha256$0$AAECAwQFBgcICQoLDA0ODw==$ppsXnjrdPB4KryJ6DrOqKqhkWrhv7PbKAMF1Eml8cZ4=";
-  MyRoaming::setRoamingField(RoamingFields::SAVED_USERNAME, "Alice");
-  MyRoaming::setRoamingField(RoamingFields::SAVED_PASSWORD, damaged);
-  MyRoaming::setRoamingField(RoamingFields::MANUAL_LOCK_LAST_STATUS, "LOCKED");
+  Settings::current().set(Settings::SAVED_USERNAME, "Alice");
+  Settings::current().set(Settings::SAVED_PASSWORD, damaged);
+  Settings::current().set(Settings::MANUAL_LOCK_LAST_STATUS, "LOCKED");
   AppSession session(demo.hostAndPort(), LaunchOptions::inTestHome());
   Velunar::ConnectPage* login = session.waitForLoginPage();
   ASSERT_TRUE(login);
@@ -194,14 +192,14 @@ TEST_F(LoginPage, DamagedRecordNeverUnlocksAndTheUserIsTold) {
   settle();
   ASSERT_EQ(session.page<Velunar::ConnectPage>(), login) << "its own text, pasted, unlocked";
   EXPECT_EQ(login->PasswordField.password(), damaged);
-  EXPECT_EQ(AppSession::stored(RoamingFields::SAVED_PASSWORD), damaged);
+  EXPECT_EQ(AppSession::stored(Settings::SAVED_PASSWORD), damaged);
 }
 
 TEST_F(LoginPage, ShowsRightToLeftInAHebrewSession) {
   setenv("LANGUAGE", "he", 1);
-  MyRoaming::setRoamingField(RoamingFields::SAVED_USERNAME, "Alice");
-  MyRoaming::setRoamingField(RoamingFields::SAVED_PASSWORD, PasswordRecord::create("s3cret pass", TEST_ITERATIONS));
-  MyRoaming::setRoamingField(RoamingFields::MANUAL_LOCK_LAST_STATUS, "LOCKED");
+  Settings::current().set(Settings::SAVED_USERNAME, "Alice");
+  Settings::current().set(Settings::SAVED_PASSWORD, PasswordRecord::create("s3cret pass", TEST_ITERATIONS));
+  Settings::current().set(Settings::MANUAL_LOCK_LAST_STATUS, "LOCKED");
   AppSession session(demo.hostAndPort(), LaunchOptions::inTestHome());
   Velunar::ConnectPage* login = session.waitForLoginPage();
   ASSERT_TRUE(login);

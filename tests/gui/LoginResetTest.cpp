@@ -16,12 +16,10 @@
 #include "UnremovableFolder.h"
 #include "WindowProbe.h"
 #include "platform/MainLoop.h"
-#include "settings/MyRoaming.h"
 #include "settings/PasswordRecord.h"
-#include "settings/RoamingFields.h"
+#include "settings/Settings.h"
 
-using Velunar::MyRoaming;
-using Velunar::RoamingFields;
+using Velunar::Settings;
 
 namespace {
 
@@ -32,8 +30,8 @@ class LoginReset : public testing::Test {
     main = session->waitForWebClient();
     ASSERT_TRUE(main);
     ASSERT_EQ(markersAtLoad(), R"({"cookie":"fooName=ngvZghal","local":null,"unload":null,"idb":null})");
-    MyRoaming::setRoamingField(RoamingFields::SAVED_USERNAME, "Alice");
-    MyRoaming::setRoamingField(RoamingFields::SAVED_PASSWORD, Velunar::PasswordRecord::create("s3cret pass", 1000));
+    Settings::current().set(Settings::SAVED_USERNAME, "Alice");
+    Settings::current().set(Settings::SAVED_PASSWORD, Velunar::PasswordRecord::create("s3cret pass", 1000));
   }
 
   // What the web client found in the site's storage when it loaded.
@@ -62,9 +60,9 @@ class LoginReset : public testing::Test {
   void expectEverythingCleared() {
     EXPECT_EQ(markersAtLoad(), R"({"cookie":"fooName=ngvZghal","local":null,"unload":null,"idb":null})");
     EXPECT_EQ(lastPageCookie().find("demoMarker"), std::string::npos) << lastPageCookie();
-    EXPECT_EQ(AppSession::stored(RoamingFields::SAVED_USERNAME), "");
-    EXPECT_EQ(AppSession::stored(RoamingFields::SAVED_PASSWORD), "");
-    EXPECT_EQ(AppSession::stored(RoamingFields::MANUAL_LOCK_LAST_STATUS), "UNLOCKED");
+    EXPECT_EQ(AppSession::stored(Settings::SAVED_USERNAME), "");
+    EXPECT_EQ(AppSession::stored(Settings::SAVED_PASSWORD), "");
+    EXPECT_EQ(AppSession::stored(Settings::MANUAL_LOCK_LAST_STATUS), "UNLOCKED");
   }
 
   TestHome home;
@@ -81,7 +79,7 @@ TEST_F(LoginReset, FromTheLoginPageLeavesNothingOfTheSessionAndUnlocks) {
   askToReset(login->ForgotPassword, "Cancel");
   platform::iterateFor(std::chrono::milliseconds(300));
   EXPECT_EQ(session->page<Velunar::ConnectPage>(), login);
-  EXPECT_EQ(AppSession::stored(RoamingFields::SAVED_USERNAME), "Alice");
+  EXPECT_EQ(AppSession::stored(Settings::SAVED_USERNAME), "Alice");
 
   askToReset(login->ForgotPassword, "Reset");
   ASSERT_EQ(session->waitForWebClient(), main);
@@ -100,7 +98,7 @@ TEST_F(LoginReset, QuestionPutsResetLastAsDestructiveAndKeysKeepEverything) {
     Keyboard(question).press(key);
     ASSERT_TRUE(OpenDialogs::waitUntilClosed(question));
     platform::iterateFor(std::chrono::milliseconds(300));
-    EXPECT_EQ(AppSession::stored(RoamingFields::SAVED_USERNAME), "Alice");
+    EXPECT_EQ(AppSession::stored(Settings::SAVED_USERNAME), "Alice");
     EXPECT_EQ(session->page<Velunar::MainPage>(), main);
   }
 }
@@ -137,8 +135,8 @@ TEST(LoginResetFailure, SaysTheWebDataCouldNotBeClearedAndStillClearsTheCredenti
   AppSession session(demo.hostAndPort(), LaunchOptions::inTestHome());
   Velunar::MainPage* main = session.waitForWebClient();
   ASSERT_TRUE(main);
-  MyRoaming::setRoamingField(RoamingFields::SAVED_USERNAME, "Alice");
-  MyRoaming::setRoamingField(RoamingFields::SAVED_PASSWORD, Velunar::PasswordRecord::create("s3cret pass", 1000));
+  Settings::current().set(Settings::SAVED_USERNAME, "Alice");
+  Settings::current().set(Settings::SAVED_PASSWORD, Velunar::PasswordRecord::create("s3cret pass", 1000));
   const std::string webData = preparedHome() + "/.local/share/velunar/web";
   const std::string localStorage = siteLocalStorageFolder(webData);
   ASSERT_FALSE(localStorage.empty()) << "the web client stored nothing under " << webData;
@@ -159,8 +157,8 @@ TEST(LoginResetFailure, SaysTheWebDataCouldNotBeClearedAndStillClearsTheCredenti
   const std::string said = OpenDialogs::text(message);
   EXPECT_NE(said.find("could not clear the data that the web client keeps"), std::string::npos) << said;
   EXPECT_NE(said.find(webData), std::string::npos) << said;
-  EXPECT_EQ(AppSession::stored(RoamingFields::SAVED_USERNAME), "");
-  EXPECT_EQ(AppSession::stored(RoamingFields::SAVED_PASSWORD), "");
+  EXPECT_EQ(AppSession::stored(Settings::SAVED_USERNAME), "");
+  EXPECT_EQ(AppSession::stored(Settings::SAVED_PASSWORD), "");
 
   Keyboard(message).press("Escape");
   ASSERT_TRUE(OpenDialogs::waitUntilClosed(message));

@@ -3,14 +3,12 @@
 
 #include "AppSession.h"
 #include "DemoService.h"
-#include "settings/MyRoaming.h"
-#include "settings/RoamingFields.h"
+#include "settings/Settings.h"
 
-using Velunar::MyRoaming;
-using Velunar::RoamingFields;
+using Velunar::Settings;
 
 namespace {
-std::string storedIds() { return MyRoaming::getRoamingField(RoamingFields::SAVED_PERMISSIONS, "<absent>"); }
+std::string storedIds() { return Settings::current().get(Settings::SAVED_PERMISSIONS, "<absent>"); }
 
 // Asks the page as the web view would; answers whether the request was allowed.
 bool ask(Velunar::MainPage& page, const std::string& address, std::uint32_t id) {

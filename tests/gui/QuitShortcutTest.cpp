@@ -8,11 +8,10 @@
 #include "DemoService.h"
 #include "TestHome.h"
 #include "platform/MainLoop.h"
-#include "platform/SettingsFile.h"
 #include "settings/PasswordRecord.h"
-#include "settings/RoamingFields.h"
+#include "settings/Settings.h"
 
-using Velunar::RoamingFields;
+using Velunar::Settings;
 
 TEST(QuitShortcut, EndsTheApplicationFromTheMainPage) {
   TestHome home;
@@ -27,10 +26,10 @@ TEST(QuitShortcut, EndsTheApplicationFromTheMainPage) {
 
 TEST(QuitShortcut, DoesNothingOnTheLoginPage) {
   TestHome home;
-  platform::SettingsFile settings(home.settingsFile());
-  settings.write("Tandemo", RoamingFields::LOCK_TYPE, "STARTUP");
-  settings.write("Tandemo", RoamingFields::SAVED_USERNAME, "Alice");
-  settings.write("Tandemo", RoamingFields::SAVED_PASSWORD, Velunar::PasswordRecord::create("s3cret pass", 1000));
+  Settings settings(home.settingsFile());
+  settings.set(Settings::LOCK_TYPE, "STARTUP");
+  settings.set(Settings::SAVED_USERNAME, "Alice");
+  settings.set(Settings::SAVED_PASSWORD, Velunar::PasswordRecord::create("s3cret pass", 1000));
   DemoService demo;
   AppProcess app(demo.hostAndPort());
   ASSERT_TRUE(app.started());

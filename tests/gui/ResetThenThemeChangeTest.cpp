@@ -9,12 +9,10 @@
 #include "Mouse.h"
 #include "OpenDialogs.h"
 #include "PreparedProcess.h"
-#include "settings/MyRoaming.h"
 #include "settings/PasswordRecord.h"
-#include "settings/RoamingFields.h"
+#include "settings/Settings.h"
 
-using Velunar::MyRoaming;
-using Velunar::RoamingFields;
+using Velunar::Settings;
 
 namespace {
 
@@ -28,8 +26,8 @@ TEST(ResetThenThemeChange, TheNewMainPageLoadsTheClientWithoutCredentialsAndTheP
   AppSession session(demo.hostAndPort(), LaunchOptions::inTestHome());
   Velunar::MainPage* before = session.waitForWebClient();
   ASSERT_TRUE(before);
-  MyRoaming::setRoamingField(RoamingFields::SAVED_USERNAME, "Alice");
-  MyRoaming::setRoamingField(RoamingFields::SAVED_PASSWORD, Velunar::PasswordRecord::create("s3cret pass", 1000));
+  Settings::current().set(Settings::SAVED_USERNAME, "Alice");
+  Settings::current().set(Settings::SAVED_PASSWORD, Velunar::PasswordRecord::create("s3cret pass", 1000));
   ASSERT_EQ(AppSession::evaluate(before->TandemoWebView,
                                  "addEventListener('pagehide', () => { const end = Date.now() + " +
                                      std::to_string(BUSY_UNLOAD_MILLISECONDS) +
@@ -46,7 +44,7 @@ TEST(ResetThenThemeChange, TheNewMainPageLoadsTheClientWithoutCredentialsAndTheP
   Mouse::click(OpenDialogs::button(question, "Reset"));
   ASSERT_TRUE(OpenDialogs::waitUntilClosed(question));
   // The web client is still in its pagehide handler: the reset has not got past the unload.
-  ASSERT_EQ(AppSession::stored(RoamingFields::SAVED_USERNAME), "Alice") << "the unload was over too soon";
+  ASSERT_EQ(AppSession::stored(Settings::SAVED_USERNAME), "Alice") << "the unload was over too soon";
   Mouse::click(other.widget());
 
   Velunar::MainPage* after = nullptr;
@@ -55,10 +53,10 @@ TEST(ResetThenThemeChange, TheNewMainPageLoadsTheClientWithoutCredentialsAndTheP
     return after && after != before;
   })) << "the theme change showed no new main page";
   ASSERT_EQ(session.waitForWebClient(), after) << "the new main page did not load the web client";
-  EXPECT_TRUE(AppSession::waitUntil([] { return AppSession::stored(RoamingFields::SAVED_USERNAME).empty(); }))
+  EXPECT_TRUE(AppSession::waitUntil([] { return AppSession::stored(Settings::SAVED_USERNAME).empty(); }))
       << "the reset did not go on once the old page was gone";
-  EXPECT_EQ(AppSession::stored(RoamingFields::SAVED_PASSWORD), "");
-  EXPECT_EQ(AppSession::stored(RoamingFields::SAVED_THEME), wasDark ? "Light" : "Dark");
+  EXPECT_EQ(AppSession::stored(Settings::SAVED_PASSWORD), "");
+  EXPECT_EQ(AppSession::stored(Settings::SAVED_THEME), wasDark ? "Light" : "Dark");
   EXPECT_EQ(after->DarkRadio.IsChecked(), !wasDark);
   // The reset ends by loading the client anew in the page then shown: the first
   // load, the new page's and the reset's.

@@ -27,12 +27,10 @@
 #include "PrivateBus.h"
 #include "WindowManager.h"
 #include "platform/SessionLockWatch.h"
-#include "settings/MyRoaming.h"
 #include "settings/PasswordRecord.h"
-#include "settings/RoamingFields.h"
+#include "settings/Settings.h"
 
-using Velunar::MyRoaming;
-using Velunar::RoamingFields;
+using Velunar::Settings;
 
 namespace {
 
@@ -153,8 +151,8 @@ ProcessSetup onBusesOfItsOwn(const std::string& settings = "") {
 
 // Credentials the Lock action locks with.
 void storeCredentials() {
-  MyRoaming::setRoamingField(RoamingFields::SAVED_USERNAME, "Alice");
-  MyRoaming::setRoamingField(RoamingFields::SAVED_PASSWORD, Velunar::PasswordRecord::create("s3cret pass", 1000));
+  Settings::current().set(Settings::SAVED_USERNAME, "Alice");
+  Settings::current().set(Settings::SAVED_PASSWORD, Velunar::PasswordRecord::create("s3cret pass", 1000));
 }
 
 // This process's own connection to the bus: the one the application listens on.
@@ -180,7 +178,7 @@ void sendAndSettle(FakeBusService& sender, const LockSignal& signal) {
 
 void expectUnlocked(AppSession& session) {
   EXPECT_TRUE(session.mainPage());
-  EXPECT_EQ(AppSession::stored(RoamingFields::MANUAL_LOCK_LAST_STATUS), "UNLOCKED");
+  EXPECT_EQ(AppSession::stored(Settings::MANUAL_LOCK_LAST_STATUS), "UNLOCKED");
   EXPECT_TRUE(OpenDialogs::shown().empty()) << "a dialog asks";
 }
 
@@ -195,7 +193,7 @@ TEST_P(SessionLock, LocksTheAppAndNothingMoreOnceLocked) {
 
   Velunar::ConnectPage* login = app.lockedBy(GetParam());
   ASSERT_TRUE(login);
-  EXPECT_EQ(AppSession::stored(RoamingFields::MANUAL_LOCK_LAST_STATUS), "LOCKED");
+  EXPECT_EQ(AppSession::stored(Settings::MANUAL_LOCK_LAST_STATUS), "LOCKED");
   const std::size_t pageRequests = app.demo.pageRequests().size();
   sendAndSettle(app.desktop.owner(GetParam()), GetParam());
   platform::iterateFor(std::chrono::seconds(1));
@@ -205,7 +203,7 @@ TEST_P(SessionLock, LocksTheAppAndNothingMoreOnceLocked) {
 }
 
 TEST_P(SessionLock, DoesNothingWithTheSwitchOffUntilItIsOn) {
-  if (!inPreparedProcess(onBusesOfItsOwn(RoamingFields::LOCK_WITH_SESSION + "=False\n"))) return;
+  if (!inPreparedProcess(onBusesOfItsOwn(Settings::LOCK_WITH_SESSION + "=False\n"))) return;
   AppOnFakeDesktop app;
   ASSERT_TRUE(app.ready());
   storeCredentials();
@@ -214,7 +212,7 @@ TEST_P(SessionLock, DoesNothingWithTheSwitchOffUntilItIsOn) {
   sendAndSettle(app.desktop.owner(GetParam()), GetParam());
   expectUnlocked(app.session);
   // Read when the signal comes: switched on, the next one locks.
-  MyRoaming::setRoamingField(RoamingFields::LOCK_WITH_SESSION, "True");
+  Settings::current().set(Settings::LOCK_WITH_SESSION, "True");
   EXPECT_TRUE(app.lockedBy(GetParam()));
 }
 
@@ -323,7 +321,7 @@ TEST(SessionLockSignals, TheSwitchTurnedOffStopsItAndOnAgainLetsItLock) {
 // Running in the background with its window closed, the application locks too:
 // the window holds the login page when it is shown again.
 TEST(SessionLockSignals, LocksTheAppRunningInTheBackground) {
-  if (!inPreparedProcess(onBusesOfItsOwn(RoamingFields::KEEP_RUNNING_IN_BACKGROUND + "=True\n"))) return;
+  if (!inPreparedProcess(onBusesOfItsOwn(Settings::KEEP_RUNNING_IN_BACKGROUND + "=True\n"))) return;
   WindowManager windowManager;
   AppOnFakeDesktop app;
   ASSERT_TRUE(app.ready());
@@ -334,7 +332,7 @@ TEST(SessionLockSignals, LocksTheAppRunningInTheBackground) {
   ASSERT_TRUE(runMainLoopUntil([&] { return !gtk_widget_get_visible(window); }));
 
   EXPECT_TRUE(app.lockedBy(kSleep));
-  EXPECT_EQ(AppSession::stored(RoamingFields::MANUAL_LOCK_LAST_STATUS), "LOCKED");
+  EXPECT_EQ(AppSession::stored(Settings::MANUAL_LOCK_LAST_STATUS), "LOCKED");
   EXPECT_FALSE(gtk_widget_get_visible(window)) << "locking showed the window";
 }
 
@@ -436,7 +434,7 @@ TEST_P(WithoutBuses, TheWindowShowsAndNothingElseChanges) {
   platform::iterateFor(std::chrono::seconds(1));
   ASSERT_FALSE(app.ended()) << "the application ended (output above)";
   EXPECT_EQ(visibleWindows(app), window + "\n") << "another window shows";
-  EXPECT_EQ(AppSession::stored(RoamingFields::MANUAL_LOCK_LAST_STATUS), "UNLOCKED");
+  EXPECT_EQ(AppSession::stored(Settings::MANUAL_LOCK_LAST_STATUS), "UNLOCKED");
 }
 
 INSTANTIATE_TEST_SUITE_P(Addresses, WithoutBuses, testing::ValuesIn(kUnreachableBuses),

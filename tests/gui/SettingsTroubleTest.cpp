@@ -19,8 +19,8 @@
 #include "OpenDialogs.h"
 #include "PreparedProcess.h"
 #include "platform/MainLoop.h"
-#include "platform/SettingsFile.h"
 #include "settings/PasswordRecord.h"
+#include "settings/Settings.h"
 
 namespace {
 
@@ -180,8 +180,8 @@ TEST_P(SettingsOfSize, OverTheLimitIsKeptAsideAndTheUserToldUnderItIsRead) {
 
 // A little under the limit leaves room for what the application writes while it runs.
 INSTANTIATE_TEST_SUITE_P(Settings, SettingsOfSize,
-                         testing::Values(SizeCase{"OneByteOver", platform::SettingsFile::LARGEST_FILE + 1, false},
-                                         SizeCase{"JustUnder", platform::SettingsFile::LARGEST_FILE - 1024, true}),
+                         testing::Values(SizeCase{"OneByteOver", Velunar::Settings::LARGEST_FILE + 1, false},
+                                         SizeCase{"JustUnder", Velunar::Settings::LARGEST_FILE - 1024, true}),
                          sizeCaseName);
 
 // Storing "UNLOCKED" fails, yet the matching credentials, typed, unlock; the failure is told

@@ -16,12 +16,10 @@
 #include "DemoService.h"
 #include "PreparedProcess.h"
 #include "TestHome.h"
-#include "settings/MyRoaming.h"
 #include "settings/PasswordRecord.h"
-#include "settings/RoamingFields.h"
+#include "settings/Settings.h"
 
-using Velunar::MyRoaming;
-using Velunar::RoamingFields;
+using Velunar::Settings;
 
 namespace {
 
@@ -97,8 +95,8 @@ struct PassThroughCase {
 void PrintTo(const PassThroughCase& c, std::ostream* out) { *out << c.label; }
 
 void storeCredentials() {
-  MyRoaming::setRoamingField(RoamingFields::SAVED_USERNAME, "Alice");
-  MyRoaming::setRoamingField(RoamingFields::SAVED_PASSWORD, Velunar::PasswordRecord::create("s3cret pass", 1000));
+  Settings::current().set(Settings::SAVED_USERNAME, "Alice");
+  Settings::current().set(Settings::SAVED_PASSWORD, Velunar::PasswordRecord::create("s3cret pass", 1000));
 }
 
 // Counts the password fields the toolkit realizes: the login page has one, the main page none.
@@ -149,10 +147,10 @@ INSTANTIATE_TEST_SUITE_P(
     Table, LoginPassThrough,
     testing::Values(PassThroughCase{"FirstLaunch", [] {}, false},
                     PassThroughCase{"StartupLockWithoutCredentials",
-                                    [] { MyRoaming::setRoamingField(RoamingFields::LOCK_TYPE, "STARTUP"); }, false},
+                                    [] { Settings::current().set(Settings::LOCK_TYPE, "STARTUP"); }, false},
                     PassThroughCase{"StartupLockWithCredentials",
                                     [] {
-                                      MyRoaming::setRoamingField(RoamingFields::LOCK_TYPE, "STARTUP");
+                                      Settings::current().set(Settings::LOCK_TYPE, "STARTUP");
                                       storeCredentials();
                                     },
                                     true}),

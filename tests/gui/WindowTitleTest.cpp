@@ -10,14 +10,12 @@
 #include "AppSession.h"
 #include "DemoService.h"
 #include "PreparedProcess.h"
-#include "settings/MyRoaming.h"
 #include "settings/PasswordRecord.h"
-#include "settings/RoamingFields.h"
+#include "settings/Settings.h"
 
 namespace {
 
-using Velunar::MyRoaming;
-using Velunar::RoamingFields;
+using Velunar::Settings;
 
 // The launcher-entry signals on the session bus, as a dock receives them.
 class LauncherEntries {
@@ -99,8 +97,8 @@ TEST(WindowTitle, FollowsTheUnreadCountWhileUnlockedAndTellsNothingWhileLocked) 
   EXPECT_EQ(launcher.updates.back().uri, "application://app.orvalis.VelunarTest.desktop");
   EXPECT_TRUE(launcher.updates.back().visible);
 
-  MyRoaming::setRoamingField(RoamingFields::SAVED_USERNAME, "Alice");
-  MyRoaming::setRoamingField(RoamingFields::SAVED_PASSWORD, Velunar::PasswordRecord::create("s3cret pass", 1000));
+  Settings::current().set(Settings::SAVED_USERNAME, "Alice");
+  Settings::current().set(Settings::SAVED_PASSWORD, Velunar::PasswordRecord::create("s3cret pass", 1000));
   AppSession::focus(main->TandemoWebView.widget());
   session.keyboard().press("ctrl+l");
   ASSERT_TRUE(session.waitForLoginPage());

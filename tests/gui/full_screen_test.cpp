@@ -6,7 +6,7 @@
 #include "MainPageHarness.h"
 #include "PreparedProcess.h"
 #include "platform/ApplicationView.h"
-#include "platform/SettingsFile.h"
+#include "settings/Settings.h"
 #include "platform/Window.h"
 #include "ui/MainPage.h"
 
@@ -30,7 +30,7 @@ ProcessSetup withMediaSetting(const char* stored) {
   ProcessSetup setup;
   if (stored)
     setup.prepareHome = [stored](const std::string& home) {
-      platform::SettingsFile(home + "/.config/velunar/settings.ini").write("Tandemo", "MediaFullscreenType", stored);
+      Velunar::Settings(home + "/.config/velunar/settings.ini").set("MediaFullscreenType", stored);
     };
   return setup;
 }
@@ -81,7 +81,7 @@ TEST(MediaFullScreenSwitchTest, TurningItOffKeepsTheNextVideoInTheView) {
   Velunar::MainPage& page = app.page();
   ASSERT_TRUE(page.MediaFullScreenSwitch.IsOn());
   page.MediaFullScreenSwitch.setIsOn(false);
-  EXPECT_EQ(platform::SettingsFile().read("Tandemo", "MediaFullscreenType"), "False");
+  EXPECT_EQ(Velunar::Settings().find("MediaFullscreenType"), "False");
 
   EXPECT_EQ(app.evaluate("demoEnterFullscreen()"), "entered");
   ASSERT_TRUE(runMainLoopUntil([&] { return page.TandemoWebView.ContainsFullScreenElement(); }));
@@ -90,7 +90,7 @@ TEST(MediaFullScreenSwitchTest, TurningItOffKeepsTheNextVideoInTheView) {
   EXPECT_EQ(app.evaluate("demoExitFullscreen()"), "left");
 
   page.MediaFullScreenSwitch.setIsOn(true);
-  EXPECT_EQ(platform::SettingsFile().read("Tandemo", "MediaFullscreenType"), "True");
+  EXPECT_EQ(Velunar::Settings().find("MediaFullscreenType"), "True");
   EXPECT_EQ(app.evaluate("demoEnterFullscreen()"), "entered");
   EXPECT_TRUE(runMainLoopUntil(fullScreen));
 }

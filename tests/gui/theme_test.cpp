@@ -11,7 +11,7 @@
 #include "PreparedProcess.h"
 #include "TestHome.h"
 #include "platform/MainLoop.h"
-#include "platform/SettingsFile.h"
+#include "settings/Settings.h"
 #include "platform/Theme.h"
 
 namespace {
@@ -19,9 +19,9 @@ namespace {
 using Velunar::MainPage;
 
 // What the next start of the application reads.
-std::optional<std::string> storedTheme() { return platform::SettingsFile().read("Tandemo", "SavedTheme"); }
+std::optional<std::string> storedTheme() { return Velunar::Settings().find("SavedTheme"); }
 
-void store(const std::string& theme) { platform::SettingsFile().write("Tandemo", "SavedTheme", theme); }
+void store(const std::string& theme) { Velunar::Settings().set("SavedTheme", theme); }
 
 bool webSees(MainPage& page, bool dark) {
   return AppSession::waitUntil([&] { return AppSession::webColorScheme(page) == (dark ? "dark" : "light"); });

@@ -10,7 +10,7 @@ set(RESERVED engine openssl png)
 set(engine_HEADERS "webkit/|jsc/|libsoup/")
 set(engine_ALLOWED "web/")
 set(openssl_HEADERS "openssl/")
-set(openssl_ALLOWED "platform/PasswordHash.cpp;settings/PasswordHash.cpp;settings/PasswordRecord.cpp")
+set(openssl_ALLOWED "settings/PasswordHash.cpp")
 set(png_HEADERS "png\\.h")
 set(png_ALLOWED "platform/PngEncoder.cpp")
 

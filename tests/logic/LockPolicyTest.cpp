@@ -5,27 +5,24 @@
 #include <optional>
 
 #include "../TempFolder.h"
-#include "platform/SettingsFile.h"
-#include "settings/MyRoaming.h"
 #include "settings/PasswordRecord.h"
-#include "settings/RoamingFields.h"
+#include "settings/Settings.h"
 
 namespace {
 
 using Velunar::LockPolicy;
-using Velunar::MyRoaming;
-using Velunar::RoamingFields;
+using Velunar::Settings;
 using Action = LockPolicy::LockAction;
 
 class LockPolicyTest : public testing::Test {
  protected:
-  void SetUp() override { MyRoaming::useStore(platform::SettingsFile(path)); }
+  void SetUp() override { Settings::current() = Settings(path); }
 
   // nullopt leaves the key absent.
   void store(const std::string& key, const std::optional<std::string>& value) {
-    if (value) MyRoaming::setRoamingField(key, *value);
+    if (value) Settings::current().set(key, *value);
   }
-  std::optional<std::string> stored(const std::string& key) const { return platform::SettingsFile(path).read("Tandemo", key); }
+  std::optional<std::string> stored(const std::string& key) const { return Settings(path).find(key); }
 
   TempFolder folder;
   const std::string path = folder.path() + "/velunar/settings.ini";
@@ -67,13 +64,13 @@ TEST_F(LockPolicyTest, NoLoginIsRequiredOnlyWithoutALockOrForAManualLockNotInFor
     SCOPED_TRACE(testing::Message() << "type " << c.lockType.value_or("<absent>") << ", status "
                                     << c.status.value_or("<absent>") << ", islogged " << c.islogged);
     std::filesystem::remove(path);
-    store(RoamingFields::LOCK_TYPE, c.lockType);
-    store(RoamingFields::MANUAL_LOCK_LAST_STATUS, c.status);
+    store(Settings::LOCK_TYPE, c.lockType);
+    store(Settings::MANUAL_LOCK_LAST_STATUS, c.status);
     EXPECT_EQ(LockPolicy::isNoLoginRequired(c.islogged), c.noLogin);
     // A missing status is recorded as unlocked; any stored status stays as it was.
     const std::string expectedStatus = c.status.value_or("").empty() ? "UNLOCKED" : *c.status;
-    EXPECT_EQ(stored(RoamingFields::MANUAL_LOCK_LAST_STATUS), expectedStatus);
-    EXPECT_EQ(stored(RoamingFields::LOCK_TYPE), c.lockType);
+    EXPECT_EQ(stored(Settings::MANUAL_LOCK_LAST_STATUS), expectedStatus);
+    EXPECT_EQ(stored(Settings::LOCK_TYPE), c.lockType);
   }
 }
 
@@ -105,8 +102,8 @@ TEST_F(LockPolicyTest, LockActionAsksLocksOrDoesNothingByTheStoredCredentials) {
     SCOPED_TRACE(testing::Message() << "user \"" << c.user.value_or("<absent>") << "\", case "
                                     << (&c - cases));
     std::filesystem::remove(path);
-    store(RoamingFields::SAVED_USERNAME, c.user);
-    store(RoamingFields::SAVED_PASSWORD, c.password);
+    store(Settings::SAVED_USERNAME, c.user);
+    store(Settings::SAVED_PASSWORD, c.password);
     EXPECT_EQ(LockPolicy::lockAction(), c.action);
   }
 }
@@ -157,11 +154,11 @@ TEST_F(LockPolicyTest, TheSessionLocksTheAppOnlyWithTheSwitchOnCredentialsToLock
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "case " << (&c - cases));
     std::filesystem::remove(path);
-    store(RoamingFields::SAVED_USERNAME, c.user);
-    store(RoamingFields::SAVED_PASSWORD, c.password);
-    store(RoamingFields::LOCK_WITH_SESSION, c.lockWithSession);
+    store(Settings::SAVED_USERNAME, c.user);
+    store(Settings::SAVED_PASSWORD, c.password);
+    store(Settings::LOCK_WITH_SESSION, c.lockWithSession);
     EXPECT_EQ(LockPolicy::locksWithTheSession(c.mainPageShown), c.locks);
-    EXPECT_EQ(stored(RoamingFields::MANUAL_LOCK_LAST_STATUS), absent) << "the decision locked";
+    EXPECT_EQ(stored(Settings::MANUAL_LOCK_LAST_STATUS), absent) << "the decision locked";
   }
 }
 
@@ -173,9 +170,9 @@ TEST_F(LockPolicyTest, OnlyAManualLockIsRecorded) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.lockType.value_or("<absent>"));
     std::filesystem::remove(path);
-    store(RoamingFields::LOCK_TYPE, c.lockType);
+    store(Settings::LOCK_TYPE, c.lockType);
     LockPolicy::markManualLock();
-    EXPECT_EQ(stored(RoamingFields::MANUAL_LOCK_LAST_STATUS), c.status);
+    EXPECT_EQ(stored(Settings::MANUAL_LOCK_LAST_STATUS), c.status);
   }
 }
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/MainLoop.h"
-#include "platform/PasswordHash.h"
+#include "settings/PasswordHash.h"
 #include "platform/Worker.h"
 #include "settings/PasswordRecord.h"
 
@@ -84,8 +84,8 @@ TEST(PasswordCheck, PlainTextThatMatchesExactlyComesWithARecordOfIt) {
 }
 
 // A record whose derivation would run for many minutes unless it is stopped.
-const std::string endlessRecord = "pbkdf2-sha256$2147483647$" + platform::base64Encode(std::vector<unsigned char>(16)) +
-                                  "$" + platform::base64Encode(std::vector<unsigned char>(32));
+const std::string endlessRecord = "pbkdf2-sha256$2147483647$" + Velunar::base64Encode(std::vector<unsigned char>(16)) +
+                                  "$" + Velunar::base64Encode(std::vector<unsigned char>(32));
 
 // More stale checks than there are worker threads: each stops, so work queued
 // behind them runs long before their derivations would have ended.

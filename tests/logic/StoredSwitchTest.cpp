@@ -3,19 +3,16 @@
 #include <gtest/gtest.h>
 
 #include "../TempFolder.h"
-#include "platform/SettingsFile.h"
-#include "settings/MyRoaming.h"
-#include "settings/RoamingFields.h"
+#include "settings/Settings.h"
 
 namespace {
 
-using Velunar::MyRoaming;
-using Velunar::RoamingFields;
+using Velunar::Settings;
 using Velunar::StoredSwitch;
 
 class StoredSwitchTest : public testing::Test {
  protected:
-  void SetUp() override { MyRoaming::useStore(platform::SettingsFile(path)); }
+  void SetUp() override { Settings::current() = Settings(path); }
   TempFolder folder;
   const std::string path = folder.path() + "/velunar/settings.ini";
 };
@@ -31,8 +28,8 @@ TEST_F(StoredSwitchTest, OnlyFalseInAnyCaseKeepsMediaInTheView) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.stored ? c.stored : "<absent>");
-    MyRoaming::useStore(platform::SettingsFile(folder.path() + "/fresh-" + std::to_string(&c - cases) + ".ini"));
-    if (c.stored) MyRoaming::setRoamingField(RoamingFields::MEDIA_FULL_SCREEN_TYPE, c.stored);
+    Settings::current() = Settings(folder.path() + "/fresh-" + std::to_string(&c - cases) + ".ini");
+    if (c.stored) Settings::current().set(Settings::MEDIA_FULL_SCREEN_TYPE, c.stored);
     EXPECT_EQ(StoredSwitch::mediaFullScreen().read(), c.takesWindow);
   }
 }
@@ -51,13 +48,13 @@ TEST_F(StoredSwitchTest, EachSwitchKeepsItsKeyAndDefault) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    MyRoaming::useStore(platform::SettingsFile(folder.path() + "/" + c.key + ".ini"));
+    Settings::current() = Settings(folder.path() + "/" + c.key + ".ini");
     EXPECT_EQ(c.setting.read(), c.byDefault);
-    MyRoaming::setRoamingField(c.key, "maybe");
+    Settings::current().set(c.key, "maybe");
     EXPECT_EQ(c.setting.read(), c.byDefault);
     for (bool value : {!c.byDefault, c.byDefault}) {
       c.setting.write(value);
-      EXPECT_EQ(platform::SettingsFile(folder.path() + "/" + c.key + ".ini").read("Tandemo", c.key),
+      EXPECT_EQ(Settings(folder.path() + "/" + c.key + ".ini").find(c.key),
                 value ? "True" : "False");
       EXPECT_EQ(c.setting.read(), value);
     }

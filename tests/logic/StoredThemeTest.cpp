@@ -5,21 +5,18 @@
 #include <optional>
 #include <string>
 
-#include "platform/SettingsFile.h"
-#include "settings/MyRoaming.h"
-#include "settings/RoamingFields.h"
+#include "settings/Settings.h"
 #include "../TempFolder.h"
 
 namespace {
 
 using platform::ElementTheme;
-using Velunar::MyRoaming;
-using Velunar::RoamingFields;
+using Velunar::Settings;
 using Velunar::StoredTheme;
 
 class StoredThemeTest : public testing::Test {
  protected:
-  void SetUp() override { MyRoaming::useStore(platform::SettingsFile(folder.path() + "/velunar/settings.ini")); }
+  void SetUp() override { Settings::current() = Settings(folder.path() + "/velunar/settings.ini"); }
 
   TempFolder folder;
 };
@@ -50,8 +47,8 @@ TEST_F(StoredThemeTest, EachScreenKeepsItsOwnReading) {
   };
   for (const auto& c : cases) {
     const std::string name = c.stored ? '"' + *c.stored + '"' : "nothing stored";
-    if (c.stored) MyRoaming::setRoamingField(RoamingFields::SAVED_THEME, *c.stored);
-    ASSERT_EQ(MyRoaming::getRoamingField(RoamingFields::SAVED_THEME, "<absent>"), c.stored.value_or("<absent>"));
+    if (c.stored) Settings::current().set(Settings::SAVED_THEME, *c.stored);
+    ASSERT_EQ(Settings::current().get(Settings::SAVED_THEME, "<absent>"), c.stored.value_or("<absent>"));
     EXPECT_EQ(StoredTheme::atStart(), c.atStart) << name;
     EXPECT_EQ(StoredTheme::forLoginPage(), c.loginPage) << name;
     EXPECT_EQ(StoredTheme::forNewMainPage(), c.newMainPage) << name;
@@ -63,7 +60,7 @@ TEST_F(StoredThemeTest, EachScreenKeepsItsOwnReading) {
 // the window would change colour as soon as the main page appears.
 TEST_F(StoredThemeTest, NewMainPageAgreesWithTheStartTheme) {
   for (const char* stored : {"Dark", "Light", "Default", "DARK", "light", "", "Darkness"}) {
-    MyRoaming::setRoamingField(RoamingFields::SAVED_THEME, stored);
+    Settings::current().set(Settings::SAVED_THEME, stored);
     const ElementTheme page = StoredTheme::forNewMainPage();
     const ElementTheme shown = page == ElementTheme::Default ? StoredTheme::atStart() : page;
     EXPECT_EQ(shown, StoredTheme::atStart()) << '"' << stored << '"';

@@ -5,8 +5,7 @@
 #include <filesystem>
 
 #include "../TempFolder.h"
-#include "platform/SettingsFile.h"
-#include "settings/MyRoaming.h"
+#include "settings/Settings.h"
 
 using Velunar::WindowState;
 
@@ -33,7 +32,7 @@ TEST(WindowState, StoredTextIsReadOnlyWhenEveryValueIsPlain) {
 
 TEST(WindowState, StoredStateComesBackAndAnUnwritableStoreIsHarmless) {
   TempFolder folder;
-  Velunar::MyRoaming::useStore(platform::SettingsFile(folder.path() + "/velunar/settings.ini"));
+  Velunar::Settings::current() = Velunar::Settings(folder.path() + "/velunar/settings.ini");
   EXPECT_FALSE(WindowState::stored().has_value()) << "nothing stored yet";
   WindowState{1240, 700, true}.store();
   const auto state = WindowState::stored();
@@ -44,6 +43,6 @@ TEST(WindowState, StoredStateComesBackAndAnUnwritableStoreIsHarmless) {
 
   // A folder where the settings file should be: every write fails.
   std::filesystem::create_directories(folder.path() + "/blocked/settings.ini");
-  Velunar::MyRoaming::useStore(platform::SettingsFile(folder.path() + "/blocked/settings.ini"));
+  Velunar::Settings::current() = Velunar::Settings(folder.path() + "/blocked/settings.ini");
   EXPECT_NO_THROW((WindowState{800, 600, false}.store()));
 }

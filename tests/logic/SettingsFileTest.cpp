@@ -1,4 +1,4 @@
-#include "platform/SettingsFile.h"
+#include "settings/Settings.h"
 
 #include "../TempFolder.h"
 
@@ -18,10 +18,11 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::string_literals;
-using Problem = platform::SettingsFile::Problem;
+using Velunar::Settings;
+using Problem = Settings::Problem;
 
 // The copy kept aside, when the one problem reported since the last look is a damaged file.
-std::optional<std::string> keptCopy(platform::SettingsFile& store) {
+std::optional<std::string> keptCopy(Settings& store) {
   const std::vector<Problem> problems = store.takeProblems();
   if (problems.size() != 1 || problems[0].kind != Problem::Kind::Damaged) return std::nullopt;
   return problems[0].path;
@@ -38,37 +39,37 @@ class SettingsFileTest : public testing::Test {
 
   TempFolder folder;
   const std::string path = folder.path() + "/velunar/settings.ini";
-  platform::SettingsFile store{path};
+  Settings store{path};
 };
 
 TEST_F(SettingsFileTest, AbsentKeyReadsAsNothingAndCreatesNothing) {
-  EXPECT_EQ(store.read("Tandemo", "LockType"), std::nullopt);
+  EXPECT_EQ(store.find("LockType"), std::nullopt);
   EXPECT_FALSE(fs::exists(fs::path(path).parent_path()));
-  store.write("Tandemo", "SavedTheme", "Dark");
-  EXPECT_EQ(store.read("Tandemo", "LockType"), std::nullopt);
+  store.set("SavedTheme", "Dark");
+  EXPECT_EQ(store.find("LockType"), std::nullopt);
 }
 
 TEST_F(SettingsFileTest, EmptyValueIsNotAbsent) {
-  store.write("Tandemo", "LockType", "");
-  EXPECT_EQ(store.read("Tandemo", "LockType"), std::optional<std::string>(""));
+  store.set("LockType", "");
+  EXPECT_EQ(store.find("LockType"), std::optional<std::string>(""));
 }
 
 TEST_F(SettingsFileTest, KeysAndGroupsMatchExactly) {
-  store.write("Tandemo", "ManualLockLastStaus", "LOCKED");
-  store.write("Tandemo", "LockType", "MANUALL");
-  const std::pair<const char*, const char*> nearMisses[] = {
-      {"Tandemo", "ManualLockLastStatus"}, {"Tandemo", "manualLockLastStaus"}, {"Tandemo", "MANUALLOCKLASTSTAUS"},
-      {"Tandemo", "ManualLockLastStaus "}, {"Tandemo", "lockType"},            {"Tandemo", "Locktype"},
-      {"Tandemo", "LockTypes"},            {"Tandemo", "Lock Type"},           {"tandemo", "LockType"},
-      {"Tandem", "LockType"},
-  };
-  EXPECT_EQ(store.read("Tandemo", "LockType\0Extra"s), std::nullopt);
-  for (const auto& [group, key] : nearMisses) {
-    SCOPED_TRACE(testing::Message() << group << "/" << key);
-    EXPECT_EQ(store.read(group, key), std::nullopt);
+  store.set("ManualLockLastStaus", "LOCKED");
+  store.set("LockType", "MANUALL");
+  const char* nearMisses[] = {"ManualLockLastStatus", "manualLockLastStaus", "MANUALLOCKLASTSTAUS",
+                              "ManualLockLastStaus ", "lockType",           "Locktype",
+                              "LockTypes",            "Lock Type"};
+  EXPECT_EQ(store.find("LockType\0Extra"s), std::nullopt);
+  for (const char* key : nearMisses) {
+    SCOPED_TRACE(key);
+    EXPECT_EQ(store.find(key), std::nullopt);
   }
-  EXPECT_EQ(store.read("Tandemo", "ManualLockLastStaus"), std::optional<std::string>("LOCKED"));
-  EXPECT_EQ(store.read("Tandemo", "LockType"), std::optional<std::string>("MANUALL"));
+  EXPECT_EQ(store.find("ManualLockLastStaus"), std::optional<std::string>("LOCKED"));
+  EXPECT_EQ(store.find("LockType"), std::optional<std::string>("MANUALL"));
+  // Only the "Tandemo" group is the application's.
+  writeBytes(path, "[tandemo]\nLockType=STARTUP\n[Tandem]\nLockType=STARTUP\n");
+  EXPECT_EQ(store.find("LockType"), std::nullopt);
 }
 
 TEST_F(SettingsFileTest, AnyTextRoundTripsThroughTheFile) {
@@ -77,71 +78,68 @@ TEST_F(SettingsFileTest, AnyTextRoundTripsThroughTheFile) {
       "a=b=c", "[Group]", "#not a comment", ";semicolon;list;", "back\\slash", "\\n stays literal", "\\", "\\s",
       "\u00fcn\u00efc\u00f8d\u00e9 \u2603 \U0001F600", "1|22|333", std::string(4000, 'x'),
   };
-  for (std::size_t i = 0; i < values.size(); ++i) store.write("Tandemo", "Key" + std::to_string(i), values[i]);
-  platform::SettingsFile other(path);
+  for (std::size_t i = 0; i < values.size(); ++i) store.set("Key" + std::to_string(i), values[i]);
+  Settings other(path);
   for (std::size_t i = 0; i < values.size(); ++i) {
     SCOPED_TRACE(testing::Message() << "value " << i);
-    EXPECT_EQ(other.read("Tandemo", "Key" + std::to_string(i)), std::optional<std::string>(values[i]));
+    EXPECT_EQ(other.find("Key" + std::to_string(i)), std::optional<std::string>(values[i]));
   }
 }
 
 TEST_F(SettingsFileTest, RefusesWhatItCannotStoreExactlyAndKeepsTheFile) {
-  store.write("Tandemo", "LockType", "STARTUP");
+  store.set("LockType", "STARTUP");
   const std::string before = readBytes(path);
   struct Case {
     const char* label;
-    std::string group, key, value;
+    std::string key, value;
   };
   const Case cases[] = {
-      {"empty key", "Tandemo", "", "v"},
-      {"key with leading blank", "Tandemo", " LockType", "v"},
-      {"key with trailing blank", "Tandemo", "LockType ", "v"},
-      {"key with '='", "Tandemo", "Lock=Type", "v"},
-      {"key with locale suffix", "Tandemo", "LockType[de]", "v"},
-      {"key with ']'", "Tandemo", "Lock]Type", "v"},
-      {"key with line break", "Tandemo", "Lock\nType", "v"},
-      {"key read back as a comment", "Tandemo", "#LockType", "v"},
-      {"key not UTF-8", "Tandemo", "Lock\xffType", "v"},
-      {"empty group", "", "LockType", "v"},
-      {"group with ']'", "Tan]demo", "LockType", "v"},
-      {"group with line break", "Tan\ndemo", "LockType", "v"},
-      {"value not UTF-8", "Tandemo", "LockType", "\xff\xfe"},
-      {"value with NUL", "Tandemo", "LockType", "a\0b"s},
+      {"empty key", "", "v"},
+      {"key with leading blank", " LockType", "v"},
+      {"key with trailing blank", "LockType ", "v"},
+      {"key with '='", "Lock=Type", "v"},
+      {"key with locale suffix", "LockType[de]", "v"},
+      {"key with ']'", "Lock]Type", "v"},
+      {"key with line break", "Lock\nType", "v"},
+      {"key read back as a comment", "#LockType", "v"},
+      {"key not UTF-8", "Lock\xffType", "v"},
+      {"value not UTF-8", "LockType", "\xff\xfe"},
+      {"value with NUL", "LockType", "a\0b"s},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
-    EXPECT_THROW(store.write(c.group, c.key, c.value), std::invalid_argument);
+    EXPECT_THROW(store.set(c.key, c.value), std::invalid_argument);
     EXPECT_EQ(readBytes(path), before);
   }
 }
 
 TEST_F(SettingsFileTest, FileIsPrivateToTheUser) {
-  store.write("Tandemo", "LockType", "MANUALL");
+  store.set("LockType", "MANUALL");
   EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::owner_write);
   EXPECT_EQ(fs::status(fs::path(path).parent_path()).permissions(), fs::perms::owner_all);
   fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
-  store.write("Tandemo", "LockType", "STARTUP");
+  store.set("LockType", "STARTUP");
   EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::owner_write);
 }
 
 TEST_F(SettingsFileTest, EveryReadSeesTheFileAsItIsNow) {
-  platform::SettingsFile other(path);
-  store.write("Tandemo", "SavedTheme", "Dark");
-  EXPECT_EQ(other.read("Tandemo", "SavedTheme"), std::optional<std::string>("Dark"));
-  other.write("Tandemo", "SavedTheme", "Light");
-  EXPECT_EQ(store.read("Tandemo", "SavedTheme"), std::optional<std::string>("Light"));
+  Settings other(path);
+  store.set("SavedTheme", "Dark");
+  EXPECT_EQ(other.find("SavedTheme"), std::optional<std::string>("Dark"));
+  other.set("SavedTheme", "Light");
+  EXPECT_EQ(store.find("SavedTheme"), std::optional<std::string>("Light"));
   writeBytes(path, "[Tandemo]\nSavedTheme=Edited\n");
-  EXPECT_EQ(store.read("Tandemo", "SavedTheme"), std::optional<std::string>("Edited"));
+  EXPECT_EQ(store.find("SavedTheme"), std::optional<std::string>("Edited"));
 }
 
 TEST_F(SettingsFileTest, WritingKeepsCommentsOtherGroupsAndTranslations) {
   writeBytes(path, "# kept by hand\n[Other]\nx=1\nname[de]=Name\n[Tandemo]\nLockType=STARTUP\n");
-  store.write("Tandemo", "LockType", "MANUALL");
+  store.set("LockType", "MANUALL");
   const std::string after = readBytes(path);
   EXPECT_NE(after.find("# kept by hand"), std::string::npos);
   EXPECT_NE(after.find("name[de]=Name"), std::string::npos);
-  EXPECT_EQ(store.read("Other", "x"), std::optional<std::string>("1"));
-  EXPECT_EQ(store.read("Tandemo", "LockType"), std::optional<std::string>("MANUALL"));
+  EXPECT_NE(after.find("[Other]\nx=1\n"), std::string::npos);
+  EXPECT_EQ(store.find("LockType"), std::optional<std::string>("MANUALL"));
 }
 
 struct DamageCase {
@@ -164,10 +162,10 @@ TEST_F(SettingsFileTest, DamagedFileIsKeptAsideAndReadsGiveNothing) {
     SCOPED_TRACE(c.label);
     TempFolder own;
     const std::string file = own.path() + "/velunar/settings.ini";
-    platform::SettingsFile damaged(file);
+    Settings damaged(file);
     writeBytes(file, c.bytes);
 
-    EXPECT_EQ(damaged.read("Tandemo", "LockType"), std::nullopt);
+    EXPECT_EQ(damaged.find("LockType"), std::nullopt);
     std::optional<std::string> notice = keptCopy(damaged);
     ASSERT_TRUE(notice.has_value());
     EXPECT_EQ(fs::path(*notice).parent_path(), fs::path(file).parent_path());
@@ -176,8 +174,8 @@ TEST_F(SettingsFileTest, DamagedFileIsKeptAsideAndReadsGiveNothing) {
     EXPECT_FALSE(fs::exists(file));
     EXPECT_TRUE(damaged.takeProblems().empty());
 
-    damaged.write("Tandemo", "LockType", "STARTUP");
-    EXPECT_EQ(damaged.read("Tandemo", "LockType"), std::optional<std::string>("STARTUP"));
+    damaged.set("LockType", "STARTUP");
+    EXPECT_EQ(damaged.find("LockType"), std::optional<std::string>("STARTUP"));
     EXPECT_EQ(readBytes(*notice), c.bytes);
     EXPECT_TRUE(damaged.takeProblems().empty());
   }
@@ -185,17 +183,17 @@ TEST_F(SettingsFileTest, DamagedFileIsKeptAsideAndReadsGiveNothing) {
 
 TEST_F(SettingsFileTest, DamageFoundByAWriteIsKeptAsideToo) {
   writeBytes(path, damagedFiles[0].bytes);
-  store.write("Tandemo", "LockType", "STARTUP");
+  store.set("LockType", "STARTUP");
   std::optional<std::string> notice = keptCopy(store);
   ASSERT_TRUE(notice.has_value());
   EXPECT_EQ(readBytes(*notice), damagedFiles[0].bytes);
-  EXPECT_EQ(store.read("Tandemo", "LockType"), std::optional<std::string>("STARTUP"));
+  EXPECT_EQ(store.find("LockType"), std::optional<std::string>("STARTUP"));
 }
 
 TEST_F(SettingsFileTest, EachDamagedFileGetsItsOwnCopy) {
   for (const DamageCase& c : damagedFiles) {
     writeBytes(path, c.bytes);
-    EXPECT_EQ(store.read("Tandemo", "LockType"), std::nullopt);
+    EXPECT_EQ(store.find("LockType"), std::nullopt);
   }
   std::vector<std::string> kept;
   for (const std::string& copy : brokenCopies()) kept.push_back(readBytes(copy));
@@ -212,7 +210,7 @@ std::string settingsOfSize(std::size_t size) {
 
 // Whatever it holds, a file over the limit is never parsed: it is kept aside as it is.
 TEST_F(SettingsFileTest, FileOverTheSizeLimitIsKeptAsideUnread) {
-  const std::size_t limit = platform::SettingsFile::LARGEST_FILE;
+  const std::size_t limit = Settings::LARGEST_FILE;
   const struct {
     const char* label;
     std::function<void(const std::string& file)> make;
@@ -233,13 +231,13 @@ TEST_F(SettingsFileTest, FileOverTheSizeLimitIsKeptAsideUnread) {
     TempFolder own;
     const std::string file = own.path() + "/velunar/settings.ini";
     c.make(file);
-    platform::SettingsFile sized(file);
+    Settings sized(file);
     if (c.read) {
-      EXPECT_EQ(sized.read("Tandemo", "LockType"), std::optional<std::string>("STARTUP"));
+      EXPECT_EQ(sized.find("LockType"), std::optional<std::string>("STARTUP"));
       EXPECT_TRUE(sized.takeProblems().empty());
       continue;
     }
-    EXPECT_EQ(sized.read("Tandemo", "LockType"), std::nullopt);
+    EXPECT_EQ(sized.find("LockType"), std::nullopt);
     const std::optional<std::string> kept = keptCopy(sized);
     ASSERT_TRUE(kept.has_value());
     EXPECT_EQ(fs::file_size(*kept), c.size);
@@ -249,10 +247,10 @@ TEST_F(SettingsFileTest, FileOverTheSizeLimitIsKeptAsideUnread) {
 
 // Saved, the file would be read back as damaged: the change stays in memory instead.
 TEST_F(SettingsFileTest, ChangeThatWouldOutgrowTheLimitIsNotSaved) {
-  const std::string before = settingsOfSize(platform::SettingsFile::LARGEST_FILE - 10);
+  const std::string before = settingsOfSize(Settings::LARGEST_FILE - 10);
   writeBytes(path, before);
-  store.write("Tandemo", "SavedTheme", "Dark and long enough to pass the limit");
-  EXPECT_EQ(store.read("Tandemo", "SavedTheme"), std::optional<std::string>("Dark and long enough to pass the limit"));
+  store.set("SavedTheme", "Dark and long enough to pass the limit");
+  EXPECT_EQ(store.find("SavedTheme"), std::optional<std::string>("Dark and long enough to pass the limit"));
   EXPECT_EQ(store.takeProblems(), std::vector<Problem>({{Problem::Kind::Unsaved, path}}));
   EXPECT_EQ(readBytes(path), before);
 }
@@ -281,23 +279,23 @@ TEST_F(SettingsFileTest, UnsavableChangesAreKeptInMemoryAndReportedOnce) {
     const std::string file = own.path() + "/velunar/settings.ini";
     c.prepare(file);
     const std::string before = describePath(own.path());
-    platform::SettingsFile unsavable(file);
+    Settings unsavable(file);
     int handled = 0;
     const auto handling = unsavable.onProblem([&] { ++handled; });
 
-    EXPECT_EQ(unsavable.read("Tandemo", "LockType"), c.storedBefore);
-    EXPECT_NO_THROW(unsavable.write("Tandemo", "LockType", "MANUALL"));
-    EXPECT_NO_THROW(unsavable.write("Tandemo", "SavedTheme", "Dark"));
-    EXPECT_EQ(unsavable.read("Tandemo", "LockType"), std::optional<std::string>("MANUALL"));
-    EXPECT_EQ(unsavable.read("Tandemo", "SavedTheme"), std::optional<std::string>("Dark"));
-    EXPECT_EQ(platform::SettingsFile(file).read("Tandemo", "LockType"), c.storedBefore);
+    EXPECT_EQ(unsavable.find("LockType"), c.storedBefore);
+    EXPECT_NO_THROW(unsavable.set("LockType", "MANUALL"));
+    EXPECT_NO_THROW(unsavable.set("SavedTheme", "Dark"));
+    EXPECT_EQ(unsavable.find("LockType"), std::optional<std::string>("MANUALL"));
+    EXPECT_EQ(unsavable.find("SavedTheme"), std::optional<std::string>("Dark"));
+    EXPECT_EQ(Settings(file).find("LockType"), c.storedBefore);
     EXPECT_EQ(unsavable.takeProblems(), std::vector<Problem>({{Problem::Kind::Unsaved, file}}));
     EXPECT_EQ(handled, 1);
     EXPECT_EQ(describePath(own.path()), before);
 
     // A handler set later hears about what is still waiting.
-    platform::SettingsFile later(file);
-    later.write("Tandemo", "LockType", "STARTUP");
+    Settings later(file);
+    later.set("LockType", "STARTUP");
     int heard = 0;
     const auto hearing = later.onProblem([&] { ++heard; });
     EXPECT_EQ(heard, 1);
@@ -306,12 +304,12 @@ TEST_F(SettingsFileTest, UnsavableChangesAreKeptInMemoryAndReportedOnce) {
 
 TEST_F(SettingsFileTest, ChangesKeptInMemoryAreSavedByTheNextWriteThatCan) {
   fs::create_directories(path + ".lock");
-  store.write("Tandemo", "LockType", "STARTUP");
+  store.set("LockType", "STARTUP");
   fs::remove(path + ".lock");
-  store.write("Tandemo", "SavedTheme", "Dark");
-  platform::SettingsFile other(path);
-  EXPECT_EQ(other.read("Tandemo", "LockType"), std::optional<std::string>("STARTUP"));
-  EXPECT_EQ(other.read("Tandemo", "SavedTheme"), std::optional<std::string>("Dark"));
+  store.set("SavedTheme", "Dark");
+  Settings other(path);
+  EXPECT_EQ(other.find("LockType"), std::optional<std::string>("STARTUP"));
+  EXPECT_EQ(other.find("SavedTheme"), std::optional<std::string>("Dark"));
 }
 
 struct UnreadableCase {
@@ -341,13 +339,13 @@ TEST_F(SettingsFileTest, WhatIsNotARegularFileIsNeverReadNorOverwritten) {
     fs::create_directories(fs::path(file).parent_path());
     c.prepare(file);
     const std::string before = describePath(file);
-    platform::SettingsFile unreadable(file);
+    Settings unreadable(file);
 
-    EXPECT_EQ(unreadable.read("Tandemo", "LockType"), std::nullopt);
+    EXPECT_EQ(unreadable.find("LockType"), std::nullopt);
     EXPECT_EQ(unreadable.takeProblems(), std::vector<Problem>({{Problem::Kind::Unreadable, file}}));
-    unreadable.write("Tandemo", "LockType", "STARTUP");
-    EXPECT_EQ(unreadable.read("Tandemo", "LockType"), std::optional<std::string>("STARTUP"));
-    EXPECT_EQ(unreadable.read("Tandemo", "SavedTheme"), std::nullopt);
+    unreadable.set("LockType", "STARTUP");
+    EXPECT_EQ(unreadable.find("LockType"), std::optional<std::string>("STARTUP"));
+    EXPECT_EQ(unreadable.find("SavedTheme"), std::nullopt);
     EXPECT_TRUE(unreadable.takeProblems().empty()) << "reported once";
     EXPECT_EQ(describePath(file), before);
     for (const auto& entry : fs::directory_iterator(fs::path(file).parent_path()))
@@ -385,15 +383,15 @@ TEST_F(SettingsFileTest, WritesGoThroughASymbolicLinkThatStays) {
     fs::create_directories(fs::path(file).parent_path());
     c.link(file, target);
     const std::string link = fs::read_symlink(file);
-    platform::SettingsFile linked(file);
+    Settings linked(file);
 
-    linked.write("Tandemo", "LockType", "STARTUP");
+    linked.set("LockType", "STARTUP");
     ASSERT_TRUE(fs::is_symlink(file));
     EXPECT_EQ(fs::read_symlink(file), link);
     EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(target)));
     EXPECT_NE(readBytes(target).find("# mine"), std::string::npos);
     EXPECT_NE(readBytes(target).find("LockType=STARTUP"), std::string::npos);
-    EXPECT_EQ(linked.read("Tandemo", "SavedTheme"), std::optional<std::string>("Dark"));
+    EXPECT_EQ(linked.find("SavedTheme"), std::optional<std::string>("Dark"));
     EXPECT_TRUE(linked.takeProblems().empty());
   }
 }
@@ -404,15 +402,15 @@ TEST_F(SettingsFileTest, DamagedTargetOfALinkIsKeptBesideItAndTheLinkStays) {
   fs::create_directories(fs::path(path).parent_path());
   fs::create_symlink(target, path);
 
-  EXPECT_EQ(store.read("Tandemo", "LockType"), std::nullopt);
+  EXPECT_EQ(store.find("LockType"), std::nullopt);
   const std::optional<std::string> copy = keptCopy(store);
   ASSERT_TRUE(copy.has_value());
   EXPECT_EQ(fs::path(*copy).parent_path(), fs::path(target).parent_path());
   EXPECT_EQ(fs::path(*copy).filename().string().rfind("velunar.ini.broken-", 0), 0u);
   EXPECT_EQ(readBytes(*copy), damagedFiles[0].bytes);
-  store.write("Tandemo", "LockType", "STARTUP");
+  store.set("LockType", "STARTUP");
   EXPECT_EQ(fs::read_symlink(path), target);
-  EXPECT_EQ(platform::SettingsFile(path).read("Tandemo", "LockType"), std::optional<std::string>("STARTUP"));
+  EXPECT_EQ(Settings(path).find("LockType"), std::optional<std::string>("STARTUP"));
   EXPECT_TRUE(store.takeProblems().empty());
 }
 
@@ -437,7 +435,7 @@ TEST_F(SettingsFileTest, DefaultLocationFollowsTheEnvironmentAtEachConstruction)
   for (const Case& c : cases) {
     if (c.config) setenv("XDG_CONFIG_HOME", c.config, 1);
     else unsetenv("XDG_CONFIG_HOME");
-    EXPECT_EQ(platform::SettingsFile().path(), c.expected);
+    EXPECT_EQ(Settings().path(), c.expected);
   }
 
   if (savedConfig) setenv("XDG_CONFIG_HOME", oldConfig.c_str(), 1);
@@ -492,10 +490,10 @@ TEST_F(SettingsFileTest, FileRefusedByItsPermissionsIsLeftAsItIsAndChangesStayIn
     const std::string before = describePath(fs::path(path).parent_path());
     const pid_t child = inChild([&] {
       if (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0) return false;
-      platform::SettingsFile refused(path);
-      if (refused.read("Tandemo", "LockType") != c.readable) return false;
-      refused.write("Tandemo", "LockType", "MANUALL");
-      return refused.read("Tandemo", "LockType") == std::optional<std::string>("MANUALL") &&
+      Settings refused(path);
+      if (refused.find("LockType") != c.readable) return false;
+      refused.set("LockType", "MANUALL");
+      return refused.find("LockType") == std::optional<std::string>("MANUALL") &&
              refused.takeProblems() == std::vector<Problem>({{c.problem, path}});
     });
     ASSERT_GT(child, 0);
@@ -508,22 +506,22 @@ TEST_F(SettingsFileTest, FileRefusedByItsPermissionsIsLeftAsItIsAndChangesStayIn
 
 TEST_F(SettingsFileTest, ConcurrentWritersInTwoProcessesLoseNothing) {
   const int rounds = 100;
-  store.write("Tandemo", "Start", "1");
+  store.set("Start", "1");
   auto writer = [&](const std::string& name) {
     return [&, name] {
-      platform::SettingsFile own(path);
-      for (int i = 0; i < rounds; ++i) own.write("Tandemo", name + std::to_string(i), std::to_string(i));
+      Settings own(path);
+      for (int i = 0; i < rounds; ++i) own.set(name + std::to_string(i), std::to_string(i));
       return true;
     };
   };
   // A reader during the writes must never see a half-written file. It reads until both
   // writers are done (bounded, in case a writer fails).
   auto reader = [&] {
-    platform::SettingsFile own(path);
+    Settings own(path);
     const std::string last = std::to_string(rounds - 1);
     for (int i = 0; i < 1000 * rounds; ++i) {
-      if (own.read("Tandemo", "Start") != std::optional<std::string>("1") || !own.takeProblems().empty()) return false;
-      if (own.read("Tandemo", "A" + last) && own.read("Tandemo", "B" + last)) return true;
+      if (own.find("Start") != std::optional<std::string>("1") || !own.takeProblems().empty()) return false;
+      if (own.find("A" + last) && own.find("B" + last)) return true;
     }
     return false;
   };
@@ -534,7 +532,7 @@ TEST_F(SettingsFileTest, ConcurrentWritersInTwoProcessesLoseNothing) {
   }
   for (const char* name : {"A", "B"})
     for (int i = 0; i < rounds; ++i)
-      EXPECT_EQ(store.read("Tandemo", name + std::to_string(i)), std::optional<std::string>(std::to_string(i)))
+      EXPECT_EQ(store.find(name + std::to_string(i)), std::optional<std::string>(std::to_string(i)))
           << name << i;
   EXPECT_TRUE(brokenCopies().empty());
 }

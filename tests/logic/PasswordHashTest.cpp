@@ -1,4 +1,4 @@
-#include "platform/PasswordHash.h"
+#include "settings/PasswordHash.h"
 
 #include <gtest/gtest.h>
 
@@ -47,14 +47,14 @@ TEST(PasswordHash, Pbkdf2MatchesPublishedVectors) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "vector with " << c.iterations << " iterations, " << c.length << " bytes");
-    EXPECT_TRUE(hex(platform::pbkdf2Sha256(c.password, bytesOf(c.salt), c.iterations, c.length)) == c.key);
+    EXPECT_TRUE(hex(Velunar::pbkdf2Sha256(c.password, bytesOf(c.salt), c.iterations, c.length)) == c.key);
   }
 }
 
 // A derivation for a text nobody waits for any more ends at once when stopped.
 TEST(PasswordHash, Pbkdf2GivesUpOnceStopped) {
   std::atomic<bool> stop{true};
-  EXPECT_EQ(platform::pbkdf2Sha256("x", bytesOf("salt"), 1000, 32, stop), std::nullopt);
+  EXPECT_EQ(Velunar::pbkdf2Sha256("x", bytesOf("salt"), 1000, 32, stop), std::nullopt);
 
   stop = false;
   std::thread stopper([&] {
@@ -62,12 +62,12 @@ TEST(PasswordHash, Pbkdf2GivesUpOnceStopped) {
     stop = true;
   });
   // Would take hours without the stop.
-  EXPECT_EQ(platform::pbkdf2Sha256("x", bytesOf("salt"), INT_MAX, 32, stop), std::nullopt);
+  EXPECT_EQ(Velunar::pbkdf2Sha256("x", bytesOf("salt"), INT_MAX, 32, stop), std::nullopt);
   stopper.join();
 }
 
 TEST(PasswordHash, Pbkdf2RefusesZeroIterations) {
-  EXPECT_THROW(platform::pbkdf2Sha256("x", bytesOf("salt"), 0, 32), std::invalid_argument);
+  EXPECT_THROW(Velunar::pbkdf2Sha256("x", bytesOf("salt"), 0, 32), std::invalid_argument);
 }
 
 TEST(PasswordHash, Base64RoundTripsTheRfc4648Vectors) {
@@ -77,14 +77,14 @@ TEST(PasswordHash, Base64RoundTripsTheRfc4648Vectors) {
   };
   for (const auto& [plain, encoded] : cases) {
     SCOPED_TRACE(encoded);
-    EXPECT_EQ(platform::base64Encode(bytesOf(plain)), encoded);
-    auto decoded = platform::base64Decode(encoded);
+    EXPECT_EQ(Velunar::base64Encode(bytesOf(plain)), encoded);
+    auto decoded = Velunar::base64Decode(encoded);
     ASSERT_TRUE(decoded.has_value());
     EXPECT_EQ(*decoded, bytesOf(plain));
   }
   std::vector<unsigned char> all(256);
   for (int i = 0; i < 256; ++i) all[i] = static_cast<unsigned char>(i);
-  EXPECT_EQ(platform::base64Decode(platform::base64Encode(all)), all);
+  EXPECT_EQ(Velunar::base64Decode(Velunar::base64Encode(all)), all);
 }
 
 TEST(PasswordHash, Base64DecodeRefusesAnythingButTheCanonicalForm) {
@@ -95,7 +95,7 @@ TEST(PasswordHash, Base64DecodeRefusesAnythingButTheCanonicalForm) {
   };
   for (const char* text : junk) {
     SCOPED_TRACE(testing::Message() << '"' << text << '"');
-    EXPECT_FALSE(platform::base64Decode(text).has_value());
+    EXPECT_FALSE(Velunar::base64Decode(text).has_value());
   }
 }
 
@@ -113,13 +113,13 @@ TEST(PasswordHash, ConstantTimeEqualsComparesWholeContents) {
       {{1, 2}, {1, 2, 3}, false},
       {{}, {0}, false},
   };
-  for (const Case& c : cases) EXPECT_EQ(platform::constantTimeEquals(c.a, c.b), c.equal);
+  for (const Case& c : cases) EXPECT_EQ(Velunar::constantTimeEquals(c.a, c.b), c.equal);
 }
 
 TEST(PasswordHash, RandomBytesHaveTheSizeAskedAndDiffer) {
-  EXPECT_TRUE(platform::randomBytes(0).empty());
-  auto first = platform::randomBytes(16);
-  auto second = platform::randomBytes(16);
+  EXPECT_TRUE(Velunar::randomBytes(0).empty());
+  auto first = Velunar::randomBytes(16);
+  auto second = Velunar::randomBytes(16);
   EXPECT_EQ(first.size(), 16u);
   EXPECT_NE(first, second);
 }

@@ -6,7 +6,7 @@
 #include <vector>
 
 // Key derivation, random bytes and Base64 for the stored lock password.
-namespace platform {
+namespace Velunar {
 
 // PBKDF2 with HMAC-SHA-256 (RFC 8018) over the given bytes. `iterations` must be 1..INT_MAX.
 std::vector<unsigned char> pbkdf2Sha256(const std::string& utf8Password, const std::vector<unsigned char>& salt,
@@ -31,4 +31,4 @@ std::optional<std::vector<unsigned char>> base64Decode(const std::string& text);
 // Overwrites secret bytes in a way the compiler cannot drop.
 void wipe(std::vector<unsigned char>& secret);
 
-}  // namespace platform
+}  // namespace Velunar

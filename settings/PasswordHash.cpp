@@ -1,4 +1,4 @@
-#include "platform/PasswordHash.h"
+#include "settings/PasswordHash.h"
 
 #include <openssl/core_names.h>
 #include <openssl/crypto.h>
@@ -11,7 +11,7 @@
 #include <memory>
 #include <stdexcept>
 
-namespace platform {
+namespace Velunar {
 
 namespace {
 
@@ -120,4 +120,4 @@ std::optional<std::vector<unsigned char>> base64Decode(const std::string& text) 
 
 void wipe(std::vector<unsigned char>& secret) { OPENSSL_cleanse(secret.data(), secret.size()); }
 
-}  // namespace platform
+}  // namespace Velunar

@@ -1,4 +1,4 @@
-#include "platform/SettingsFile.h"
+#include "settings/Settings.h"
 
 #include <glib.h>
 #include <glib/gstdio.h>
@@ -13,17 +13,13 @@
 #include <memory>
 #include <stdexcept>
 
-namespace platform {
+#include "settings/PasswordRecord.h"
+
+namespace Velunar {
 namespace {
 
-struct GFree {
-  void operator()(void* p) const { g_free(p); }
-};
-using GChars = std::unique_ptr<char, GFree>;
-struct StrvFree {
-  void operator()(char** v) const { g_strfreev(v); }
-};
-using Strv = std::unique_ptr<char*, StrvFree>;
+const char* const GROUP = "Tandemo";
+
 struct KeyFileFree {
   void operator()(GKeyFile* f) const { g_key_file_free(f); }
 };
@@ -41,14 +37,13 @@ std::string defaultPath() {
   return base + "/velunar/settings.ini";
 }
 
-// A group or key name that GKeyFile writes and reads back as the same name: GKeyFile itself
-// would write a key with a line break or a leading '#' and read it back as something else.
-bool isStorableName(const std::string& name, bool isKey) {
+// A key name that GKeyFile writes and reads back as the same name: GKeyFile itself would write
+// a key with a line break or a leading '#' and read it back as something else.
+bool isStorableKey(const std::string& name) {
   if (name.empty() || !g_utf8_validate(name.data(), static_cast<gssize>(name.size()), nullptr)) return false;
-  if (g_ascii_isspace(name.front()) || g_ascii_isspace(name.back())) return false;
-  if (isKey && name.front() == '#') return false;
+  if (g_ascii_isspace(name.front()) || g_ascii_isspace(name.back()) || name.front() == '#') return false;
   for (unsigned char c : name)
-    if (c < 0x20 || c == 0x7f || c == '[' || c == ']' || (isKey && c == '=')) return false;
+    if (c < 0x20 || c == 0x7f || c == '[' || c == ']' || c == '=') return false;
   return true;
 }
 
@@ -81,10 +76,10 @@ enum class Load { Parsed, Missing, Damaged, Unreadable };
 // A value with a broken escape makes the whole file damaged, so that a file either reads
 // completely or is kept aside as a whole.
 bool allValuesDecode(GKeyFile* file) {
-  Strv groups(g_key_file_get_groups(file, nullptr));
-  for (char** group = groups.get(); *group; ++group) {
-    Strv keys(g_key_file_get_keys(file, *group, nullptr, nullptr));
-    for (char** key = keys.get(); key && *key; ++key) {
+  g_auto(GStrv) groups = g_key_file_get_groups(file, nullptr);
+  for (char** group = groups; *group; ++group) {
+    g_auto(GStrv) keys = g_key_file_get_keys(file, *group, nullptr, nullptr);
+    for (char** key = keys; key && *key; ++key) {
       GError* error = nullptr;
       g_free(g_key_file_get_string(file, *group, *key, &error));
       if (error) {
@@ -103,14 +98,14 @@ bool allValuesDecode(GKeyFile* file) {
 std::optional<Load> readRegularFile(int fd, std::string& bytes) {
   struct stat info {};
   if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) return Load::Unreadable;
-  if (info.st_size > SettingsFile::LARGEST_FILE) return Load::Damaged;
+  if (info.st_size > Settings::LARGEST_FILE) return Load::Damaged;
   char buffer[8192];
   for (;;) {
     const ssize_t count = ::read(fd, buffer, sizeof buffer);
     if (count == 0) return std::nullopt;
     if (count > 0) bytes.append(buffer, static_cast<std::size_t>(count));
     else if (errno != EINTR) return Load::Unreadable;
-    if (bytes.size() > static_cast<std::size_t>(SettingsFile::LARGEST_FILE)) return Load::Damaged;
+    if (bytes.size() > static_cast<std::size_t>(Settings::LARGEST_FILE)) return Load::Damaged;
   }
 }
 
@@ -157,14 +152,19 @@ bool replaceContents(const std::string& path, const char* data, gsize length) {
 
 }  // namespace
 
-SettingsFile::SettingsFile() : path_(defaultPath()) {}
+Settings& Settings::current() {
+  static Settings settings;
+  return settings;
+}
 
-SettingsFile::SettingsFile(std::string path) : path_(std::move(path)) {}
+Settings::Settings() : path_(defaultPath()) {}
 
-std::optional<std::string> SettingsFile::read(const std::string& group, const std::string& key) const {
+Settings::Settings(std::string path) : path_(std::move(path)) {}
+
+std::optional<std::string> Settings::find(const std::string& key) const {
   // A name that cannot be stored is never present (and is not cut short at a NUL).
-  if (!isStorableName(group, false) || !isStorableName(key, true)) return std::nullopt;
-  if (const auto kept = unsaved_.find({group, key}); kept != unsaved_.end()) return kept->second;
+  if (!isStorableKey(key)) return std::nullopt;
+  if (const auto kept = unsaved_.find(key); kept != unsaved_.end()) return kept->second;
   KeyFile file(g_key_file_new());
   Load state = loadInto(path_, file.get());
   if (state == Load::Damaged) {
@@ -179,35 +179,49 @@ std::optional<std::string> SettingsFile::read(const std::string& group, const st
   }
   if (state == Load::Unreadable) report(Problem::Kind::Unreadable, path_);
   if (state != Load::Parsed) return std::nullopt;
-  GChars value(g_key_file_get_string(file.get(), group.c_str(), key.c_str(), nullptr));
+  g_autofree char* value = g_key_file_get_string(file.get(), GROUP, key.c_str(), nullptr);
   if (!value) return std::nullopt;
-  return std::string(value.get());
+  return std::string(value);
 }
 
-void SettingsFile::write(const std::string& group, const std::string& key, const std::string& value) {
-  if (!isStorableName(group, false) || !isStorableName(key, true))
-    throw std::invalid_argument("cannot store a setting named \"" + key + "\" in group \"" + group + "\"");
+std::string Settings::get(const std::string& key, const std::string& whenAbsent) const {
+  return find(key).value_or(whenAbsent);
+}
+
+void Settings::set(const std::string& key, const std::string& value) {
+  if (!isStorableKey(key)) throw std::invalid_argument("cannot store a setting named \"" + key + "\"");
   if (!g_utf8_validate(value.data(), static_cast<gssize>(value.size()), nullptr))
     throw std::invalid_argument("the value of setting \"" + key + "\" is not UTF-8 text without NUL characters");
-  unsaved_[{group, key}] = value;
+  unsaved_[key] = value;
   if (save()) unsaved_.clear();
 }
 
-std::vector<SettingsFile::Problem> SettingsFile::takeProblems() {
+void Settings::setSavedPassword(const std::string& password) {
+  set(SAVED_PASSWORD, password.empty() ? std::string() : PasswordRecord::create(password));
+}
+
+bool Settings::isSavedPassword(const std::string& candidate) {
+  const std::string stored = get(SAVED_PASSWORD, "");
+  if (!PasswordRecord::matches(stored, candidate)) return false;
+  if (!PasswordRecord::isRecord(stored)) setSavedPassword(candidate);
+  return true;
+}
+
+std::vector<Settings::Problem> Settings::takeProblems() {
   std::vector<Problem> taken;
   taken.swap(problems_);
   return taken;
 }
 
-Subscription SettingsFile::onProblem(std::function<void()> handler) {
-  if (!problems_.empty()) guarded(handler);
+platform::Subscription Settings::onProblem(std::function<void()> handler) {
+  if (!problems_.empty()) platform::guarded(handler);
   return problemFound_.subscribe(std::move(handler));
 }
 
 // Writes the values kept in memory into the file; false when they stay in memory.
-bool SettingsFile::save() {
-  GChars folder(g_path_get_dirname(path_.c_str()));
-  if (g_mkdir_with_parents(folder.get(), 0700) != 0) {
+bool Settings::save() {
+  g_autofree char* folder = g_path_get_dirname(path_.c_str());
+  if (g_mkdir_with_parents(folder, 0700) != 0) {
     report(Problem::Kind::Unsaved, path_);
     return false;
   }
@@ -227,10 +241,9 @@ bool SettingsFile::save() {
     report(Problem::Kind::Unreadable, path_);
     return false;
   }
-  for (const auto& [name, value] : unsaved_)
-    g_key_file_set_string(file.get(), name.first.c_str(), name.second.c_str(), value.c_str());
+  for (const auto& [key, value] : unsaved_) g_key_file_set_string(file.get(), GROUP, key.c_str(), value.c_str());
   gsize length = 0;
-  GChars data(g_key_file_to_data(file.get(), &length, nullptr));
+  g_autofree char* data = g_key_file_to_data(file.get(), &length, nullptr);
   // Saved, it would be read back as damaged and every setting in it lost.
   if (length > static_cast<gsize>(LARGEST_FILE)) {
     report(Problem::Kind::Unsaved, path_);
@@ -238,7 +251,7 @@ bool SettingsFile::save() {
   }
   // Resolved again: keeping a damaged file aside may have changed what the path leads to.
   const std::optional<std::string> target = resolvedTarget(path_);
-  if (!target || !replaceContents(*target, data.get(), length)) {
+  if (!target || !replaceContents(*target, data, length)) {
     report(Problem::Kind::Unsaved, path_);
     return false;
   }
@@ -248,13 +261,12 @@ bool SettingsFile::save() {
 // Called with the lock held, so two processes never pick the same name. The damaged target of
 // a link is kept beside that target, which starts again empty so that the link still leads to
 // a file.
-bool SettingsFile::keepDamagedFileAside() const {
+bool Settings::keepDamagedFileAside() const {
   const std::optional<std::string> target = resolvedTarget(path_);
   if (!target) return false;
-  GDateTime* now = g_date_time_new_now_utc();
-  GChars stamp(g_date_time_format(now, "%Y%m%dT%H%M%SZ"));
-  g_date_time_unref(now);
-  const std::string base = *target + ".broken-" + stamp.get();
+  g_autoptr(GDateTime) now = g_date_time_new_now_utc();
+  g_autofree char* stamp = g_date_time_format(now, "%Y%m%dT%H%M%SZ");
+  const std::string base = *target + ".broken-" + stamp;
   std::string aside = base;
   GStatBuf existing;
   for (int n = 2; g_lstat(aside.c_str(), &existing) == 0; ++n) aside = base + "-" + std::to_string(n);
@@ -264,7 +276,7 @@ bool SettingsFile::keepDamagedFileAside() const {
   return true;
 }
 
-void SettingsFile::report(Problem::Kind kind, const std::string& path) const {
+void Settings::report(Problem::Kind kind, const std::string& path) const {
   if (kind == Problem::Kind::Unreadable) {
     if (reportedUnreadable_) return;
     // Told that the file cannot be read, the user is told that changes are not saved too.
@@ -277,4 +289,4 @@ void SettingsFile::report(Problem::Kind kind, const std::string& path) const {
   problemFound_.raise();
 }
 
-}  // namespace platform
+}  // namespace Velunar

@@ -1,12 +1,29 @@
-#include "platform/AnalyticsInfo.h"
+#include "platform/DeviceChassis.h"
 
 #include <gio/gio.h>
 
-#include <fstream>
 #include <sstream>
+#include <string>
 
 namespace platform {
 namespace {
+
+// The last CHASSIS= line of machine-info's shell-style assignments, unquoted.
+std::string chassisFromMachineInfo() {
+  gchar* contents = nullptr;
+  if (!g_file_get_contents("/etc/machine-info", &contents, nullptr, nullptr)) return "";
+  std::istringstream lines(contents);
+  g_free(contents);
+  std::string line, chassis;
+  while (std::getline(lines, line)) {
+    if (line.rfind("CHASSIS=", 0) != 0) continue;
+    gchar* unquoted = g_shell_unquote(line.c_str() + 8, nullptr);
+    chassis = unquoted ? unquoted : "";
+    g_free(unquoted);
+  }
+  return chassis;
+}
+
 std::string chassisFromHostnamed() {
   GDBusConnection* bus = g_bus_get_sync(G_BUS_TYPE_SYSTEM, nullptr, nullptr);
   if (!bus) return "";
@@ -23,31 +40,16 @@ std::string chassisFromHostnamed() {
   g_variant_unref(reply);
   return chassis;
 }
+
 }  // namespace
 
-std::string AnalyticsInfo::chassisFromMachineInfo(const std::string& text) {
-  std::istringstream lines(text);
-  std::string line;
-  std::string chassis;
-  while (std::getline(lines, line)) {
-    if (line.rfind("CHASSIS=", 0) != 0) continue;
-    chassis = line.substr(8);
-    if (chassis.size() >= 2 && (chassis.front() == '"' || chassis.front() == '\'') && chassis.back() == chassis.front())
-      chassis = chassis.substr(1, chassis.size() - 2);
-  }
-  return chassis;
-}
-
-std::string AnalyticsInfo::DeviceFamily() {
-  static const std::string family = [] {
-    std::ifstream file("/etc/machine-info");
-    std::stringstream text;
-    text << file.rdbuf();
-    std::string chassis = chassisFromMachineInfo(text.str());
+bool isHandset() {
+  static const bool handset = [] {
+    std::string chassis = chassisFromMachineInfo();
     if (chassis.empty()) chassis = chassisFromHostnamed();
-    return chassis == "handset" ? MobileFamily : DesktopFamily;
+    return chassis == "handset";
   }();
-  return family;
+  return handset;
 }
 
 }  // namespace platform
