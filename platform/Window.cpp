@@ -5,6 +5,7 @@
 
 #include "platform/Dispatch.h"
 #include "platform/Layout.h"
+#include "platform/ResourceLoader.h"
 #include "platform/Resources.h"
 #include "platform/Timeline.h"
 
@@ -39,6 +40,10 @@ Window::Window() {
   pageControls_ = layout.find("PageControls").widget();
   header_ = {layout.find("MainMenuButton"), layout.find("QuickActionsContainer"),
              layout.get<Button>("QuickActionExpander"), layout.get<Button>("FullScreenButton")};
+  // The screen reader meets the button inside the menu button: the name goes there, once.
+  const std::string menuName = ResourceLoader().GetString("Settings");
+  gtk_accessible_update_property(GTK_ACCESSIBLE(gtk_widget_get_first_child(header_.menuButton.widget())),
+                                 GTK_ACCESSIBLE_PROPERTY_LABEL, menuName.c_str(), -1);
   gtk_window_set_default_size(window_, 1000, 720);
   ensureResourcesRegistered();
   GtkCssProvider* css = gtk_css_provider_new();
