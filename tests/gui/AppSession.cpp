@@ -19,11 +19,12 @@ AppSession::AppSession(const std::string& serviceHost, const LaunchOptions& opti
   if (options.ownHome) home_ = std::make_unique<TestHome>();
   platform::initToolkit();
   Gtk::init_gtkmm_internals();
+  // A test may register an application of its own before the window joins one.
+  if (options.beforeLaunch) options.beforeLaunch();
   registerApplication();
   if (options.windowSize)
     gtk_window_set_default_size(platform::Window::Current().native(), options.windowSize->first,
                                 options.windowSize->second);
-  if (options.beforeLaunch) options.beforeLaunch();
   Velunar::Configuration::current().serviceHost = serviceHost;
   if (options.family) Velunar::Configuration::current().deviceFamily = *options.family;
   app_ = std::make_unique<Velunar::App>();
