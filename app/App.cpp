@@ -2,11 +2,13 @@
 
 #include <stdexcept>
 
+#include "app/Commands.h"
 #include "app/WindowState.h"
 #include "lock/LockTypeEnum.h"
 #include "platform/Culture.h"
 #include "platform/Dialogs.h"
 #include "platform/Dispatch.h"
+#include "platform/HelpWindows.h"
 #include "platform/Package.h"
 #include "platform/ResourceLoader.h"
 #include "platform/Text.h"
@@ -16,6 +18,8 @@
 #include "settings/Settings.h"
 #include "settings/StoredSwitch.h"
 #include "settings/StoredTheme.h"
+#include "ui/MainPage.h"
+#include "web/VersionText.h"
 #include "web/WebClient.h"
 #include "web/WebView.h"
 
@@ -58,6 +62,7 @@ void App::OnLaunched(const platform::LaunchActivatedEventArgs& args) {
     rootFrame = &window.setContentFrame();
     navigator_ = std::make_unique<PageNavigator>(*rootFrame, currentDirection);
     window.setTitle("Velunar");
+    addActions(window);
     restoreWindowState(window);
     trustServiceCertificate();
     WebClient::allowServiceNotifications();
@@ -73,6 +78,23 @@ void App::OnLaunched(const platform::LaunchActivatedEventArgs& args) {
     if (!rootFrame->Content()) rootFrame->Navigate(navigator_->loginPage(), args.Arguments);
     window.Activate();
   }
+}
+
+// The main page handles the window's actions while it shows; the application's own
+// work on any page, except the preferences, which belong to the main page.
+void App::addActions(platform::Window& window) {
+  for (const platform::Shortcut& command : commands())
+    if (command.action.rfind("win.", 0) == 0) window.addAction(command.action.substr(4));
+  addAction("preferences", [] {
+    platform::Frame* frame = platform::Window::Current().Content();
+    if (auto* main = dynamic_cast<MainPage*>(frame ? frame->Content() : nullptr)) main->toggleSettings();
+  });
+  addAction("shortcuts", [] { platform::showShortcutsWindow(commands()); });
+  addAction("about", [] { platform::showAboutWindow("Velunar", versionText(platform::Package::Version())); });
+  // The desktop's way to end the application, also while its window is hidden.
+  addAction("quit", [] { Exit(); });
+  platform::setAccelerators(commands());
+  window.setPageActive(false);
 }
 
 void App::OnNavigationFailed(const platform::NavigationFailedEventArgs& args) {

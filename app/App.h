@@ -31,6 +31,7 @@ class App : public platform::Application {
   void watchSettingsProblems();
   static void tellAboutSettingsProblems();
   void restoreWindowState(platform::Window& window);
+  static void addActions(platform::Window& window);
   void trustServiceCertificate();
 
   bool _contentLoaded = false;

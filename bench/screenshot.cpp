@@ -207,9 +207,6 @@ int main(int, char** argv) {
   std::printf("PNG %zu bytes\n", pngBytes);
 
   // Whole screenshots through the quick action, the save dialog answered at once.
-  platform::Button screenshot;
-  for (const platform::Element& element : page->QuickActionsContainer.Items())
-    if (element.tag() == "Screenshot") screenshot = platform::Button::cast(element);
   // Baseline: the same two redraws a screenshot causes (watermark shown, then hidden), nothing else.
   std::vector<StallMeter::Stall> redraws;
   for (int round = 0; round < rounds; ++round) {
@@ -231,7 +228,7 @@ int main(int, char** argv) {
     platform::FileSavePicker::setAnswererForTesting([path](const auto&) { return path; });
     StallMeter meter;
     meter.start();
-    page->QuickActionsContainer_ItemClick(screenshot);
+    g_action_group_activate_action(G_ACTION_GROUP(platform::Window::Current().native()), "screenshot", nullptr);
     if (!platform::iterateUntil([&] { return fs::exists(path); }, deadline)) quit("no screenshot saved");
     stalls.push_back(meter.stop());
   }

@@ -2,39 +2,36 @@
 
 #include "platform/ApplicationView.h"
 #include "platform/ToggleSwitch.h"
+#include "platform/Window.h"
 #include "settings/StoredSwitch.h"
 
 namespace Velunar {
 namespace {
-const std::string enterFullScreenGlyph = "\uE740";
-const std::string backToWindowGlyph = "\uE73F";
-
-const std::string& fullScreenGlyph() {
-  return platform::ApplicationView::GetForCurrentView().IsFullScreenMode() ? backToWindowGlyph : enterFullScreenGlyph;
+const char* fullScreenIcon() {
+  return platform::ApplicationView::GetForCurrentView().IsFullScreenMode() ? "view-restore-symbolic"
+                                                                            : "view-fullscreen-symbolic";
 }
 }  // namespace
 
-void FullScreen::tryToGetIntoFullscreen(platform::Button button) {
+void FullScreen::tryToGetIntoFullscreen() {
   platform::ApplicationView& view = platform::ApplicationView::GetForCurrentView();
   if (!view.IsFullScreenMode())
     view.TryEnterFullScreenMode();
   else
     view.ExitFullScreenMode();
   // The mode of this moment; the window manager may grant the request later,
-  // and visibleBoundsChanged then puts the glyph right.
-  if (button) button.setContent(fullScreenGlyph());
+  // and visibleBoundsChanged then puts the icon right.
+  button_.setIconName(fullScreenIcon());
   if (!visibleBoundsChanged_)
     visibleBoundsChanged_ = view.onVisibleBoundsChanged([this] { visibleBoundsChanged(); });
 }
 
-void FullScreen::visibleBoundsChanged() {
-  if (platform::Button button = bar_.quickActionButton(QuickActionCommand::FullScreen))
-    button.setContent(fullScreenGlyph());
-}
+void FullScreen::visibleBoundsChanged() { button_.setIconName(fullScreenIcon()); }
 
 void FullScreen::containsFullScreenElementChanged(WebView sender) {
   platform::ApplicationView& view = platform::ApplicationView::GetForCurrentView();
   const bool takesWindow = StoredSwitch::mediaFullScreen().read();
+  platform::Window::Current().setMediaFullScreen(takesWindow && sender.ContainsFullScreenElement());
   if (takesWindow && sender.ContainsFullScreenElement())
     view.TryEnterFullScreenMode();
   else if (!sender.ContainsFullScreenElement())

@@ -1,5 +1,4 @@
 #pragma once
-#include "chrome/QuickActionBar.h"
 #include "platform/Button.h"
 #include "platform/Subscription.h"
 #include "web/WebView.h"
@@ -10,11 +9,11 @@ namespace Velunar {
 // and the menu button that a double tap hides and shows.
 class FullScreen {
  public:
-  FullScreen(const QuickActionBar& bar, platform::Button menu) : bar_(bar), menu_(menu) {}
+  FullScreen(platform::Button button, platform::Element menu) : button_(button), menu_(menu) {}
 
   // The quick action: into full screen or back, and from then on the action's
-  // glyph follows the window's mode.
-  void tryToGetIntoFullscreen(platform::Button button);
+  // icon follows the window's mode.
+  void tryToGetIntoFullscreen();
   void visibleBoundsChanged();
   void containsFullScreenElementChanged(WebView sender);
   void mediaFullScreenSwitchLoaded(platform::Element sender);
@@ -26,8 +25,8 @@ class FullScreen {
   bool controlsHidden() const { return controlsHidden_; }
 
  private:
-  const QuickActionBar& bar_;
-  platform::Button menu_;
+  platform::Button button_;
+  platform::Element menu_;
   bool controlsHidden_ = false;
   platform::Subscription visibleBoundsChanged_;
 };

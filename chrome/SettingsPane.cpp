@@ -11,21 +11,12 @@
 #include "settings/Configuration.h"
 
 namespace Velunar {
-namespace {
-// Close glyph of a pane that sits on the right, for right-to-left languages.
-const std::string closeGlyphRightToLeft = "\uE0E3";
-}  // namespace
-
 void SettingsPane::toggle() {
   if (container_) container_.setIsPaneOpen(!container_.IsPaneOpen());
 }
 
 void SettingsPane::close() {
   if (container_) container_.setIsPaneOpen(false);
-}
-
-void SettingsPane::closePanelLoaded() {
-  if (closePanel_ && platform::Culture::current().isRightToLeft()) closePanel_.setContent(closeGlyphRightToLeft);
 }
 
 void SettingsPane::contactUsEmailLoaded() {

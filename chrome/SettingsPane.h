@@ -1,5 +1,4 @@
 #pragma once
-#include "platform/Button.h"
 #include "platform/HyperlinkButton.h"
 #include "platform/SplitView.h"
 #include "platform/Subscription.h"
@@ -10,20 +9,17 @@ namespace Velunar {
 // privacy statement and the contact link.
 class SettingsPane {
  public:
-  SettingsPane(platform::SplitView container, platform::Button closePanel, platform::HyperlinkButton contactUsEmail)
-      : container_(container), closePanel_(closePanel), contactUsEmail_(contactUsEmail) {}
+  SettingsPane(platform::SplitView container, platform::HyperlinkButton contactUsEmail)
+      : container_(container), contactUsEmail_(contactUsEmail) {}
 
   void toggle();
   void close();
-  // A pane on the right, for right-to-left languages, closes with a glyph that points there.
-  void closePanelLoaded();
   void contactUsEmailLoaded();
   // Shows the privacy statement, no wider than `maxWidth`; nothing waits for the dialog.
   void showPrivacyStatement(int maxWidth);
 
  private:
   platform::SplitView container_;
-  platform::Button closePanel_;
   platform::HyperlinkButton contactUsEmail_;
   platform::Subscriptions privacyDialog_;
 };

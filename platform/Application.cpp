@@ -50,11 +50,6 @@ int Application::Start(const std::string& applicationId, std::function<std::uniq
   g_signal_connect(app, "startup", G_CALLBACK(ApplicationCallbacks::startup), &callbacks);
   g_signal_connect(app, "activate", G_CALLBACK(ApplicationCallbacks::activate), &callbacks);
   g_signal_connect(app, "shutdown", G_CALLBACK(ApplicationCallbacks::shutdown), &callbacks);
-  // The desktop's way to end the application, also while its window is hidden.
-  GSimpleAction* quit = g_simple_action_new("quit", nullptr);
-  g_signal_connect_swapped(quit, "activate", G_CALLBACK(g_application_quit), app);
-  g_action_map_add_action(G_ACTION_MAP(app), G_ACTION(quit));
-  g_object_unref(quit);
   char* argv[] = {const_cast<char*>("velunar"), nullptr};
   const int status = g_application_run(G_APPLICATION(app), 1, argv);
   // The pages go first: their pending work (a password check) is told to stop.
@@ -70,6 +65,17 @@ ElementTheme Application::RequestedTheme() const { return applicationTheme(); }
 
 Subscription Application::onUnhandledException(UnhandledExceptionHandler handler) {
   return platform::onUnhandledException(std::move(handler));
+}
+
+void Application::addAction(const std::string& name, std::function<void()> handler) {
+  GSimpleAction* action = g_simple_action_new(name.c_str(), nullptr);
+  g_signal_connect_data(
+      action, "activate",
+      G_CALLBACK(+[](GSimpleAction*, GVariant*, gpointer run) { guarded(*static_cast<std::function<void()>*>(run)); }),
+      new std::function<void()>(std::move(handler)),
+      [](gpointer run, GClosure*) { delete static_cast<std::function<void()>*>(run); }, GConnectFlags(0));
+  g_action_map_add_action(G_ACTION_MAP(g_application_get_default()), G_ACTION(action));
+  g_object_unref(action);
 }
 
 void Application::Exit() {

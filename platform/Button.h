@@ -6,8 +6,7 @@
 
 namespace platform {
 
-// A push button. Its content is text; a one-character content that names a
-// symbol glyph is drawn as the matching icon of the desktop's icon theme.
+// A push button.
 class Button : public Element {
  public:
   static bool isKindOf(GtkWidget* widget);
@@ -17,8 +16,9 @@ class Button : public Element {
   // The element as a button, or an empty handle when it is none.
   static Button cast(Element element);
 
-  std::string content() const;
-  void setContent(const std::string& value);
+  // The icon of the desktop's icon theme the button shows, e.g. "view-refresh-symbolic".
+  std::string iconName() const;
+  void setIconName(const std::string& name);
   Subscription onClick(std::function<void(Element sender)> handler);
 };
 

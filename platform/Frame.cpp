@@ -1,6 +1,6 @@
 #include "platform/Frame.h"
 
-#include <gtk/gtk.h>
+#include <adwaita.h>
 
 #include "platform/Dispatch.h"
 #include "platform/Theme.h"
@@ -9,7 +9,7 @@
 namespace platform {
 
 Frame::~Frame() {
-  if (current_) gtk_window_set_child(window_, nullptr);
+  if (current_) adw_bin_set_child(ADW_BIN(slot_), nullptr);
 }
 
 bool Frame::Navigate(const PageType& type, const std::string& parameter) {
@@ -55,7 +55,7 @@ std::unique_ptr<Page> Frame::takeOrBuild(const PageType& type) {
 void Frame::show(std::unique_ptr<Page> page, const PageType& type) {
   Timeline::mark("first-page-built");
   if (current_) {
-    gtk_window_set_child(window_, nullptr);
+    adw_bin_set_child(ADW_BIN(slot_), nullptr);
     current_->raiseUnloaded();
     retire(std::move(current_));
   }
@@ -63,7 +63,7 @@ void Frame::show(std::unique_ptr<Page> page, const PageType& type) {
   currentType_ = type;
   current_->raiseLoading();
   applyWindowTheme(current_->RequestedTheme());
-  gtk_window_set_child(window_, current_->Root().widget());
+  adw_bin_set_child(ADW_BIN(slot_), current_->Root().widget());
   current_->raiseLoaded();
 }
 

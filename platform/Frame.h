@@ -12,7 +12,7 @@
 #include "platform/PageType.h"
 #include "platform/Subscription.h"
 
-typedef struct _GtkWindow GtkWindow;
+typedef struct _GtkWidget GtkWidget;
 
 namespace platform {
 
@@ -32,7 +32,8 @@ struct NavigationFailedEventArgs {
 // shown is out of the window altogether.
 class Frame {
  public:
-  explicit Frame(GtkWindow* window) : window_(window) {}
+  // `slot` is the AdwBin the pages go into.
+  explicit Frame(GtkWidget* slot) : slot_(slot) {}
   ~Frame();
 
   // Answers false when the page could not be built (NavigationFailed is raised first).
@@ -54,7 +55,7 @@ class Frame {
   void retire(std::unique_ptr<Page> page);
   static void dispose(std::unique_ptr<Page> page);
 
-  GtkWindow* window_;
+  GtkWidget* slot_;
   std::unique_ptr<Page> current_;
   PageType currentType_;
   std::string currentParameter_;

@@ -1,8 +1,11 @@
 #include "platform/Window.h"
 
+#include <adwaita.h>
 #include <gtk/gtk.h>
 
 #include "platform/Dispatch.h"
+#include "platform/Layout.h"
+#include "platform/ResourceLoader.h"
 #include "platform/Resources.h"
 #include "platform/Timeline.h"
 
@@ -18,6 +21,9 @@ void watchFirstPaint(GtkWidget* window, gpointer) {
   g_signal_connect(gtk_widget_get_frame_clock(window), "after-paint", G_CALLBACK(firstPaintDone), nullptr);
 }
 
+// The pointer this close to the top of a full-screen window shows the header bar.
+constexpr double topEdge = 4;
+
 }  // namespace
 
 Window& Window::Current() {
@@ -26,8 +32,18 @@ Window& Window::Current() {
 }
 
 Window::Window() {
-  GApplication* application = g_application_get_default();
-  window_ = GTK_WINDOW(application ? gtk_application_window_new(GTK_APPLICATION(application)) : gtk_window_new());
+  const Layout layout("Window.ui");
+  window_ = GTK_WINDOW(adw_application_window_new(GTK_APPLICATION(g_application_get_default())));
+  adw_application_window_set_content(ADW_APPLICATION_WINDOW(window_), layout.root().widget());
+  pageSlot_ = layout.find("PageSlot").widget();
+  headerRevealer_ = layout.find("HeaderRevealer").widget();
+  pageControls_ = layout.find("PageControls").widget();
+  header_ = {layout.find("MainMenuButton"), layout.find("QuickActionsContainer"),
+             layout.get<Button>("QuickActionExpander"), layout.get<Button>("FullScreenButton")};
+  // The screen reader meets the button inside the menu button: the name goes there, once.
+  const std::string menuName = ResourceLoader().GetString("Settings");
+  gtk_accessible_update_property(GTK_ACCESSIBLE(gtk_widget_get_first_child(header_.menuButton.widget())),
+                                 GTK_ACCESSIBLE_PROPERTY_LABEL, menuName.c_str(), -1);
   gtk_window_set_default_size(window_, 1000, 720);
   ensureResourcesRegistered();
   GtkCssProvider* css = gtk_css_provider_new();
@@ -52,11 +68,68 @@ Window::Window() {
                      return TRUE;
                    }),
                    this);
+  followFullScreen();
+}
+
+// Full screen hides the header bar; the pointer at the top edge brings it back until it leaves the bar.
+void Window::followFullScreen() {
+  g_signal_connect(window_, "notify::fullscreened", G_CALLBACK(+[](GtkWindow* window, GParamSpec*, gpointer self) {
+                     auto* owner = static_cast<Window*>(self);
+                     gtk_revealer_set_reveal_child(GTK_REVEALER(owner->headerRevealer_),
+                                                   !gtk_window_is_fullscreen(window) && !owner->mediaFullScreen_);
+                   }),
+                   this);
+  GtkEventController* motion = gtk_event_controller_motion_new();
+  gtk_event_controller_set_propagation_phase(motion, GTK_PHASE_CAPTURE);
+  g_signal_connect(motion, "motion", G_CALLBACK(+[](GtkEventControllerMotion*, double, double y, gpointer self) {
+                     static_cast<Window*>(self)->pointerMoved(y);
+                   }),
+                   this);
+  gtk_widget_add_controller(GTK_WIDGET(window_), motion);
+}
+
+void Window::pointerMoved(double y) {
+  if (!gtk_window_is_fullscreen(window_) || mediaFullScreen_) return;
+  GtkRevealer* revealer = GTK_REVEALER(headerRevealer_);
+  if (y <= topEdge)
+    gtk_revealer_set_reveal_child(revealer, TRUE);
+  else if (gtk_revealer_get_child_revealed(revealer) && y > gtk_widget_get_height(headerRevealer_))
+    gtk_revealer_set_reveal_child(revealer, FALSE);
+}
+
+void Window::setMediaFullScreen(bool taken) {
+  mediaFullScreen_ = taken;
+  gtk_revealer_set_reveal_child(GTK_REVEALER(headerRevealer_), !taken && !gtk_window_is_fullscreen(window_));
 }
 
 Frame& Window::setContentFrame() {
-  frame_ = std::make_unique<Frame>(window_);
+  frame_ = std::make_unique<Frame>(pageSlot_);
   return *frame_;
+}
+
+void Window::addAction(const std::string& name) {
+  GSimpleAction* action = g_simple_action_new(name.c_str(), nullptr);
+  g_signal_connect(action, "activate", G_CALLBACK(+[](GSimpleAction*, GVariant*, gpointer pressed) {
+                     static_cast<Event<>*>(pressed)->raise();
+                   }),
+                   &actions_[name]);
+  g_simple_action_set_enabled(action, gtk_widget_get_visible(pageControls_));
+  g_action_map_add_action(G_ACTION_MAP(window_), G_ACTION(action));
+  g_object_unref(action);
+}
+
+Subscription Window::onAction(const std::string& name, std::function<void()> handler) {
+  return actions_[name].subscribe(std::move(handler));
+}
+
+void Window::setPageActive(bool active) {
+  gtk_widget_set_visible(pageControls_, active);
+  for (const auto& entry : actions_)
+    if (GAction* action = g_action_map_lookup_action(G_ACTION_MAP(window_), entry.first.c_str()))
+      g_simple_action_set_enabled(G_SIMPLE_ACTION(action), active);
+  if (GApplication* application = g_application_get_default())
+    if (GAction* preferences = g_action_map_lookup_action(G_ACTION_MAP(application), "preferences"))
+      g_simple_action_set_enabled(G_SIMPLE_ACTION(preferences), active);
 }
 
 void Window::Activate() { gtk_window_present(window_); }

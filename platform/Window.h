@@ -1,23 +1,36 @@
 #pragma once
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
 
+#include "platform/Button.h"
+#include "platform/Event.h"
 #include "platform/Frame.h"
 #include "platform/Subscription.h"
 
 typedef struct _GtkWindow GtkWindow;
+typedef struct _GtkWidget GtkWidget;
 
 namespace platform {
 
-// The application's one window.
+// The controls of the window's header bar (Window.ui).
+struct HeaderControls {
+  Element menuButton;
+  // The four quick actions, which the expander hides and shows.
+  Element quickActions;
+  Button expander;
+  Button fullScreen;
+};
+
+// The application's one window: a header bar above the place where the shown page goes.
 class Window {
  public:
   static Window& Current();
 
   Frame* Content() const { return frame_.get(); }
-  // Installs a frame as the window's content; the window owns it.
+  // Installs a frame that shows its pages below the header bar; the window owns it.
   Frame& setContentFrame();
   void Activate();
   void setTitle(const std::string& title);
@@ -33,11 +46,30 @@ class Window {
   bool isMaximized() const { return maximized_; }
   GtkWindow* native() const { return window_; }
 
+  const HeaderControls& header() const { return header_; }
+  // A window action ("win.NAME"); it does nothing until a handler subscribes.
+  void addAction(const std::string& name);
+  Subscription onAction(const std::string& name, std::function<void()> handler);
+  // While no page that acts is shown (the login page), the window's actions and the
+  // application's preferences are disabled and the header shows only its menu.
+  void setPageActive(bool active);
+  // A page element taking the whole window: the header stays hidden, even at the top edge.
+  void setMediaFullScreen(bool taken);
+
  private:
   Window();
+  void followFullScreen();
+  void pointerMoved(double y);
+
   GtkWindow* window_;
+  GtkWidget* pageSlot_;
+  GtkWidget* headerRevealer_;
+  GtkWidget* pageControls_;
+  HeaderControls header_;
+  bool mediaFullScreen_ = false;
   bool maximized_ = false;
   sigc::signal<bool()> closing_;
+  std::map<std::string, Event<>> actions_;
   std::unique_ptr<Frame> frame_;
 };
 

@@ -24,10 +24,6 @@ void ConnectPage::InitializeComponent() {
   platform::Layout layout("ConnectPage.ui");
   setRoot(layout.root());
 
-  Bindings = std::make_unique<ConnectPage_obj1_Bindings>();
-  Bindings->SetDataRoot(this);
-  Bindings->SetRoot(layout.root());
-
   Logo = layout.find("Logo");
   FieldsContainer = layout.find("FieldsContainer");
   UserNameField = layout.get<platform::TextBox>("UserNameField");
@@ -36,7 +32,6 @@ void ConnectPage::InitializeComponent() {
   ForgotPassword = layout.get<platform::HyperlinkButton>("ForgotPassword");
 
   using platform::Element;
-  subscriptions_ += onLoading([this] { Bindings->Initialize(); });
   subscriptions_ += onLoaded([this] { ConnectPage_Loaded(); });
   subscriptions_ += UserNameField.onTextChanged([this](Element sender) { UserNameField_TextChanged(sender); });
   subscriptions_ += PasswordField.onPasswordChanged([this](Element sender) { PasswordField_PasswordChanged(sender); });

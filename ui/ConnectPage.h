@@ -11,7 +11,6 @@
 #include "platform/Subscription.h"
 #include "platform/TextBlock.h"
 #include "platform/TextBox.h"
-#include "ui/ConnectPage_obj1_Bindings.h"
 
 namespace Velunar {
 
@@ -28,7 +27,6 @@ class ConnectPage : public platform::Page {
   static void ResetTheLoginDetails(Navigator& navigator, std::function<void(bool reset)> done);
 
   platform::FlowDirection currentDirection;
-  std::unique_ptr<ConnectPage_obj1_Bindings> Bindings;
 
   platform::Element Logo;
   platform::Element FieldsContainer;

@@ -1,10 +1,8 @@
 #include "ui/MainPage.h"
 
-#include "chrome/QuickActionCommand.h"
 #include "chrome/Tools.h"
-#include "platform/Application.h"
-#include "platform/KeyboardShortcuts.h"
 #include "platform/Layout.h"
+#include "platform/Window.h"
 #include "settings/StoredTheme.h"
 #include "ui/ConnectPage.h"
 #include "web/Notifications.h"
@@ -18,7 +16,6 @@ MainPage::MainPage(Navigator& navigator, platform::FlowDirection direction)
   // A page built after a theme change, or at a later start, shows the stored choice at once.
   setRequestedTheme(StoredTheme::forNewMainPage());
   AppVersion.setText(versionText(platform::Package::Version()));
-  fillQuickActions();
 }
 
 MainPage::~MainPage() = default;
@@ -29,10 +26,6 @@ void MainPage::InitializeComponent() {
   WebView::registerType();
   platform::Layout layout("MainPage.ui");
   setRoot(layout.root());
-
-  Bindings = std::make_unique<MainPage_obj1_Bindings>();
-  Bindings->SetDataRoot(this);
-  Bindings->SetRoot(layout.root());
 
   Notices = layout.get<platform::NoticeOverlay>("Notices");
   SplitViewContainer = layout.get<platform::SplitView>("SplitViewContainer");
@@ -64,10 +57,6 @@ void MainPage::InitializeComponent() {
   WebAndWaterMArkContainer = layout.find("WebAndWaterMArkContainer");
   SimpleCover = layout.find("SimpleCover");
   backPlaceHolder = layout.find("backPlaceHolder");
-  QuickActionsContainer = layout.get<platform::GridView>("QuickActionsContainer");
-  Bindings->SetQuickActionsContainer(QuickActionsContainer);
-  QuickActionExpander = layout.get<platform::Button>("QuickActionExpander");
-  Hamburger = layout.get<platform::Button>("Hamburger");
   WebLoadingRing = layout.get<platform::ProgressRing>("WebLoadingRing");
   TandemoWebView = layout.get<WebView>("TandemoWebView");
   NavigationErrorContainer = layout.find("NavigationErrorContainer");
@@ -78,11 +67,12 @@ void MainPage::InitializeComponent() {
 
   webClient_ = std::make_unique<WebClient>(TandemoWebView, WebLoadingRing, NavigationErrorContainer, ErrorTextInfo,
                                            Notices);
-  quickActionBar_ = std::make_unique<QuickActionBar>(quickActions, QuickActionsContainer, QuickActionExpander, Hamburger);
-  fullScreen_ = std::make_unique<FullScreen>(*quickActionBar_, Hamburger);
+  platform::HeaderControls header = platform::Window::Current().header();
+  quickActionBar_ = std::make_unique<QuickActionBar>(header.quickActions, header.expander, header.menuButton);
+  fullScreen_ = std::make_unique<FullScreen>(header.fullScreen, header.menuButton);
   screenshot_ = std::make_unique<Screenshot>(WebAndWaterMArkContainer, WaterMark, SimpleCover, Notices);
   themeSelection_ = std::make_unique<ThemeSelection>(*this, navigator_, DarkRadio, LightRadio);
-  settingsPane_ = std::make_unique<SettingsPane>(SplitViewContainer, ClosePanel, ContactUsEmail);
+  settingsPane_ = std::make_unique<SettingsPane>(SplitViewContainer, ContactUsEmail);
   lockWithSessionSetting_ = std::make_unique<SettingSwitch>(LockWithSessionSwitch, StoredSwitch::lockWithSession());
   keepRunningSetting_ = std::make_unique<SettingSwitch>(KeepRunningSwitch, StoredSwitch::keepRunningInBackground());
   appLock_ = std::make_unique<AppLock>(*this, navigator_);
@@ -90,8 +80,8 @@ void MainPage::InitializeComponent() {
   windowTitle_ = std::make_unique<WindowTitle>(*this, TandemoWebView);
 
   using platform::Element;
-  subscriptions_ += onLoading([this] { Bindings->Initialize(); });
-  subscriptions_ += ClosePanel.onLoaded([this](Element sender) { ClosePanel_Loaded(sender); });
+  subscriptions_ += onLoaded([] { platform::Window::Current().setPageActive(true); });
+  subscriptions_ += onUnloaded([] { platform::Window::Current().setPageActive(false); });
   subscriptions_ += ClosePanel.onClick([this](Element sender) { ClosePanel_Click(sender); });
   subscriptions_ += PrivacyButton.onClick([this](Element sender) { Privacy_Click(sender); });
   subscriptions_ += ContactUsEmail.onLoaded([this](Element sender) { ContactUsEmail_Loaded(sender); });
@@ -102,10 +92,9 @@ void MainPage::InitializeComponent() {
   subscriptions_ += MediaFullScreenSwitch.onLoaded([this](Element sender) { MediaFullScreenSwitch_Loaded(sender); });
   subscriptions_ += MediaFullScreenSwitch.onToggled([this](Element sender) { MediaFullScreenSwitch_Toggled(sender); });
   subscriptions_ += ForgotPassword.onClick([this](Element sender) { ForgotPassword_Click(sender); });
-  subscriptions_ += ContentMainPanel.onDoubleTapped([this](Element sender) { ContentMainPanel_DoubleTapped(sender); });
-  subscriptions_ += QuickActionExpander.onClick([this](Element sender) { QuickActionExpander_Click(sender); });
-  subscriptions_ += Hamburger.onClick([this](Element sender) { Hamburger_Click(sender); });
-  subscriptions_ += Hamburger.onDoubleTapped([this](Element sender) { ContentMainPanel_DoubleTapped(sender); });
+  subscriptions_ += ContentMainPanel.onDoubleTapped([this](Element) { fullScreen_->doubleTapped(); });
+  subscriptions_ += header.expander.onClick([this](Element) { quickActionBar_->expanderClick(); });
+  subscriptions_ += header.menuButton.onDoubleTapped([this](Element) { fullScreen_->doubleTapped(); });
   subscriptions_ += TandemoWebView.onLoaded([this](Element sender) { TandemoWebView_Loaded(sender); });
   subscriptions_ += TandemoWebView.onLongRunningScriptDetected([this](WebView s) { TandemoWebView_LongRunningScriptDetected(s); });
   subscriptions_ += TandemoWebView.onContentLoading([this](WebView s) { TandemoWebView_ContentLoading(s); });
@@ -125,36 +114,23 @@ void MainPage::InitializeComponent() {
   setUpDesktopIntegration();
 }
 
-// Keyboard shortcuts and the privacy of notifications. The shortcuts sit on the
-// page's root: once the login page replaces it, none of them act.
+// The header's actions and the privacy of notifications.
 void MainPage::setUpDesktopIntegration() {
   Notifications::setIsLocked([navigator = &navigator_] { return !navigator->isMainPageShown(); });
-  const platform::Element root = Root();
-  auto add = [this, &root](const char* accelerator, std::function<void()> action) {
-    subscriptions_ += platform::KeyboardShortcuts::add(root, accelerator, std::move(action));
+  platform::Window& window = platform::Window::Current();
+  const std::pair<const char*, std::function<void()>> handlers[] = {
+      {"lock", [this] { appLock_->tryLock(); }},
+      {"reload", [this] { webClient_->reload(); }},
+      {"screenshot", [this] { screenshot_->takeScreenshot(); }},
+      {"fullscreen", [this] { fullScreen_->tryToGetIntoFullscreen(); }},
+      {"zoom-in", [this] { webClient_->zoomIn(); }},
+      {"zoom-out", [this] { webClient_->zoomOut(); }},
+      {"zoom-reset", [this] { webClient_->resetZoom(); }},
   };
-  auto reload = [this] { webClient_->reload(); };
-  auto zoomIn = [this] { webClient_->zoomIn(); };
-  auto zoomOut = [this] { webClient_->zoomOut(); };
-  add("<Control>l", [this] { tryLock(); });
-  add("F5", reload);
-  add("<Control>r", reload);
-  // The quick action's own path, which also keeps its glyph in step with the window.
-  add("F11", [this] {
-    if (const platform::Button button = quickActionBar_->quickActionButton(QuickActionCommand::FullScreen))
-      QuickActionsContainer_ItemClick(button);
-  });
-  add("<Control><Shift>s", [this] { takeScreenshot(); });
-  add("<Control>comma", [this] { Hamburger_Click(Hamburger); });
-  add("<Control>plus", zoomIn);
-  add("<Control>equal", zoomIn);
-  add("<Control>KP_Add", zoomIn);
-  add("<Control>minus", zoomOut);
-  add("<Control>KP_Subtract", zoomOut);
-  add("<Control>0", [this] { webClient_->resetZoom(); });
-  add("<Control>q", [] { platform::Application::Exit(); });
-  add("<Control>question", [] { platform::KeyboardShortcuts::showShortcutsWindow(); });
+  for (const auto& [name, handler] : handlers) subscriptions_ += window.onAction(name, handler);
 }
+
+void MainPage::toggleSettings() { settingsPane_->toggle(); }
 
 void MainPage::TandemoWebView_Loaded(platform::Element) { webClient_->load(Tools::IsMobileDevice()); }
 void MainPage::loadTheTandemoPage_WithHeaders() { webClient_->loadTheTandemoPage_WithHeaders(); }
@@ -175,40 +151,6 @@ void MainPage::TandemoWebView_LongRunningScriptDetected(WebView) {}
 void MainPage::TandemoWebView_UnviewableContentIdentified(WebView) {}
 void MainPage::TandemoWebView_UnsupportedUriSchemeIdentified(WebView) {}
 
-void MainPage::fillQuickActions() { quickActionBar_->fillQuickActions(); }
-
-platform::Element MainPage::quickActionItem(const QuickAction& action) {
-  return quickActionBar_->quickActionItem(action,
-                                          [this](platform::Element sender) { QuickActionsContainer_ItemClick(sender); });
-}
-
-void MainPage::QuickActionsContainer_ItemClick(platform::Element sender) {
-  const platform::Button button = platform::Button::cast(sender);
-  if (!button) return;
-  const auto command = quickActionCommand(button.tag());
-  if (!command) return;
-  switch (*command) {
-    case QuickActionCommand::FullScreen:
-      tryToGetIntoFullscreen(button);
-      break;
-    case QuickActionCommand::Screenshot:
-      takeScreenshot();
-      break;
-    case QuickActionCommand::Refresh:
-      webClient_->reload();
-      break;
-    case QuickActionCommand::Lock:
-      tryLock();
-      break;
-  }
-}
-
-void MainPage::QuickActionExpander_Click(platform::Element) { quickActionBar_->expanderClick(); }
-
-void MainPage::tryLock() { appLock_->tryLock(); }
-void MainPage::lockTheApp() { appLock_->lockTheApp(); }
-void MainPage::requestLoginDetails() { appLock_->requestLoginDetails(); }
-
 // The reset took the web client down; the main page shown by then, this one or
 // a newer one, loads it anew.
 void MainPage::ForgotPassword_Click(platform::Element) {
@@ -218,9 +160,6 @@ void MainPage::ForgotPassword_Click(platform::Element) {
   });
 }
 
-bool MainPage::controlsHidden() const { return fullScreen_->controlsHidden(); }
-void MainPage::tryToGetIntoFullscreen(platform::Button button) { fullScreen_->tryToGetIntoFullscreen(button); }
-void MainPage::MainPage_VisibleBoundsChanged() { fullScreen_->visibleBoundsChanged(); }
 void MainPage::TandemoWebView_ContainsFullScreenElementChanged(WebView sender) {
   fullScreen_->containsFullScreenElementChanged(sender);
 }
@@ -228,19 +167,12 @@ void MainPage::MediaFullScreenSwitch_Loaded(platform::Element sender) { fullScre
 void MainPage::MediaFullScreenSwitch_Toggled(platform::Element sender) {
   fullScreen_->mediaFullScreenSwitchToggled(sender);
 }
-void MainPage::ContentMainPanel_DoubleTapped(platform::Element) { fullScreen_->doubleTapped(); }
-void MainPage::hideControls() { fullScreen_->hideControls(); }
-void MainPage::showControls() { fullScreen_->showControls(); }
-
-void MainPage::takeScreenshot() { screenshot_->takeScreenshot(); }
 
 void MainPage::DarkRadio_Click(platform::Element sender) { themeSelection_->radioClick(sender); }
 void MainPage::DarkRadio_Loaded(platform::Element) { themeSelection_->darkRadioLoaded(); }
 void MainPage::LightRadio_Loaded(platform::Element) { themeSelection_->lightRadioLoaded(); }
 
-void MainPage::Hamburger_Click(platform::Element) { settingsPane_->toggle(); }
 void MainPage::ClosePanel_Click(platform::Element) { settingsPane_->close(); }
-void MainPage::ClosePanel_Loaded(platform::Element) { settingsPane_->closePanelLoaded(); }
 void MainPage::Privacy_Click(platform::Element) { settingsPane_->showPrivacyStatement(ActualWidth()); }
 void MainPage::ContactUsEmail_Loaded(platform::Element) { settingsPane_->contactUsEmailLoaded(); }
 

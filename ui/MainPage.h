@@ -4,7 +4,6 @@
 #include <string>
 
 #include "chrome/FullScreen.h"
-#include "chrome/QuickAction.h"
 #include "chrome/QuickActionBar.h"
 #include "chrome/Screenshot.h"
 #include "chrome/SettingSwitch.h"
@@ -17,10 +16,8 @@
 #include "lock/SessionLock.h"
 #include "platform/Button.h"
 #include "platform/ComboBox.h"
-#include "platform/GridView.h"
 #include "platform/HyperlinkButton.h"
 #include "platform/NoticeOverlay.h"
-#include "platform/ObservableCollection.h"
 #include "platform/Page.h"
 #include "platform/ProgressRing.h"
 #include "platform/RadioButton.h"
@@ -28,7 +25,6 @@
 #include "platform/Subscription.h"
 #include "platform/TextBlock.h"
 #include "platform/ToggleSwitch.h"
-#include "ui/MainPage_obj1_Bindings.h"
 #include "web/WebClient.h"
 #include "web/WebView.h"
 
@@ -42,8 +38,6 @@ class MainPage : public platform::Page {
   ~MainPage() override;
 
   platform::FlowDirection currentDirection;
-  platform::ObservableCollection<QuickAction> quickActions;
-  std::unique_ptr<MainPage_obj1_Bindings> Bindings;
 
   // Named elements of the layout.
   platform::NoticeOverlay Notices;
@@ -76,9 +70,6 @@ class MainPage : public platform::Page {
   platform::Element WebAndWaterMArkContainer;
   platform::Element SimpleCover;
   platform::Element backPlaceHolder;
-  platform::GridView QuickActionsContainer;
-  platform::Button QuickActionExpander;
-  platform::Button Hamburger;
   platform::ProgressRing WebLoadingRing;
   WebView TandemoWebView;
   platform::Element NavigationErrorContainer;
@@ -89,6 +80,8 @@ class MainPage : public platform::Page {
 
   void InitializeComponent();
   void setUpDesktopIntegration();
+  // Opens the settings pane, or closes it when open.
+  void toggleSettings();
 
   // Loading the web client.
   void TandemoWebView_Loaded(platform::Element sender);
@@ -107,31 +100,12 @@ class MainPage : public platform::Page {
   void TandemoWebView_UnviewableContentIdentified(WebView sender);
   void TandemoWebView_UnsupportedUriSchemeIdentified(WebView sender);
 
-  // Quick actions.
-  void fillQuickActions();
-  platform::Element quickActionItem(const QuickAction& action);
-  void QuickActionsContainer_ItemClick(platform::Element sender);
-  void QuickActionExpander_Click(platform::Element sender);
-
   // Locking.
-  void tryLock();
-  void lockTheApp();
-  void requestLoginDetails();
   void ForgotPassword_Click(platform::Element sender);
 
   // Full screen and the menu button's visibility.
-  bool controlsHidden() const;
-  void tryToGetIntoFullscreen(platform::Button button);
-  void MainPage_VisibleBoundsChanged();
-  void TandemoWebView_ContainsFullScreenElementChanged(WebView sender);
   void MediaFullScreenSwitch_Loaded(platform::Element sender);
   void MediaFullScreenSwitch_Toggled(platform::Element sender);
-  void ContentMainPanel_DoubleTapped(platform::Element sender);
-  void hideControls();
-  void showControls();
-
-  // Screenshots.
-  void takeScreenshot();
 
   // Theme.
   void DarkRadio_Click(platform::Element sender);
@@ -139,9 +113,7 @@ class MainPage : public platform::Page {
   void LightRadio_Loaded(platform::Element sender);
 
   // Settings pane.
-  void Hamburger_Click(platform::Element sender);
   void ClosePanel_Click(platform::Element sender);
-  void ClosePanel_Loaded(platform::Element sender);
   void Privacy_Click(platform::Element sender);
   void ContactUsEmail_Loaded(platform::Element sender);
 

@@ -1,6 +1,7 @@
 // The names a screen reader speaks for the main page's controls, read through
 // the accessibility tree (AT-SPI) by a separate reader, in English and in Hebrew.
 #include <gtest/gtest.h>
+#include <gtk/gtk.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -117,7 +118,7 @@ TEST_P(AccessibleNamesTest, TheLoginFieldsAreNamedBesideTheirPlaceholders) {
   Velunar::Settings::current().set(Velunar::Settings::SAVED_USERNAME, "Alice");
   Velunar::Settings::current().set(Velunar::Settings::SAVED_PASSWORD,
                                       Velunar::PasswordRecord::create("s3cret pass", 1000));
-  app.page().tryLock();
+  g_action_group_activate_action(G_ACTION_GROUP(platform::Window::Current().native()), "lock", nullptr);
   ASSERT_TRUE(runMainLoopUntil([] {
     platform::Frame* frame = platform::Window::Current().Content();
     return frame && dynamic_cast<Velunar::ConnectPage*>(frame->Content()) != nullptr;

@@ -7,19 +7,24 @@
 #include <iostream>
 #include <stdexcept>
 
+#include "Mouse.h"
 #include "platform/MainLoop.h"
+#include "platform/ResourceLoader.h"
 #include "settings/Settings.h"
 #include "platform/Toolkit.h"
 #include "platform/Window.h"
+#include "settings/BuildConfig.h"
 
 AppSession::AppSession(const std::string& serviceHost, const LaunchOptions& options) {
   if (options.ownHome) home_ = std::make_unique<TestHome>();
   platform::initToolkit();
   Gtk::init_gtkmm_internals();
+  // A test may register an application of its own before the window joins one.
+  if (options.beforeLaunch) options.beforeLaunch();
+  registerApplication();
   if (options.windowSize)
     gtk_window_set_default_size(platform::Window::Current().native(), options.windowSize->first,
                                 options.windowSize->second);
-  if (options.beforeLaunch) options.beforeLaunch();
   Velunar::Configuration::current().serviceHost = serviceHost;
   if (options.family) Velunar::Configuration::current().deviceFamily = *options.family;
   app_ = std::make_unique<Velunar::App>();
@@ -28,6 +33,37 @@ AppSession::AppSession(const std::string& serviceHost, const LaunchOptions& opti
 }
 
 AppSession::~AppSession() = default;
+
+// The window's actions and their keys live on an application, as in the program; this
+// process runs no application's main loop, so it registers one of its own, once.
+void AppSession::registerApplication() {
+  if (g_application_get_default()) return;
+  GApplication* application = G_APPLICATION(gtk_application_new(Velunar::BuildConfig::applicationId, G_APPLICATION_NON_UNIQUE));
+  GError* error = nullptr;
+  if (!g_application_register(application, nullptr, &error)) {
+    const std::string message = error->message;
+    g_error_free(error);
+    throw std::runtime_error("The application could not be registered: " + message);
+  }
+}
+
+void AppSession::chooseFromMainMenu(const std::string& entryKey) {
+  GtkWidget* menu = platform::Window::Current().header().menuButton.widget();
+  Mouse::click(menu);
+  GtkPopover* popover = gtk_menu_button_get_popover(GTK_MENU_BUTTON(menu));
+  if (!popover || !waitUntil([&] { return gtk_widget_get_mapped(GTK_WIDGET(popover)); }))
+    throw std::runtime_error("The main menu did not open");
+  const std::string text = platform::ResourceLoader().GetString(entryKey);
+  std::function<GtkWidget*(GtkWidget*)> find = [&](GtkWidget* widget) -> GtkWidget* {
+    if (GTK_IS_LABEL(widget) && text == gtk_label_get_text(GTK_LABEL(widget))) return widget;
+    for (GtkWidget* child = gtk_widget_get_first_child(widget); child; child = gtk_widget_get_next_sibling(child))
+      if (GtkWidget* found = find(child)) return found;
+    return nullptr;
+  };
+  GtkWidget* entry = find(GTK_WIDGET(popover));
+  if (!entry) throw std::runtime_error("The main menu has no entry " + text);
+  Mouse::click(entry);
+}
 
 const TestHome& AppSession::home() const {
   if (!home_) throw std::logic_error("The session lives in the test's home");
@@ -100,10 +136,8 @@ void AppSession::typePassword(const std::string& text) const {
   keyboard().type(text);
 }
 
-void AppSession::pressLockAction(Velunar::MainPage* main) const {
-  for (const platform::Element& item : main->QuickActionsContainer.Items())
-    if (item.tag() == "Lock") return g_signal_emit_by_name(item.widget(), "clicked");
-  ADD_FAILURE() << "no Lock quick action";
+void AppSession::pressLockAction(Velunar::MainPage*) const {
+  g_action_group_activate_action(G_ACTION_GROUP(window()), "lock", nullptr);
 }
 
 std::string AppSession::stored(const std::string& key) {

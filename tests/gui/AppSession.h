@@ -75,6 +75,8 @@ class AppSession {
   void typePassword(const std::string& text) const;
   // Clicks the Lock quick action's button.
   void pressLockAction(Velunar::MainPage* page) const;
+  // Opens the header's main menu and picks the entry with this text (by key), with real clicks.
+  static void chooseFromMainMenu(const std::string& entryKey);
 
   // The stored setting, or "<absent>".
   static std::string stored(const std::string& key);
@@ -91,6 +93,7 @@ class AppSession {
   static bool settingsPaneShown(Velunar::MainPage& page);
 
  private:
+  static void registerApplication();
   std::unique_ptr<TestHome> home_;
   std::unique_ptr<Velunar::App> app_;
 };

@@ -15,7 +15,7 @@
 #include "ui/ConnectPage.h"
 #include "platform/ApplicationView.h"
 #include "platform/FileSavePicker.h"
-#include "platform/KeyboardShortcuts.h"
+#include "platform/HelpWindows.h"
 #include "platform/MainLoop.h"
 #include "platform/Window.h"
 #include "settings/PasswordRecord.h"
@@ -58,7 +58,7 @@ TEST(DesktopShortcuts, ActOnTheMainPageAndDoNothingWhileTheLoginPageIsShown) {
       {"F5", requests},       {"ctrl+r", requests},     {"F11", fullScreen},   {"ctrl+shift+s", screenshots},
       {"ctrl+comma", pane},   {"ctrl+plus", zoom},      {"ctrl+equal", zoom},  {"ctrl+minus", zoom},
       {"ctrl+0", zoom},
-      {"ctrl+question", [] { return std::to_string(platform::KeyboardShortcuts::isShortcutsWindowOpen()); }},
+      {"ctrl+question", [] { return std::to_string(platform::isShortcutsWindowOpen()); }},
   };
   const ShortcutCase lock{"ctrl+l", shownPage};
 
@@ -66,7 +66,8 @@ TEST(DesktopShortcuts, ActOnTheMainPageAndDoNothingWhileTheLoginPageIsShown) {
   page->setNavigationCacheMode(platform::NavigationCacheMode::Required);
   session.frame().Navigate(LoginStandIn::Type());
   ASSERT_TRUE(session.waitUntil([&] { return session.page<LoginStandIn>() && !page->isShown(); }));
-  std::vector<ShortcutCase> everyShortcut(std::begin(cases), std::end(cases));
+  // The list of shortcuts is help that works on the login page too.
+  std::vector<ShortcutCase> everyShortcut(std::begin(cases), std::end(cases) - 1);
   everyShortcut.push_back(lock);
   for (const auto& c : everyShortcut) {
     const std::string before = c.state();

@@ -125,7 +125,7 @@ TEST_P(HandOverFailure, ShowsTheAddressToCopy) {
 
   switch (c.trigger) {
     case Trigger::ContactLink: {
-      app.pointAndClick(page.Hamburger);
+      AppSession::chooseFromMainMenu("Settings");
       ASSERT_TRUE(runMainLoopUntil([&] {
         return AppSession::settingsPaneShown(page);
       }));

@@ -27,7 +27,7 @@ struct NameCase {
 };
 
 const NameCase nameCases[] = {
-    {"Hamburger", {"Element", "Button"}},
+    {"ClosePanel", {"Element", "Button"}},
     {"ForgotPassword", {"Element", "Button", "HyperlinkButton"}},  // a link is a button too
     {"AppName", {"Element", "TextBlock"}},
     {"MediaFullScreenSwitch", {"Element", "ToggleSwitch"}},

@@ -1,4 +1,4 @@
-// Ctrl+Q ends the application, as its own process, from the main page only.
+// Ctrl+Q ends the application, as its own process, from either page.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -24,7 +24,7 @@ TEST(QuitShortcut, EndsTheApplicationFromTheMainPage) {
   EXPECT_TRUE(app.endedWell());
 }
 
-TEST(QuitShortcut, DoesNothingOnTheLoginPage) {
+TEST(QuitShortcut, EndsTheApplicationFromTheLoginPage) {
   TestHome home;
   Settings settings(home.settingsFile());
   settings.set(Settings::LOCK_TYPE, "STARTUP");
@@ -34,7 +34,7 @@ TEST(QuitShortcut, DoesNothingOnTheLoginPage) {
   AppProcess app(demo.hostAndPort());
   ASSERT_TRUE(app.started());
   ASSERT_TRUE(app.press("ctrl+q"));
-  platform::iterateFor(std::chrono::seconds(1));
-  EXPECT_FALSE(app.ended()) << "quit from the login page";
+  EXPECT_TRUE(platform::iterateUntil([&] { return app.ended(); }, std::chrono::seconds(30)));
+  EXPECT_TRUE(app.endedWell());
   EXPECT_TRUE(demo.pageRequests().empty()) << "the login page let the user through";
 }

@@ -36,7 +36,7 @@ TEST(ResetThenThemeChange, TheNewMainPageLoadsTheClientWithoutCredentialsAndTheP
   const bool wasDark = before->DarkRadio.IsChecked();
   platform::RadioButton other = wasDark ? before->LightRadio : before->DarkRadio;
 
-  Mouse::click(before->Hamburger.widget());
+  AppSession::chooseFromMainMenu("Settings");
   ASSERT_TRUE(AppSession::waitUntil([&] { return AppSession::settingsPaneShown(*before); })) << "the settings pane did not open";
   Mouse::click(before->ForgotPassword.widget());
   GtkWindow* question = OpenDialogs::waitForShown();

@@ -304,7 +304,7 @@ TEST(SessionLockSignals, TheSwitchTurnedOffStopsItAndOnAgainLetsItLock) {
   ASSERT_TRUE(app.ready());
   storeCredentials();
   ASSERT_TRUE(listening(app.desktop.freedesktopScreenSaver, kFreedesktopScreenSaver));
-  Mouse::click(app.main->Hamburger.widget());
+  AppSession::chooseFromMainMenu("Settings");
   ASSERT_TRUE(runMainLoopUntil([&] { return AppSession::settingsPaneShown(*app.main); }));
 
   Mouse::click(app.main->LockWithSessionSwitch.widget());

@@ -44,7 +44,7 @@ struct Walk {
 
 class TabStopsTest : public testing::TestWithParam<Walk> {};
 
-TEST_P(TabStopsTest, LeavingThePageReachesTheBarAndTheMenuButtonThroughVisibleStopsOnly) {
+TEST_P(TabStopsTest, LeavingThePageReachesTheHeaderControlsThroughVisibleStopsOnly) {
   if (!inPreparedProcess()) return;
   MainPageHarness app({.windowManager = true});
   ASSERT_TRUE(app.start());
@@ -73,12 +73,17 @@ TEST_P(TabStopsTest, LeavingThePageReachesTheBarAndTheMenuButtonThroughVisibleSt
 
   for (GtkWidget* stop : stops)
     EXPECT_TRUE(stop && seenOnScreen(stop)) << "an invisible stop: " << (stop ? describe(stop) : "none");
-  std::vector<platform::Element> wanted = page.QuickActionsContainer.Items();
-  wanted.push_back(page.Hamburger);
-  wanted.push_back(page.QuickActionExpander);
-  for (const platform::Element& control : wanted)
-    EXPECT_NE(std::find(stops.begin(), stops.end(), control.widget()), stops.end())
-        << describe(control.widget()) << " is no stop";
+  const platform::HeaderControls& header = platform::Window::Current().header();
+  std::vector<GtkWidget*> wanted = {header.menuButton.widget(), header.expander.widget()};
+  for (GtkWidget* action = gtk_widget_get_first_child(header.quickActions.widget()); action;
+       action = gtk_widget_get_next_sibling(action))
+    wanted.push_back(action);
+  // A menu button takes the focus on the button inside it.
+  for (GtkWidget* control : wanted)
+    EXPECT_NE(std::find_if(stops.begin(), stops.end(),
+                           [control](GtkWidget* stop) { return stop == control || gtk_widget_is_ancestor(stop, control); }),
+              stops.end())
+        << describe(control) << " is no stop";
 }
 
 INSTANTIATE_TEST_SUITE_P(Directions, TabStopsTest,

@@ -14,17 +14,13 @@ namespace {
 
 using platform::ApplicationView;
 
-const std::string enterGlyph = "\uE740";
-const std::string backToWindowGlyph = "\uE73F";
+const std::string enterGlyph = "view-fullscreen-symbolic";
+const std::string backToWindowGlyph = "view-restore-symbolic";
 
 bool fullScreen() { return ApplicationView::GetForCurrentView().IsFullScreenMode(); }
 bool windowed() { return !fullScreen(); }
 
-platform::Button fullScreenItem(Velunar::MainPage& page) {
-  for (const platform::Element& element : page.QuickActionsContainer.Items())
-    if (element.tag() == "FullScreen") return platform::Button::cast(element);
-  return {};
-}
+platform::Button fullScreenItem(Velunar::MainPage&) { return platform::Window::Current().header().fullScreen; }
 
 ProcessSetup withMediaSetting(const char* stored) {
   ProcessSetup setup;
@@ -101,15 +97,15 @@ TEST(FullScreenActionTest, TwoTapsEnterAndLeaveWithTheGlyphFollowing) {
   ASSERT_TRUE(app.start());
   const platform::Button button = fullScreenItem(app.page());
   ASSERT_TRUE(button);
-  ASSERT_EQ(button.content(), enterGlyph);
+  ASSERT_EQ(button.iconName(), enterGlyph);
 
   MainPageHarness::click(button);
   ASSERT_TRUE(runMainLoopUntil(fullScreen));
-  EXPECT_TRUE(runMainLoopUntil([&] { return button.content() == backToWindowGlyph; }));
+  EXPECT_TRUE(runMainLoopUntil([&] { return button.iconName() == backToWindowGlyph; }));
 
   MainPageHarness::click(button);
   ASSERT_TRUE(runMainLoopUntil(windowed));
-  EXPECT_TRUE(runMainLoopUntil([&] { return button.content() == enterGlyph; }));
+  EXPECT_TRUE(runMainLoopUntil([&] { return button.iconName() == enterGlyph; }));
 }
 
 TEST(FullScreenActionTest, LeavingByOtherMeansPutsTheGlyphBack) {
@@ -126,14 +122,14 @@ TEST(FullScreenActionTest, LeavingByOtherMeansPutsTheGlyphBack) {
   EXPECT_EQ(app.evaluate("demoEnterFullscreen()"), "entered");
   EXPECT_EQ(app.evaluate("demoExitFullscreen()"), "left");
   ASSERT_TRUE(runMainLoopUntil(windowed));
-  EXPECT_TRUE(runMainLoopUntil([&] { return button.content() == enterGlyph; }));
+  EXPECT_TRUE(runMainLoopUntil([&] { return button.iconName() == enterGlyph; }));
 
   // The desktop ending full screen by itself.
   MainPageHarness::click(button);
-  ASSERT_TRUE(runMainLoopUntil([&] { return fullScreen() && button.content() == backToWindowGlyph; }));
+  ASSERT_TRUE(runMainLoopUntil([&] { return fullScreen() && button.iconName() == backToWindowGlyph; }));
   ApplicationView::GetForCurrentView().ExitFullScreenMode();
   ASSERT_TRUE(runMainLoopUntil(windowed));
-  EXPECT_TRUE(runMainLoopUntil([&] { return button.content() == enterGlyph; }));
+  EXPECT_TRUE(runMainLoopUntil([&] { return button.iconName() == enterGlyph; }));
 }
 
 TEST(FullScreenActionTest, F11EntersAndLeavesWithTheGlyphFollowing) {
@@ -148,18 +144,18 @@ TEST(FullScreenActionTest, F11EntersAndLeavesWithTheGlyphFollowing) {
     SCOPED_TRACE("round " + std::to_string(round + 1));
     keyboard.press("F11");
     ASSERT_TRUE(runMainLoopUntil(fullScreen));
-    EXPECT_TRUE(runMainLoopUntil([&] { return button.content() == backToWindowGlyph; }));
+    EXPECT_TRUE(runMainLoopUntil([&] { return button.iconName() == backToWindowGlyph; }));
     keyboard.press("F11");
     ASSERT_TRUE(runMainLoopUntil(windowed));
-    EXPECT_TRUE(runMainLoopUntil([&] { return button.content() == enterGlyph; }));
+    EXPECT_TRUE(runMainLoopUntil([&] { return button.iconName() == enterGlyph; }));
   }
 
   // F11 alone has made the glyph follow the window: the desktop ending full screen, too.
   keyboard.press("F11");
-  ASSERT_TRUE(runMainLoopUntil([&] { return fullScreen() && button.content() == backToWindowGlyph; }));
+  ASSERT_TRUE(runMainLoopUntil([&] { return fullScreen() && button.iconName() == backToWindowGlyph; }));
   ApplicationView::GetForCurrentView().ExitFullScreenMode();
   ASSERT_TRUE(runMainLoopUntil(windowed));
-  EXPECT_TRUE(runMainLoopUntil([&] { return button.content() == enterGlyph; }));
+  EXPECT_TRUE(runMainLoopUntil([&] { return button.iconName() == enterGlyph; }));
 }
 
 // Until the action has been used, nothing keeps the glyph in step.
@@ -172,7 +168,7 @@ TEST(FullScreenActionTest, BeforeTheFirstTapTheGlyphStays) {
   EXPECT_EQ(app.evaluate("demoEnterFullscreen()"), "entered");
   ASSERT_TRUE(runMainLoopUntil(fullScreen));
   runMainLoopUntil([] { return false; }, std::chrono::milliseconds(500));
-  EXPECT_EQ(button.content(), enterGlyph);
+  EXPECT_EQ(button.iconName(), enterGlyph);
   EXPECT_EQ(app.evaluate("demoExitFullscreen()"), "left");
   ASSERT_TRUE(runMainLoopUntil(windowed));
 }

@@ -1,5 +1,6 @@
-// The quick-action bar of the running application: dispatch, expander, double taps.
+// The header's quick actions in the running application: clicks, expander, double taps.
 #include <gtest/gtest.h>
+#include <gtk/gtk.h>
 
 #include <sstream>
 #include <utility>
@@ -10,78 +11,50 @@
 #include "PreparedProcess.h"
 #include "platform/ApplicationView.h"
 #include "platform/Button.h"
-#include "platform/TextBlock.h"
+#include "platform/Window.h"
 #include "ui/MainPage.h"
 
 namespace {
 
 using platform::Visibility;
 
-platform::Button item(Velunar::MainPage& page, const std::string& tag) {
-  for (const platform::Element& element : page.QuickActionsContainer.Items())
-    if (element.tag() == tag) return platform::Button::cast(element);
-  return {};
+const platform::HeaderControls& header() { return platform::Window::Current().header(); }
+
+// The header's quick action with this accessible name.
+GtkWidget* quickAction(const std::string& name) {
+  for (GtkWidget* action = gtk_widget_get_first_child(header().quickActions.widget()); action;
+       action = gtk_widget_get_next_sibling(action))
+    if (const char* tooltip = gtk_widget_get_tooltip_text(action); tooltip && name == tooltip) return action;
+  ADD_FAILURE() << "no quick action " << name;
+  return nullptr;
 }
 
-platform::Element sender(bool isButton, const std::string& tag) {
-  platform::Element element = isButton ? platform::Element(platform::Button::create()) : platform::TextBlock::create();
-  if (!tag.empty()) element.setTag(tag);
-  return element;
-}
-
-TEST(QuickActionsTest, ButtonsReachTheActionTheirTagNames) {
+TEST(QuickActionsTest, ClickedButtonsRunTheirActions) {
   if (!inPreparedProcess()) return;
   MainPageHarness app;
   ASSERT_TRUE(app.start());
   Velunar::MainPage& page = app.page();
 
-  // Refresh shows its effect at once: it hides the error panel before the reload ends.
-  const struct {
-    bool isButton;
-    const char* tag;
-    bool refreshes;
-  } cases[] = {
-      {true, "Refresh", true}, {true, "REFRESH", true}, {true, "refresh", true},  {true, "Refresh ", false},
-      {true, "Reload", false}, {true, "", false},       {false, "Refresh", false},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(std::string(c.isButton ? "button " : "label ") + '"' + c.tag + '"');
-    page.NavigationErrorContainer.setVisibility(Visibility::Visible);
-    page.QuickActionsContainer_ItemClick(sender(c.isButton, c.tag));
-    EXPECT_EQ(page.NavigationErrorContainer.visibility(), c.refreshes ? Visibility::Collapsed : Visibility::Visible);
-  }
+  // Reload shows its effect at once: it hides the error panel before the reload ends.
+  page.NavigationErrorContainer.setVisibility(Visibility::Visible);
+  app.pointAndClick(platform::Element(quickAction("Reload")));
+  EXPECT_TRUE(runMainLoopUntil([&] { return page.NavigationErrorContainer.visibility() == Visibility::Collapsed; }));
 
   // Without stored credentials, locking first asks for them in a dialog.
-  page.QuickActionsContainer_ItemClick(sender(false, "Lock"));
-  page.QuickActionsContainer_ItemClick(sender(true, "Locks"));
-  runMainLoopUntil([] { return !OpenDialogs::shown().empty(); }, std::chrono::milliseconds(500));
   EXPECT_TRUE(OpenDialogs::shown().empty());
-  page.QuickActionsContainer_ItemClick(sender(true, "LOCK"));
-  EXPECT_TRUE(OpenDialogs::waitForShown()) << "LOCK runs the lock action";
-
-  // The bar's own item, tapped.
-  page.NavigationErrorContainer.setVisibility(Visibility::Visible);
-  const platform::Button refresh = item(page, "Refresh");
-  ASSERT_TRUE(refresh);
-  MainPageHarness::click(refresh);
-  EXPECT_EQ(page.NavigationErrorContainer.visibility(), Visibility::Collapsed);
+  app.pointAndClick(platform::Element(quickAction("Lock")));
+  EXPECT_TRUE(OpenDialogs::waitForShown()) << "Lock runs the lock action";
 }
 
 TEST(QuickActionsTest, TheFullScreenActionListensToTheWindowOnce) {
   if (!inPreparedProcess()) return;
   MainPageHarness app;
   ASSERT_TRUE(app.start());
-  Velunar::MainPage& page = app.page();
   platform::ApplicationView& view = platform::ApplicationView::GetForCurrentView();
 
   EXPECT_EQ(view.visibleBoundsChangedSubscriptions(), 0u) << "nothing listens before the first use";
-  page.QuickActionsContainer_ItemClick(sender(false, "FullScreen"));
-  EXPECT_EQ(view.visibleBoundsChangedSubscriptions(), 0u) << "a label is no quick action";
-
-  const platform::Button fullScreen = item(page, "FullScreen");
-  ASSERT_TRUE(fullScreen);
   for (int tap = 0; tap < 3; ++tap) {
-    MainPageHarness::click(fullScreen);
+    MainPageHarness::click(header().fullScreen);
     runMainLoopUntil([] { return false; }, std::chrono::milliseconds(50));
   }
   EXPECT_EQ(view.visibleBoundsChangedSubscriptions(), 1u);
@@ -92,38 +65,40 @@ TEST(QuickActionsTest, TheExpanderFadesTheBarAndTheMenuButtonTogether) {
   MainPageHarness app;
   ASSERT_TRUE(app.start());
   Velunar::MainPage& page = app.page();
-  const platform::GridView bar = page.QuickActionsContainer;
-  const platform::Button menu = page.Hamburger;
+  const platform::Element bar = header().quickActions;
+  const platform::Element menu = header().menuButton;
+  const platform::Button expander = header().expander;
   ASSERT_EQ(bar.visibility(), Visibility::Visible);
   auto bothCollapsed = [&] {
     return bar.visibility() == Visibility::Collapsed && menu.visibility() == Visibility::Collapsed;
   };
 
-  MainPageHarness::click(page.QuickActionExpander);
-  EXPECT_EQ(page.QuickActionExpander.content(), "\uE0E5");
+  MainPageHarness::click(expander);
+  EXPECT_EQ(expander.iconName(), "pan-down-symbolic");
   EXPECT_EQ(bar.visibility(), Visibility::Visible) << "the bar stays while it fades";
   EXPECT_EQ(menu.visibility(), Visibility::Visible);
   ASSERT_TRUE(runMainLoopUntil(bothCollapsed));
   EXPECT_EQ(bar.opacity(), 0.0);
   EXPECT_EQ(menu.opacity(), 0.0);
 
-  MainPageHarness::click(page.QuickActionExpander);
-  EXPECT_EQ(page.QuickActionExpander.content(), "\uE0E4");
+  MainPageHarness::click(expander);
+  EXPECT_EQ(expander.iconName(), "pan-up-symbolic");
   EXPECT_EQ(bar.visibility(), Visibility::Visible) << "both show at once";
   EXPECT_EQ(menu.visibility(), Visibility::Visible);
   ASSERT_TRUE(runMainLoopUntil([&] { return bar.opacity() == 1.0 && menu.opacity() == 1.0; }));
 
   // Two taps within the fade both fade out; the bar ends collapsed.
-  MainPageHarness::click(page.QuickActionExpander);
-  MainPageHarness::click(page.QuickActionExpander);
-  EXPECT_EQ(page.QuickActionExpander.content(), "\uE0E5");
+  MainPageHarness::click(expander);
+  MainPageHarness::click(expander);
+  EXPECT_EQ(expander.iconName(), "pan-down-symbolic");
   ASSERT_TRUE(runMainLoopUntil(bothCollapsed));
   runMainLoopUntil([] { return false; }, std::chrono::milliseconds(300));
   EXPECT_TRUE(bothCollapsed());
 
   // The menu button a double tap hid comes back with the bar.
-  page.ContentMainPanel_DoubleTapped(page.ContentMainPanel);
-  MainPageHarness::click(page.QuickActionExpander);
+  page.NavigationErrorContainer.setVisibility(Visibility::Visible);
+  app.doubleClick(page.ErrorTitle);
+  MainPageHarness::click(expander);
   EXPECT_EQ(menu.visibility(), Visibility::Visible);
   ASSERT_TRUE(runMainLoopUntil([&] { return menu.opacity() == 1.0; }));
 }
@@ -145,7 +120,7 @@ TEST(QuickActionsTest, DoubleTapsOutsideTheWebContentHideAndShowTheMenuButton) {
   MainPageHarness app;
   ASSERT_TRUE(app.start());
   Velunar::MainPage& page = app.page();
-  const platform::Button menu = page.Hamburger;
+  const platform::Element menu = header().menuButton;
   ASSERT_EQ(menu.visibility(), Visibility::Visible);
 
   // A word in a message: the page selects it and the menu button stays.
@@ -161,10 +136,6 @@ TEST(QuickActionsTest, DoubleTapsOutsideTheWebContentHideAndShowTheMenuButton) {
   ASSERT_TRUE(runMainLoopUntil([&] { return menu.visibility() == Visibility::Collapsed; }));
   app.doubleClick(page.ErrorTitle);
   ASSERT_TRUE(runMainLoopUntil([&] { return menu.visibility() == Visibility::Visible; }));
-  // On the menu button itself, a double tap hides it too.
-  app.doubleClick(menu);
-  ASSERT_TRUE(runMainLoopUntil([&] { return menu.visibility() == Visibility::Collapsed; }));
-  EXPECT_TRUE(page.controlsHidden());
 }
 
 TEST(QuickActionsTest, AMenuButtonShownAgainAfterTheBarFadedOutIsFullyThere) {
@@ -172,20 +143,22 @@ TEST(QuickActionsTest, AMenuButtonShownAgainAfterTheBarFadedOutIsFullyThere) {
   MainPageHarness app;
   ASSERT_TRUE(app.start());
   Velunar::MainPage& page = app.page();
-  const platform::Button menu = page.Hamburger;
+  const platform::Element menu = header().menuButton;
   page.NavigationErrorContainer.setVisibility(Visibility::Visible);
 
   app.doubleClick(page.ErrorTitle);
   ASSERT_TRUE(runMainLoopUntil([&] { return menu.visibility() == Visibility::Collapsed; }));
-  app.pointAndClick(page.QuickActionExpander);
-  ASSERT_TRUE(runMainLoopUntil([&] { return page.QuickActionsContainer.visibility() == Visibility::Collapsed; }));
+  app.pointAndClick(header().expander);
+  ASSERT_TRUE(runMainLoopUntil([&] { return header().quickActions.visibility() == Visibility::Collapsed; }));
   ASSERT_EQ(menu.opacity(), 0.0) << "the expander faded the menu button out with the bar";
 
   app.doubleClick(page.ErrorTitle);
   ASSERT_TRUE(runMainLoopUntil([&] { return menu.visibility() == Visibility::Visible; }));
   EXPECT_EQ(menu.opacity(), 1.0);
   app.pointAndClick(menu);
-  EXPECT_TRUE(runMainLoopUntil([&] { return page.SplitViewContainer.IsPaneOpen(); }));
+  GtkPopover* popover = gtk_menu_button_get_popover(GTK_MENU_BUTTON(menu.widget()));
+  EXPECT_TRUE(runMainLoopUntil([&] { return popover && gtk_widget_get_mapped(GTK_WIDGET(popover)); }))
+      << "the menu opens";
 }
 
 }  // namespace

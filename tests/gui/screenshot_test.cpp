@@ -11,6 +11,7 @@
 #include "Keyboard.h"
 #include "MainLoop.h"
 #include "MainPageHarness.h"
+#include "platform/Window.h"
 #include "OpenDialogs.h"
 #include "PreparedProcess.h"
 #include "chrome/LocalClock.h"
@@ -81,9 +82,7 @@ class ScreenshotTest : public testing::Test {
   }
 
   void tapScreenshot() {
-    for (const platform::Element& element : app.page().QuickActionsContainer.Items())
-      if (element.tag() == "Screenshot") return MainPageHarness::click(element);
-    ADD_FAILURE() << "no screenshot item";
+    g_action_group_activate_action(G_ACTION_GROUP(platform::Window::Current().native()), "screenshot", nullptr);
   }
 
   bool marksCollapsed() {

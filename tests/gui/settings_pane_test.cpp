@@ -36,6 +36,11 @@ bool paneSettles(MainPage& page, bool open) {
   return waitUntil([&] { return AppSession::settingsPaneShown(page) == open; });
 }
 
+// The header menu's Settings entry.
+void openOrCloseSettings() {
+  g_action_group_activate_action(G_ACTION_GROUP(g_application_get_default()), "preferences", nullptr);
+}
+
 // A click on a button, or the keyboard's choice of a radio button.
 void press(platform::Element control) {
   if (GTK_IS_CHECK_BUTTON(control.widget()))
@@ -85,13 +90,13 @@ TEST(SettingsPane, HamburgerTogglesAndClosePanelCloses) {
 
   press(page.ClosePanel);
   EXPECT_FALSE(page.SplitViewContainer.IsPaneOpen()) << "closing a closed pane keeps it closed";
-  press(page.Hamburger);
-  press(page.Hamburger);
+  openOrCloseSettings();
+  openOrCloseSettings();
   EXPECT_FALSE(page.SplitViewContainer.IsPaneOpen()) << "two taps from closed";
-  press(page.Hamburger);
+  openOrCloseSettings();
   EXPECT_TRUE(page.SplitViewContainer.IsPaneOpen());
-  press(page.Hamburger);
-  press(page.Hamburger);
+  openOrCloseSettings();
+  openOrCloseSettings();
   EXPECT_TRUE(page.SplitViewContainer.IsPaneOpen()) << "two taps from open";
   press(page.ClosePanel);
   EXPECT_FALSE(page.SplitViewContainer.IsPaneOpen());
@@ -113,7 +118,7 @@ TEST(SettingsPane, SwitchesShowAndStoreTheirSetting) {
   DemoService demo;
   AppSession app(demo.hostAndPort(), LaunchOptions::toMainPage());
   MainPage& page = *app.mainPage();
-  press(page.Hamburger);
+  openOrCloseSettings();
   ASSERT_TRUE(paneSettles(page, true));
   for (const auto& c : cases) {
     SCOPED_TRACE(c.key);
@@ -149,7 +154,7 @@ TEST_P(PaneInWindow, OverlaysTheContentWithoutSqueezingIt) {
   ASSERT_TRUE(waitUntil([&] { return page.ActualWidth() == width; })) << page.ActualWidth();
   const int webWidth = page.TandemoWebView.actualWidth();
 
-  press(page.Hamburger);
+  openOrCloseSettings();
   ASSERT_TRUE(paneSettles(page, true));
   graphene_rect_t bounds;
   ASSERT_TRUE(gtk_widget_compute_bounds(AppSession::settingsPane(page), page.Root().widget(), &bounds));
@@ -160,7 +165,7 @@ TEST_P(PaneInWindow, OverlaysTheContentWithoutSqueezingIt) {
   else
     EXPECT_LE(bounds.size.width, 420) << "a wide window keeps most of the content in view";
   EXPECT_GE(bounds.size.width, 300);
-  EXPECT_EQ(bounds.size.height, height);
+  EXPECT_EQ(bounds.size.height, page.Root().actualHeight()) << "the pane spans the page below the header";
 }
 
 INSTANTIATE_TEST_SUITE_P(DesktopAndPhone, PaneInWindow, testing::Values(std::pair{1280, 800}, std::pair{360, 720}),
@@ -171,8 +176,9 @@ TEST(SettingsPane, KeyboardReachesEveryControlAndEscapeCloses) {
   DemoService demo;
   AppSession app(demo.hostAndPort(), LaunchOptions::toMainPage(360, 720));
   MainPage& page = *app.mainPage();
-  gtk_widget_grab_focus(page.Hamburger.widget());
-  press(page.Hamburger);
+  GtkWidget* menu = platform::Window::Current().header().menuButton.widget();
+  gtk_widget_grab_focus(menu);
+  openOrCloseSettings();
   ASSERT_TRUE(paneSettles(page, true));
   EXPECT_TRUE(waitUntil([&] { return page.ClosePanel.hasFocus(); })) << "opening moves the focus into the pane";
 
@@ -201,7 +207,7 @@ TEST(SettingsPane, KeyboardReachesEveryControlAndEscapeCloses) {
   gtk_widget_grab_focus(page.PrivacyButton.widget());
   Keyboard(platform::Window::Current().native()).press("Escape");
   EXPECT_FALSE(page.SplitViewContainer.IsPaneOpen()) << "Escape closes the pane";
-  EXPECT_TRUE(page.Hamburger.hasFocus()) << "the focus goes back where it was";
+  EXPECT_TRUE(focusWidget() && gtk_widget_is_ancestor(focusWidget(), menu)) << "the focus goes back where it was";
 }
 
 namespace {
@@ -217,7 +223,7 @@ void PrintTo(const Language& language, std::ostream* out) { *out << language.nam
 class PaneInLanguage : public testing::TestWithParam<Language> {};
 }  // namespace
 
-TEST_P(PaneInLanguage, CloseGlyphPaneAndPrivacyStatementRunRightToLeftOnlyWhenTheLanguageDoes) {
+TEST_P(PaneInLanguage, CloseArrowPaneAndPrivacyStatementRunRightToLeftOnlyWhenTheLanguageDoes) {
   const Language& c = GetParam();
   setenv("LANGUAGE", c.language, 1);
   setenv("LC_ALL", c.locale, 1);
@@ -226,8 +232,7 @@ TEST_P(PaneInLanguage, CloseGlyphPaneAndPrivacyStatementRunRightToLeftOnlyWhenTh
   AppSession app(demo.hostAndPort(), LaunchOptions::toMainPage(1280, 800));
   MainPage& page = *app.mainPage();
 
-  EXPECT_EQ(page.ClosePanel.content(), c.rightToLeft ? "\uE0E3" : "");
-  press(page.Hamburger);
+  openOrCloseSettings();
   ASSERT_TRUE(paneSettles(page, true));
   graphene_rect_t bounds;
   ASSERT_TRUE(gtk_widget_compute_bounds(AppSession::settingsPane(page), page.Root().widget(), &bounds));
