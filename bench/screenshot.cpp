@@ -7,6 +7,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <gio/gio.h>
 
 #include <algorithm>
 #include <ctime>

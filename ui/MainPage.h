@@ -104,6 +104,7 @@ class MainPage : public platform::Page {
   void ForgotPassword_Click(platform::Element sender);
 
   // Full screen and the menu button's visibility.
+  void TandemoWebView_ContainsFullScreenElementChanged(WebView sender);
   void MediaFullScreenSwitch_Loaded(platform::Element sender);
   void MediaFullScreenSwitch_Toggled(platform::Element sender);
 
