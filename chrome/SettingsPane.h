@@ -2,7 +2,6 @@
 #include "platform/Button.h"
 #include "platform/HyperlinkButton.h"
 #include "platform/SplitView.h"
-#include "platform/Subscription.h"
 
 namespace Velunar {
 
@@ -25,7 +24,6 @@ class SettingsPane {
   platform::SplitView container_;
   platform::Button closePanel_;
   platform::HyperlinkButton contactUsEmail_;
-  platform::Subscriptions privacyDialog_;
 };
 
 }  // namespace Velunar
