@@ -115,13 +115,12 @@ void CredentialsDialog::showSaving(bool busy) {
   adw_message_dialog_set_response_enabled(dialog_, "save", !busy);
 }
 
-// Destroying the window ends this showing. Freed before the window, the
-// password field would still hear the keyboard's Caps Lock as the window goes.
+// Destroying the window ends this showing. The focus leaves the fields first:
+// GTK 4.8's password entry listens to its inner text's focus and never stops,
+// so a focus change after the entry is gone would reach the freed entry.
 void CredentialsDialog::close() {
-  GtkWidget* fields = adw_message_dialog_get_extra_child(dialog_);
-  g_object_ref(fields);
+  gtk_window_set_focus(GTK_WINDOW(dialog_), nullptr);
   gtk_window_destroy(GTK_WINDOW(dialog_));
-  g_object_unref(fields);
 }
 
 }  // namespace Velunar
