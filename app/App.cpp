@@ -148,7 +148,7 @@ void App::tellAboutSettingsProblems() {
     if (!text.empty()) text += "\n\n";
     text += platform::fillIn(loader.GetString(key), {problem.path});
   }
-  if (!text.empty()) platform::showPlainMessage(text);
+  if (!text.empty()) platform::showMessage(text);
 }
 
 }  // namespace Velunar

@@ -32,7 +32,7 @@ struct Marks {
 // The run ends with the message; the marks are already down while it shows.
 void fail(const Marks& marks) {
   marks.collapse();
-  platform::showPlainMessage(failedToShare, marks.collapse);
+  platform::showMessage(failedToShare, {}, marks.collapse);
 }
 
 void write(const Pixels& pixels, platform::StorageFile file, const Marks& marks) {

@@ -1,13 +1,14 @@
 #include "chrome/SettingsPane.h"
 
+#include <adwaita.h>
+
+#include <algorithm>
 #include <exception>
 
 #include "chrome/ContactLink.h"
-#include "platform/ContentDialog.h"
 #include "platform/Culture.h"
 #include "platform/Dialogs.h"
 #include "platform/ResourceLoader.h"
-#include "platform/TextBlock.h"
 #include "settings/Configuration.h"
 
 namespace Velunar {
@@ -25,33 +26,25 @@ void SettingsPane::contactUsEmailLoaded() {
 
 // A dialog that cannot be shown (another one is open) is reported in a plain message instead.
 void SettingsPane::showPrivacyStatement(int maxWidth) {
+  const platform::ResourceLoader loader;
+  AdwMessageDialog* dialog =
+      platform::newMessageDialog(loader.GetString("PrivacyTitle"), loader.GetString("PrivacyContent"));
+  auto* window = GTK_WINDOW(dialog);
   try {
-    const platform::ResourceLoader loader;
-    const std::string title = loader.GetString("PrivacyTitle");
-    const std::string close = loader.GetString("Close");
-
-    platform::ContentDialog dialog;
-    platform::TextBlock statement = platform::TextBlock::create();
-    dialog.setContent(statement);  // owned by the dialog from here on
-    statement.setHorizontalAlignment(platform::HorizontalAlignment::Stretch);
-    statement.setVerticalAlignment(platform::VerticalAlignment::Stretch);
-    statement.setText(loader.GetString("PrivacyContent"));
-    statement.setTextWrapping(platform::TextWrapping::Wrap);
-
-    dialog.setTitle(title);
-    dialog.setIsPrimaryButtonEnabled(true);
-    dialog.setFlowDirection(platform::Culture::current().flowDirection());
-    dialog.setMaxWidth(maxWidth);
-    dialog.setHorizontalAlignment(platform::HorizontalAlignment::Stretch);
-    dialog.setVerticalAlignment(platform::VerticalAlignment::Center);
-    dialog.setPrimaryButtonText(close);
-    privacyDialog_ += dialog.onPrimaryButtonClick([](platform::ContentDialog& sender, platform::ContentDialogButtonClickEventArgs&) {
-      sender.Hide();
-    });
-    dialog.ShowAsync(nullptr);
+    platform::takeDialogPlace(window);
   } catch (const std::exception& failure) {
-    platform::showPlainMessage(failure.what());
+    gtk_window_destroy(window);
+    platform::showMessage(failure.what());
+    return;
   }
+  adw_message_dialog_add_response(dialog, "close", loader.GetString("Close").c_str());
+  adw_message_dialog_set_close_response(dialog, "close");
+  // Opens at the statement's natural width, capped at the maximum.
+  int minimum = 0;
+  int natural = 0;
+  gtk_widget_measure(GTK_WIDGET(window), GTK_ORIENTATION_HORIZONTAL, -1, &minimum, &natural, nullptr, nullptr);
+  gtk_window_set_default_size(window, std::max(minimum, std::min(natural, maxWidth)), -1);
+  gtk_window_present(window);
 }
 
 }  // namespace Velunar

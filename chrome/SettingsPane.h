@@ -1,7 +1,6 @@
 #pragma once
 #include "platform/HyperlinkButton.h"
 #include "platform/SplitView.h"
-#include "platform/Subscription.h"
 
 namespace Velunar {
 
@@ -21,7 +20,6 @@ class SettingsPane {
  private:
   platform::SplitView container_;
   platform::HyperlinkButton contactUsEmail_;
-  platform::Subscriptions privacyDialog_;
 };
 
 }  // namespace Velunar

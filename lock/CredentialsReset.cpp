@@ -10,7 +10,9 @@
 namespace Velunar {
 
 void CredentialsReset::ask(Navigator& navigator, std::function<void(bool reset)> done) {
-  platform::confirmWithCommands("ForgotPasswordTitle", "ForgotPasswordContent", "Cancel", "Reset", [&navigator, done](bool confirmed) {
+  const platform::ResourceLoader loader;
+  platform::askToConfirm(loader.GetString("ForgotPasswordTitle"), loader.GetString("ForgotPasswordContent"),
+                         loader.GetString("Cancel"), loader.GetString("Reset"), [&navigator, done](bool confirmed) {
     if (!confirmed) {
       if (done) done(false);
       return;
@@ -30,7 +32,7 @@ void CredentialsReset::ask(Navigator& navigator, std::function<void(bool reset)>
           const std::string text = platform::ResourceLoader().GetString(
               "The saved user name and password were removed, but Velunar could not clear the data "
               "that the web client keeps on this device. {0}");
-          platform::showPlainMessage(platform::fillIn(text, {failure.what()}), finish);
+          platform::showMessage(platform::fillIn(text, {failure.what()}), {}, finish);
           return;
         }
         finish();

@@ -1,35 +1,65 @@
 #include "platform/Dialogs.h"
 
-#include "platform/MessageDialog.h"
+#include <adwaita.h>
+
+#include <exception>
+#include <stdexcept>
+
+#include "platform/Window.h"
 
 namespace platform {
 
-void showTitledMessage(const platform::ResourceLoader& loader, const std::string& contentKey,
-                       const std::string& titleKey, std::function<void()> done) {
-  platform::MessageDialog(loader.GetString(contentKey), loader.GetString(titleKey))
-      .ShowAsync([done = std::move(done)](auto) {
-        if (done) done();
-      });
+AdwMessageDialog* newMessageDialog(const std::string& heading, const std::string& body, GtkWindow* parent) {
+  adw_init();
+  GtkWidget* dialog = adw_message_dialog_new(parent ? parent : Window::Current().native(),
+                                             heading.empty() ? nullptr : heading.c_str(), body.c_str());
+  gtk_window_set_modal(GTK_WINDOW(dialog), TRUE);
+  if (!heading.empty()) gtk_window_set_title(GTK_WINDOW(dialog), heading.c_str());
+  return ADW_MESSAGE_DIALOG(dialog);
 }
 
-void confirmWithCommands(const std::string& titleKey, const std::string& contentKey, const std::string& cancelKey,
-                         const std::string& confirmKey, std::function<void(bool confirmed)> done) {
-  const platform::ResourceLoader loader;
-  platform::MessageDialog dialog(loader.GetString(contentKey), loader.GetString(titleKey));
-  dialog.addCommand({loader.GetString(cancelKey), 0});
-  dialog.addCommand({loader.GetString(confirmKey), 1, platform::CommandAppearance::Destructive});
+void onResponse(AdwMessageDialog* dialog, std::function<void(const std::string& response)> handler) {
+  using Handler = std::function<void(const std::string&)>;
+  g_signal_connect_data(
+      dialog, "response", G_CALLBACK(+[](AdwMessageDialog*, const char* response, gpointer data) {
+        try {
+          (*static_cast<Handler*>(data))(response);
+        } catch (const std::exception& failure) {
+          g_warning("Answering a dialog failed: %s", failure.what());
+        } catch (...) {
+          g_warning("Answering a dialog failed with an unknown exception");
+        }
+      }),
+      new Handler(std::move(handler)), [](gpointer data, GClosure*) { delete static_cast<Handler*>(data); },
+      GConnectFlags(0));
+}
+
+void showMessage(const std::string& body, const std::string& heading, std::function<void()> done, GtkWindow* parent) {
+  AdwMessageDialog* dialog = newMessageDialog(heading, body, parent);
+  // The toolkit's own word for it, in the user's language.
+  adw_message_dialog_add_response(dialog, "close", g_dgettext("gtk40", "_Close"));
+  adw_message_dialog_set_close_response(dialog, "close");
+  if (done) onResponse(dialog, [done = std::move(done)](const std::string&) { done(); });
+  gtk_window_present(GTK_WINDOW(dialog));
+}
+
+void askToConfirm(const std::string& heading, const std::string& body, const std::string& cancel,
+                  const std::string& confirm, std::function<void(bool confirmed)> done) {
+  AdwMessageDialog* question = newMessageDialog(heading, body);
+  adw_message_dialog_add_responses(question, "cancel", cancel.c_str(), "confirm", confirm.c_str(), nullptr);
+  adw_message_dialog_set_response_appearance(question, "confirm", ADW_RESPONSE_DESTRUCTIVE);
   // Enter, like Escape, keeps what the question puts at stake.
-  dialog.setDefaultCommandIndex(0);
-  dialog.setCancelCommandIndex(0);
-  dialog.ShowAsync([done = std::move(done)](std::optional<platform::UICommand> chosen) {
-    if (done) done(chosen && chosen->Id == 1);
-  });
+  adw_message_dialog_set_default_response(question, "cancel");
+  adw_message_dialog_set_close_response(question, "cancel");
+  onResponse(question, [done = std::move(done)](const std::string& response) { done(response == "confirm"); });
+  gtk_window_present(GTK_WINDOW(question));
 }
 
-void showPlainMessage(const std::string& text, std::function<void()> done) {
-  platform::MessageDialog(text).ShowAsync([done = std::move(done)](auto) {
-    if (done) done();
-  });
+void takeDialogPlace(GtkWindow* dialog) {
+  static GtkWindow* open = nullptr;
+  if (open) throw std::runtime_error("Another dialog is already open");
+  open = dialog;
+  g_object_add_weak_pointer(G_OBJECT(dialog), reinterpret_cast<gpointer*>(&open));
 }
 
 }  // namespace platform

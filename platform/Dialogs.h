@@ -2,24 +2,32 @@
 #include <functional>
 #include <string>
 
-#include "platform/ResourceLoader.h"
+typedef struct _AdwMessageDialog AdwMessageDialog;
+typedef struct _GtkWindow GtkWindow;
 
 namespace platform {
 
-// A message with a title and the platform's single dismiss button, texts read
-// by key with the caller's loader. `done` runs once the message is dismissed.
-void showTitledMessage(const platform::ResourceLoader& loader, const std::string& contentKey,
-                       const std::string& titleKey, std::function<void()> done);
+// A new message dialog, modal over `parent` (the application's window when null).
+// Its heading also names the window for window lists and screen readers.
+AdwMessageDialog* newMessageDialog(const std::string& heading, const std::string& body, GtkWindow* parent = nullptr);
 
-// A question with a cancel command (Id 0) and a confirming command (Id 1), in
-// that order, texts read by key. The confirming command is for a step that
-// cannot be undone: it shows as destructive, and Enter and Escape choose cancel.
-// `done` gets true only when the command with Id 1 was chosen; dismissing the
-// dialog any other way does not confirm.
-void confirmWithCommands(const std::string& titleKey, const std::string& contentKey, const std::string& cancelKey,
-                         const std::string& confirmKey, std::function<void(bool confirmed)> done);
+// Calls `handler` with each response of `dialog` for as long as the dialog lives.
+// An exception from the handler is logged, not passed on.
+void onResponse(AdwMessageDialog* dialog, std::function<void(const std::string& response)> handler);
 
-// A message without a title, for a fixed text or a failure's own message.
-void showPlainMessage(const std::string& text, std::function<void()> done = {});
+// A message with one Close button; `done` runs once it is closed, however that happens.
+void showMessage(const std::string& body, const std::string& heading = {}, std::function<void()> done = {},
+                 GtkWindow* parent = nullptr);
+
+// A question about a step that cannot be undone: a cancel and a destructive
+// confirming button, in this order. Enter and Escape cancel; `done` gets true
+// only for the confirming button.
+void askToConfirm(const std::string& heading, const std::string& body, const std::string& cancel,
+                  const std::string& confirm, std::function<void(bool confirmed)> done);
+
+// Only one dialog that asks for input is open at a time: throws std::runtime_error
+// ("Another dialog is already open") while another is; else `dialog` holds the
+// place until it is destroyed.
+void takeDialogPlace(GtkWindow* dialog);
 
 }  // namespace platform

@@ -7,7 +7,9 @@
 #include <memory>
 #include <stdexcept>
 
-#include "platform/ReplaceQuestion.h"
+#include "platform/Dialogs.h"
+#include "platform/ResourceLoader.h"
+#include "platform/Text.h"
 #include "platform/Window.h"
 #include "platform/Worker.h"
 
@@ -61,7 +63,11 @@ void settle(const Request& asked, std::string path, std::size_t choice, Done don
   path += extensions.front();
   if (!exists(path)) return answer(std::move(done), [path] { return StorageFile(path); });
   const std::filesystem::path full(path);
-  askToReplace(full.filename().string(), [asked, full, done = std::move(done)](bool replace) mutable {
+  const ResourceLoader loader;
+  const std::string name = full.filename().string();
+  askToConfirm(fillIn(loader.GetString("Replace {0}?"), {name}),
+               fillIn(loader.GetString("{0} already exists in this folder. Replacing it overwrites what it holds."), {name}),
+               loader.GetString("Cancel"), loader.GetString("Replace"), [asked, full, done = std::move(done)](bool replace) mutable {
     if (replace) return answer(std::move(done), [full] { return StorageFile(full.string()); });
     Request again = asked;
     again.startFolder = full.parent_path().string();

@@ -54,7 +54,7 @@ void WebClient::loadTheTandemoPage_WithHeaders() {
     request.Headers.emplace_back("User-Agent", desktopUserAgent);
     view_.NavigateWithHttpRequestMessage(request);
   } catch (const std::exception& failure) {
-    platform::showPlainMessage(failure.what());
+    platform::showMessage(failure.what());
   }
 }
 

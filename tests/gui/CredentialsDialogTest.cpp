@@ -72,6 +72,8 @@ TEST_F(CredentialsDialog, RefusesShortInputKeepingItThenSavesTrimmedAndLocks) {
     ASSERT_TRUE(OpenDialogs::click(dialog, "Save"));
     GtkWindow* message = OpenDialogs::waitForShown(2);
     ASSERT_TRUE(message);
+    EXPECT_EQ(gtk_window_get_transient_for(message), dialog) << "the message belongs to the dialog";
+    EXPECT_TRUE(gtk_window_get_modal(message));
     EXPECT_NE(OpenDialogs::text(message).find(c.message), std::string::npos) << OpenDialogs::text(message);
     EXPECT_NE(OpenDialogs::text(message).find("Check your login details"), std::string::npos);
     gtk_window_close(message);

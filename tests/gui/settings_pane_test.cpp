@@ -20,7 +20,7 @@
 #include "settings/Configuration.h"
 #include "chrome/ContactLink.h"
 #include "lock/LockTypeCombo.h"
-#include "platform/ContentDialog.h"
+#include "lock/CredentialsDialog.h"
 #include "platform/Launcher.h"
 #include "platform/ResourceLoader.h"
 #include "platform/Window.h"
@@ -288,17 +288,17 @@ TEST(SettingsPane, PrivacyStatementThatCannotShowBecomesAMessage) {
   TestHome home;
   DemoService demo;
   AppSession app(demo.hostAndPort(), LaunchOptions::toMainPage());
-  platform::ContentDialog other;
-  other.setTitle("Another question");
-  other.ShowAsync(nullptr);
-  ASSERT_TRUE(OpenDialogs::waitForShown(1));
+  platform::Subscriptions holders;
+  Velunar::CredentialsDialog::show(holders, [] {});
+  GtkWindow* other = OpenDialogs::waitForShown(1);
+  ASSERT_TRUE(other);
 
   press(app.mainPage()->PrivacyButton);
   GtkWindow* message = OpenDialogs::waitForShown(2);
   ASSERT_TRUE(message);
   EXPECT_NE(OpenDialogs::text(message).find("Another dialog is already open"), std::string::npos)
       << OpenDialogs::text(message);
-  other.Hide();
+  gtk_window_destroy(other);
 }
 
 TEST(SettingsPane, ContactLinkOpensTheMailProgramWithTheConfiguredAddress) {
