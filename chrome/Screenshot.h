@@ -1,4 +1,7 @@
 #pragma once
+#include <gdkmm/pixbuf.h>
+#include <gtk/gtk.h>
+
 #include "platform/Element.h"
 #include "platform/NoticeOverlay.h"
 #include "platform/Subscription.h"
@@ -13,6 +16,14 @@ class Screenshot {
       : area_(area), waterMark_(waterMark), cover_(cover), notices_(notices) {}
 
   void takeScreenshot();
+
+  // `widget` and everything drawn on it as last laid out, in physical pixels
+  // (its size times the window's scale). Throws
+  // std::runtime_error when it has no size or draws nothing.
+  static Glib::RefPtr<Gdk::Pixbuf> picture(GtkWidget* widget);
+  // `picture` as a PNG file's bytes, alpha ignored, `dpi` recorded in it.
+  // Safe on any thread.
+  static std::string png(const Glib::RefPtr<Gdk::Pixbuf>& picture, int dpi);
 
  private:
   void showMarks();

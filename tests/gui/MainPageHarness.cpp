@@ -9,7 +9,7 @@
 
 #include "Command.h"
 #include "MainLoop.h"
-#include "platform/RenderTargetBitmap.h"
+#include "chrome/Screenshot.h"
 #include "platform/Window.h"
 #include "ui/MainPage.h"
 
@@ -48,12 +48,11 @@ bool MainPageHarness::start() {
   // The page is on screen once the window draws it: the demo page's header,
   // dark green, fills its top left corner.
   const bool drawn = runMainLoopUntil([&] {
-    std::optional<platform::AsyncResult<platform::BitmapPixels>> rendered;
-    platform::RenderTargetBitmap::RenderAsync(page_->TandemoWebView, [&](auto result) { rendered = std::move(result); });
-    if (!runMainLoopUntil([&] { return rendered.has_value(); })) return false;
     try {
-      const std::uint8_t* pixel = rendered->get().Bytes.data() + (10 * std::size_t(rendered->get().PixelWidth) + 10) * 4;
-      return pixel[3] == 255 && pixel[0] + pixel[1] + pixel[2] < 400;
+      const auto picture = Velunar::Screenshot::picture(page_->TandemoWebView.widget());
+      const int channels = picture->get_n_channels();
+      const guint8* pixel = picture->get_pixels() + 10 * std::size_t(picture->get_rowstride()) + 10 * channels;
+      return (channels == 3 || pixel[3] == 255) && pixel[0] + pixel[1] + pixel[2] < 400;
     } catch (...) {
       return false;
     }

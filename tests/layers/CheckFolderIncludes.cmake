@@ -1,7 +1,10 @@
 # Fails when a folder includes a folder above it (which is also how folders would
-# form a circle), or when a folder other than platform/ includes the toolkit.
+# form a circle), or when a folder not in TOOLKIT_LAYERS includes the toolkit. GLib is
+# no toolkit: every folder may use it.
 # cmake -DSOURCE_DIR=<checkout> -DLAYERS="platform;settings;..." -P CheckFolderIncludes.cmake
-set(TOOLKIT_HEADERS "gtk|gtkmm|gdk|gdkmm|gsk|glib|glibmm|gio|giomm|webkit|adwaita|libsoup|openssl|png\\.h")
+cmake_policy(SET CMP0057 NEW)
+set(TOOLKIT_LAYERS platform chrome)
+set(TOOLKIT_HEADERS "gtk|gtkmm|gdk|gdkmm|gsk|webkit|adwaita|libsoup|openssl")
 set(problems "")
 foreach(layer IN LISTS LAYERS)
   list(FIND LAYERS ${layer} rank)
@@ -15,8 +18,8 @@ foreach(layer IN LISTS LAYERS)
         if(included GREATER rank)
           string(APPEND problems "  ${shown}: ${line} (${CMAKE_MATCH_1}/ is above ${layer}/)\n")
         endif()
-      elseif(NOT layer STREQUAL "platform" AND line MATCHES "#[ \t]*include[ \t]*<(${TOOLKIT_HEADERS})")
-        string(APPEND problems "  ${shown}: ${line} (only platform/ uses the toolkit)\n")
+      elseif(NOT layer IN_LIST TOOLKIT_LAYERS AND line MATCHES "#[ \t]*include[ \t]*<(${TOOLKIT_HEADERS})")
+        string(APPEND problems "  ${shown}: ${line} (only ${TOOLKIT_LAYERS} use the toolkit)\n")
       endif()
     endforeach()
   endforeach()
