@@ -107,7 +107,10 @@ void printStalls(const char* what, const std::vector<StallMeter::Stall>& stalls,
 }
 
 Glib::RefPtr<Gdk::Pixbuf> render(platform::Element element) {
-  return Velunar::Screenshot::picture(element.widget());
+  std::optional<Velunar::Screenshot::Picture> result;
+  Velunar::Screenshot::pictureWhenDrawn(element.widget(), [&](auto rendered) { result = std::move(rendered); });
+  if (!platform::iterateUntil([&] { return result.has_value(); }, deadline)) quit("no answer in time");
+  return result->get();
 }
 
 void encodeToFile(const Glib::RefPtr<Gdk::Pixbuf>& picture, const std::string& path) {

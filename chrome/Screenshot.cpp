@@ -25,7 +25,6 @@ struct Shot {
   Glib::RefPtr<Gdk::Pixbuf> picture;
   int dpi;  // 96 at the desktop's normal scale
 };
-using Rendered = platform::AsyncResult<Shot>;
 
 // What a run shows on the page: every way a run ends collapses the marks.
 struct Marks {
@@ -46,12 +45,34 @@ void fail(const Marks& marks, std::exception_ptr error) {
   platform::showPlainMessage(failedToShare, marks.collapse);
 }
 
-// Waits for the window to lay out and draw a frame, so that elements made
-// visible just before are in the picture.
+// The widget as last laid out and drawn.
+Glib::RefPtr<Gdk::Pixbuf> render(GtkWidget* widget) {
+  const int width = gtk_widget_get_width(widget);
+  const int height = gtk_widget_get_height(widget);
+  GtkNative* native = gtk_widget_get_native(widget);
+  GskRenderer* renderer = native ? gtk_native_get_renderer(native) : nullptr;
+  if (width <= 0 || height <= 0 || !renderer) throw std::runtime_error("The area has no size.");
+  const int scale = gtk_widget_get_scale_factor(widget);
+
+  GdkPaintable* paintable = gtk_widget_paintable_new(widget);
+  GtkSnapshot* snapshot = gtk_snapshot_new();
+  gtk_snapshot_scale(snapshot, float(scale), float(scale));
+  gdk_paintable_snapshot(paintable, GDK_SNAPSHOT(snapshot), width, height);
+  g_object_unref(paintable);
+  GskRenderNode* node = gtk_snapshot_free_to_node(snapshot);
+  if (!node) throw std::runtime_error("The area draws nothing.");
+  const graphene_rect_t whole = GRAPHENE_RECT_INIT(0, 0, float(width * scale), float(height * scale));
+  GdkTexture* texture = gsk_renderer_render_texture(renderer, node, &whole);
+  gsk_render_node_unref(node);
+  auto picture = Glib::wrap(gdk_pixbuf_get_from_texture(texture));
+  g_object_unref(texture);
+  return picture;
+}
+
 struct Drawing {
   GtkWidget* widget;
   GdkFrameClock* clock;
-  std::function<void(Rendered)> done;
+  std::function<void(Screenshot::Picture)> done;
   gulong painted = 0;
   guint deadline = 0;
 
@@ -63,34 +84,24 @@ struct Drawing {
   }
 };
 
-void finish(Drawing* drawing, Rendered result) {
+void finish(Drawing* drawing, Screenshot::Picture result) {
   std::unique_ptr<Drawing> owned(drawing);
   // Not from inside the frame: the caller changes what is shown.
-  auto shared = std::make_shared<Rendered>(std::move(result));
+  auto shared = std::make_shared<Screenshot::Picture>(std::move(result));
   platform::postToUiThread([done = std::move(drawing->done), shared] { done(std::move(*shared)); });
 }
 
 void onAfterPaint(GdkFrameClock*, gpointer data) {
   auto* drawing = static_cast<Drawing*>(data);
-  finish(drawing, Rendered::of([&] {
-           return Shot{Screenshot::picture(drawing->widget), 96 * gtk_widget_get_scale_factor(drawing->widget)};
-         }));
+  finish(drawing, Screenshot::Picture::of([&] { return render(drawing->widget); }));
 }
 
 gboolean onDeadline(gpointer data) {
   auto* drawing = static_cast<Drawing*>(data);
   drawing->deadline = 0;
-  finish(drawing, Rendered::failure(std::make_exception_ptr(std::runtime_error("The area was not drawn in time."))));
+  finish(drawing, Screenshot::Picture::failure(
+                      std::make_exception_ptr(std::runtime_error("The area was not drawn in time."))));
   return G_SOURCE_REMOVE;
-}
-
-void renderWhenDrawn(GtkWidget* widget, std::function<void(Rendered)> done) {
-  GdkFrameClock* clock = gtk_widget_get_mapped(widget) ? gtk_widget_get_frame_clock(widget) : nullptr;
-  if (!clock) throw std::runtime_error("The area is not on screen.");
-  auto* drawing = new Drawing{GTK_WIDGET(g_object_ref(widget)), GDK_FRAME_CLOCK(g_object_ref(clock)), std::move(done)};
-  drawing->painted = g_signal_connect(clock, "after-paint", G_CALLBACK(onAfterPaint), drawing);
-  drawing->deadline = g_timeout_add(drawDeadlineMilliseconds, onDeadline, drawing);
-  gtk_widget_queue_draw(widget);
 }
 
 // Encoding and writing happen away from the UI thread.
@@ -128,27 +139,16 @@ void save(const Shot& shot, const Marks& marks) {
 
 }  // namespace
 
-Glib::RefPtr<Gdk::Pixbuf> Screenshot::picture(GtkWidget* widget) {
-  const int width = gtk_widget_get_width(widget);
-  const int height = gtk_widget_get_height(widget);
-  GtkNative* native = gtk_widget_get_native(widget);
-  GskRenderer* renderer = native ? gtk_native_get_renderer(native) : nullptr;
-  if (width <= 0 || height <= 0 || !renderer) throw std::runtime_error("The area has no size.");
-  const int scale = gtk_widget_get_scale_factor(widget);
-
-  GdkPaintable* paintable = gtk_widget_paintable_new(widget);
-  GtkSnapshot* snapshot = gtk_snapshot_new();
-  gtk_snapshot_scale(snapshot, float(scale), float(scale));
-  gdk_paintable_snapshot(paintable, GDK_SNAPSHOT(snapshot), width, height);
-  g_object_unref(paintable);
-  GskRenderNode* node = gtk_snapshot_free_to_node(snapshot);
-  if (!node) throw std::runtime_error("The area draws nothing.");
-  const graphene_rect_t whole = GRAPHENE_RECT_INIT(0, 0, float(width * scale), float(height * scale));
-  GdkTexture* texture = gsk_renderer_render_texture(renderer, node, &whole);
-  gsk_render_node_unref(node);
-  auto picture = Glib::wrap(gdk_pixbuf_get_from_texture(texture));
-  g_object_unref(texture);
-  return picture;
+void Screenshot::pictureWhenDrawn(GtkWidget* widget, std::function<void(Picture)> done) {
+  GdkFrameClock* clock = gtk_widget_get_mapped(widget) ? gtk_widget_get_frame_clock(widget) : nullptr;
+  if (!clock) {
+    const Picture failure = Picture::failure(std::make_exception_ptr(std::runtime_error("The area is not on screen.")));
+    return platform::postToUiThread([done = std::move(done), failure] { done(failure); });
+  }
+  auto* drawing = new Drawing{GTK_WIDGET(g_object_ref(widget)), GDK_FRAME_CLOCK(g_object_ref(clock)), std::move(done)};
+  drawing->painted = g_signal_connect(clock, "after-paint", G_CALLBACK(onAfterPaint), drawing);
+  drawing->deadline = g_timeout_add(drawDeadlineMilliseconds, onDeadline, drawing);
+  gtk_widget_queue_draw(widget);
 }
 
 std::string Screenshot::png(const Glib::RefPtr<Gdk::Pixbuf>& picture, int dpi) {
@@ -182,11 +182,12 @@ void Screenshot::takeScreenshot() {
                     platform::whileHeld<std::string>(shown_, [this](const std::string& name) { tellSaved(name); })};
   try {
     showMarks();
-    renderWhenDrawn(area_.widget(), [marks](Rendered rendered) {
+    GtkWidget* area = area_.widget();
+    pictureWhenDrawn(area, [marks, dpi = 96 * gtk_widget_get_scale_factor(area)](Picture picture) {
       // The picture is taken (or not): the live page looks as before.
       marks.collapse();
       try {
-        save(rendered.get(), marks);
+        save(Shot{picture.get(), dpi}, marks);
       } catch (...) {
         fail(marks, std::current_exception());
       }

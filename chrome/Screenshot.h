@@ -2,6 +2,7 @@
 #include <gdkmm/pixbuf.h>
 #include <gtk/gtk.h>
 
+#include "platform/AsyncResult.h"
 #include "platform/Element.h"
 #include "platform/NoticeOverlay.h"
 #include "platform/Subscription.h"
@@ -17,10 +18,13 @@ class Screenshot {
 
   void takeScreenshot();
 
-  // `widget` and everything drawn on it as last laid out, in physical pixels
-  // (its size times the window's scale). Throws
-  // std::runtime_error when it has no size or draws nothing.
-  static Glib::RefPtr<Gdk::Pixbuf> picture(GtkWidget* widget);
+  using Picture = platform::AsyncResult<Glib::RefPtr<Gdk::Pixbuf>>;
+  // Renders `widget` and everything drawn on it once the window has laid out
+  // and drawn a frame, so elements made visible just before are in it, in
+  // physical pixels (its size times the window's scale). `done` gets the
+  // picture later on the UI thread, or the error when the widget is not on
+  // screen or not drawn within a few seconds.
+  static void pictureWhenDrawn(GtkWidget* widget, std::function<void(Picture)> done);
   // `picture` as a PNG file's bytes, alpha ignored, `dpi` recorded in it.
   // Safe on any thread.
   static std::string png(const Glib::RefPtr<Gdk::Pixbuf>& picture, int dpi);

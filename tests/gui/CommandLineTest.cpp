@@ -10,20 +10,20 @@
 
 namespace {
 
-struct Run {
+struct Ended {
   int status = -1;
   std::string output;
   std::string errors;
 };
 
-Run run(std::vector<std::string> options) {
+Ended run(std::vector<std::string> options) {
   std::vector<char*> argv{const_cast<char*>(VELUNAR_APP_BINARY)};
   for (std::string& option : options) argv.push_back(option.data());
   argv.push_back(nullptr);
   char* output = nullptr;
   char* errors = nullptr;
   int wait = 0;
-  Run result;
+  Ended result;
   if (g_spawn_sync(nullptr, argv.data(), nullptr, G_SPAWN_DEFAULT, nullptr, nullptr, &output, &errors, &wait, nullptr)) {
     result.status = WIFEXITED(wait) ? WEXITSTATUS(wait) : -1;
     result.output = output;
@@ -46,10 +46,12 @@ class CommandLine : public testing::TestWithParam<CommandLineCase> {};
 
 TEST_P(CommandLine, PrintsAndEndsAsExpected) {
   const CommandLineCase& c = GetParam();
-  const Run result = run(c.options);
+  const Ended result = run(c.options);
   EXPECT_EQ(result.status, c.status) << result.errors;
   for (const std::string& text : c.printed) EXPECT_NE(result.output.find(text), std::string::npos) << result.output;
-  if (c.printed.empty()) EXPECT_EQ(result.output, "");
+  if (c.printed.empty()) {
+    EXPECT_EQ(result.output, "");
+  }
   EXPECT_NE(result.errors.find(c.complaint), std::string::npos) << result.errors;
 }
 

@@ -48,8 +48,11 @@ bool MainPageHarness::start() {
   // The page is on screen once the window draws it: the demo page's header,
   // dark green, fills its top left corner.
   const bool drawn = runMainLoopUntil([&] {
+    std::optional<Velunar::Screenshot::Picture> rendered;
+    Velunar::Screenshot::pictureWhenDrawn(page_->TandemoWebView.widget(), [&](auto result) { rendered = std::move(result); });
+    if (!runMainLoopUntil([&] { return rendered.has_value(); })) return false;
     try {
-      const auto picture = Velunar::Screenshot::picture(page_->TandemoWebView.widget());
+      const Glib::RefPtr<Gdk::Pixbuf> picture = rendered->get();
       const int channels = picture->get_n_channels();
       const guint8* pixel = picture->get_pixels() + 10 * std::size_t(picture->get_rowstride()) + 10 * channels;
       return (channels == 3 || pixel[3] == 255) && pixel[0] + pixel[1] + pixel[2] < 400;

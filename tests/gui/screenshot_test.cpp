@@ -71,7 +71,9 @@ bool takes(GtkFileFilter* filter, const char* name) {
 
 Asked askedBy(GtkFileChooser* chooser) {
   Asked asked;
-  GFile* folder = gtk_file_chooser_get_current_folder(chooser);
+  // The dialog learns its folder in the background.
+  GFile* folder = nullptr;
+  runMainLoopUntil([&] { return (folder = gtk_file_chooser_get_current_folder(chooser)) != nullptr; });
   char* folderPath = folder ? g_file_get_path(folder) : nullptr;
   asked.startFolder = folderPath ? folderPath : "";
   g_free(folderPath);
@@ -132,7 +134,11 @@ class ScreenshotTest : public testing::Test {
   }
 
   Glib::RefPtr<Gdk::Pixbuf> liveContainer() {
-    return Velunar::Screenshot::picture(app.page().WebAndWaterMArkContainer.widget());
+    std::optional<Velunar::Screenshot::Picture> rendered;
+    Velunar::Screenshot::pictureWhenDrawn(app.page().WebAndWaterMArkContainer.widget(),
+                                          [&](auto result) { rendered = std::move(result); });
+    runMainLoopUntil([&] { return rendered.has_value(); });
+    return rendered ? rendered->get() : Glib::RefPtr<Gdk::Pixbuf>();
   }
 
   MainPageHarness app;
@@ -197,6 +203,7 @@ TEST_P(ScreenshotAtScaleTest, SavesTheWatermarkedConversationAtTheWindowsScale) 
   runMainLoopUntil([] { return OpenDialogs::shown().size() > 0; }, std::chrono::milliseconds(300));
   EXPECT_TRUE(OpenDialogs::shown().empty()) << "no message after a saved picture";
   const Glib::RefPtr<Gdk::Pixbuf> live = liveContainer();
+  ASSERT_TRUE(live);
   ASSERT_EQ(live->get_width(), png->width);
   const int square = 6 * scale;
   const int corner = 20 * scale;
