@@ -106,14 +106,14 @@ void printStalls(const char* what, const std::vector<StallMeter::Stall>& stalls,
               *std::max_element(processor.begin(), processor.end()), bench::median(processor));
 }
 
-Glib::RefPtr<Gdk::Pixbuf> render(platform::Element element) {
+Cairo::RefPtr<Cairo::ImageSurface> render(platform::Element element) {
   std::optional<Velunar::Screenshot::Picture> result;
   Velunar::Screenshot::pictureWhenDrawn(element.widget(), [&](auto rendered) { result = std::move(rendered); });
   if (!platform::iterateUntil([&] { return result.has_value(); }, deadline)) quit("no answer in time");
   return result->get();
 }
 
-void encodeToFile(const Glib::RefPtr<Gdk::Pixbuf>& picture, const std::string& path) {
+void encodeToFile(const Cairo::RefPtr<Cairo::ImageSurface>& picture, const std::string& path) {
   platform::replaceContents(path, Velunar::Screenshot::png(picture, 96));
 }
 
@@ -144,9 +144,8 @@ Velunar::MainPage* launch(const std::string& home, pid_t& demo) {
       [&] {
         try {
           const auto picture = render(page->TandemoWebView);
-          const int channels = picture->get_n_channels();
-          const guint8* pixel = picture->get_pixels() + 10 * std::size_t(picture->get_rowstride()) + 10 * channels;
-          return (channels == 3 || pixel[3] == 255) && pixel[0] + pixel[1] + pixel[2] < 400;
+          const unsigned char* pixel = picture->get_data() + 10 * std::size_t(picture->get_stride()) + 10 * 4;
+          return pixel[3] == 255 && pixel[0] + pixel[1] + pixel[2] < 400;
         } catch (...) {
           return false;
         }

@@ -1,5 +1,9 @@
 #include "chrome/Screenshot.h"
 
+#include <cairomm/context.h>
+#include <gdkmm/pixbuf.h>
+
+#include <bit>
 #include <cerrno>
 #include <filesystem>
 #include <memory>
@@ -22,7 +26,7 @@ const std::string sharesFolder = "Orvalis shares";
 constexpr guint drawDeadlineMilliseconds = 3000;
 
 struct Shot {
-  Glib::RefPtr<Gdk::Pixbuf> picture;
+  Cairo::RefPtr<Cairo::ImageSurface> picture;
   int dpi;  // 96 at the desktop's normal scale
 };
 
@@ -46,12 +50,10 @@ void fail(const Marks& marks, std::exception_ptr error) {
 }
 
 // The widget as last laid out and drawn.
-Glib::RefPtr<Gdk::Pixbuf> render(GtkWidget* widget) {
+Cairo::RefPtr<Cairo::ImageSurface> render(GtkWidget* widget) {
   const int width = gtk_widget_get_width(widget);
   const int height = gtk_widget_get_height(widget);
-  GtkNative* native = gtk_widget_get_native(widget);
-  GskRenderer* renderer = native ? gtk_native_get_renderer(native) : nullptr;
-  if (width <= 0 || height <= 0 || !renderer) throw std::runtime_error("The area has no size.");
+  if (width <= 0 || height <= 0) throw std::runtime_error("The area has no size.");
   const int scale = gtk_widget_get_scale_factor(widget);
 
   GdkPaintable* paintable = gtk_widget_paintable_new(widget);
@@ -61,11 +63,15 @@ Glib::RefPtr<Gdk::Pixbuf> render(GtkWidget* widget) {
   g_object_unref(paintable);
   GskRenderNode* node = gtk_snapshot_free_to_node(snapshot);
   if (!node) throw std::runtime_error("The area draws nothing.");
-  const graphene_rect_t whole = GRAPHENE_RECT_INIT(0, 0, float(width * scale), float(height * scale));
-  GdkTexture* texture = gsk_renderer_render_texture(renderer, node, &whole);
+  // Drawn with cairo into memory whatever renders the window, and converted
+  // later on a worker: reading a GL renderer's texture back, or converting
+  // here, costs several times as much on the UI thread.
+  auto picture = Cairo::ImageSurface::create(Cairo::Surface::Format::ARGB32, width * scale, height * scale);
+  gsk_render_node_draw(node, Cairo::Context::create(picture)->cobj());
   gsk_render_node_unref(node);
-  auto picture = Glib::wrap(gdk_pixbuf_get_from_texture(texture));
-  g_object_unref(texture);
+  picture->flush();
+  if (cairo_surface_status(picture->cobj()) != CAIRO_STATUS_SUCCESS)
+    throw std::runtime_error("The area could not be drawn.");
   return picture;
 }
 
@@ -151,15 +157,21 @@ void Screenshot::pictureWhenDrawn(GtkWidget* widget, std::function<void(Picture)
   gtk_widget_queue_draw(widget);
 }
 
-std::string Screenshot::png(const Glib::RefPtr<Gdk::Pixbuf>& picture, int dpi) {
-  // The file ignores alpha, as if the picture lay on black.
-  auto opaque = Gdk::Pixbuf::create(Gdk::Colorspace::RGB, false, 8, picture->get_width(), picture->get_height());
-  const int channels = picture->get_n_channels();
-  for (int y = 0; y < picture->get_height(); ++y) {
-    const guint8* from = picture->get_pixels() + std::size_t(y) * std::size_t(picture->get_rowstride());
+std::string Screenshot::png(const Cairo::RefPtr<Cairo::ImageSurface>& picture, int dpi) {
+  // Cairo's pixels are premultiplied blue, green, red, alpha in memory (on
+  // little-endian machines); the file ignores alpha, as if the picture lay on black.
+  static_assert(std::endian::native == std::endian::little);
+  const int width = picture->get_width();
+  const int height = picture->get_height();
+  auto opaque = Gdk::Pixbuf::create(Gdk::Colorspace::RGB, false, 8, width, height);
+  for (int y = 0; y < height; ++y) {
+    const unsigned char* from = picture->get_data() + std::size_t(y) * std::size_t(picture->get_stride());
     guint8* to = opaque->get_pixels() + std::size_t(y) * std::size_t(opaque->get_rowstride());
-    for (int x = 0; x < picture->get_width(); ++x, from += channels, to += 3)
-      for (int c = 0; c < 3; ++c) to[c] = channels == 4 ? guint8((from[c] * from[3] + 127) / 255) : from[c];
+    for (int x = 0; x < width; ++x, from += 4, to += 3) {
+      to[0] = from[2];
+      to[1] = from[1];
+      to[2] = from[0];
+    }
   }
   const std::string dots = std::to_string(dpi);
   gchar* bytes = nullptr;

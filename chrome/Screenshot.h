@@ -1,5 +1,5 @@
 #pragma once
-#include <gdkmm/pixbuf.h>
+#include <cairomm/surface.h>
 #include <gtk/gtk.h>
 
 #include "platform/AsyncResult.h"
@@ -18,16 +18,17 @@ class Screenshot {
 
   void takeScreenshot();
 
-  using Picture = platform::AsyncResult<Glib::RefPtr<Gdk::Pixbuf>>;
+  using Picture = platform::AsyncResult<Cairo::RefPtr<Cairo::ImageSurface>>;
   // Renders `widget` and everything drawn on it once the window has laid out
   // and drawn a frame, so elements made visible just before are in it, in
-  // physical pixels (its size times the window's scale). `done` gets the
+  // physical pixels (its size times the window's scale), as cairo keeps
+  // them (premultiplied ARGB32). `done` gets the
   // picture later on the UI thread, or the error when the widget is not on
   // screen or not drawn within a few seconds.
   static void pictureWhenDrawn(GtkWidget* widget, std::function<void(Picture)> done);
   // `picture` as a PNG file's bytes, alpha ignored, `dpi` recorded in it.
   // Safe on any thread.
-  static std::string png(const Glib::RefPtr<Gdk::Pixbuf>& picture, int dpi);
+  static std::string png(const Cairo::RefPtr<Cairo::ImageSurface>& picture, int dpi);
 
  private:
   void showMarks();

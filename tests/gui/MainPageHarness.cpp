@@ -52,10 +52,9 @@ bool MainPageHarness::start() {
     Velunar::Screenshot::pictureWhenDrawn(page_->TandemoWebView.widget(), [&](auto result) { rendered = std::move(result); });
     if (!runMainLoopUntil([&] { return rendered.has_value(); })) return false;
     try {
-      const Glib::RefPtr<Gdk::Pixbuf> picture = rendered->get();
-      const int channels = picture->get_n_channels();
-      const guint8* pixel = picture->get_pixels() + 10 * std::size_t(picture->get_rowstride()) + 10 * channels;
-      return (channels == 3 || pixel[3] == 255) && pixel[0] + pixel[1] + pixel[2] < 400;
+      const auto picture = rendered->get();
+      const unsigned char* pixel = picture->get_data() + 10 * std::size_t(picture->get_stride()) + 10 * 4;
+      return pixel[3] == 255 && pixel[0] + pixel[1] + pixel[2] < 400;
     } catch (...) {
       return false;
     }

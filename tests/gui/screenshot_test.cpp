@@ -133,12 +133,12 @@ class ScreenshotTest : public testing::Test {
            app.page().SimpleCover.visibility() == Visibility::Collapsed;
   }
 
-  Glib::RefPtr<Gdk::Pixbuf> liveContainer() {
+  Cairo::RefPtr<Cairo::ImageSurface> liveContainer() {
     std::optional<Velunar::Screenshot::Picture> rendered;
     Velunar::Screenshot::pictureWhenDrawn(app.page().WebAndWaterMArkContainer.widget(),
                                           [&](auto result) { rendered = std::move(result); });
     runMainLoopUntil([&] { return rendered.has_value(); });
-    return rendered ? rendered->get() : Glib::RefPtr<Gdk::Pixbuf>();
+    return rendered ? rendered->get() : Cairo::RefPtr<Cairo::ImageSurface>();
   }
 
   MainPageHarness app;
@@ -152,12 +152,12 @@ double brightness(const PngImage& png, int left, int top, int size) {
     for (int x = left; x < left + size; ++x) sum += (png.at(x, y)[0] + png.at(x, y)[1] + png.at(x, y)[2]) / 3.0;
   return sum / (size * size);
 }
-double brightness(const Glib::RefPtr<Gdk::Pixbuf>& live, int left, int top, int size) {
+double brightness(const Cairo::RefPtr<Cairo::ImageSurface>& live, int left, int top, int size) {
   double sum = 0;
   for (int y = top; y < top + size; ++y)
     for (int x = left; x < left + size; ++x) {
-      const guint8* rgb = live->get_pixels() + std::size_t(y) * live->get_rowstride() + std::size_t(x) * live->get_n_channels();
-      sum += (rgb[0] + rgb[1] + rgb[2]) / 3.0;
+      const unsigned char* bgra = live->get_data() + std::size_t(y) * live->get_stride() + std::size_t(x) * 4;
+      sum += (bgra[0] + bgra[1] + bgra[2]) / 3.0;
     }
   return sum / (size * size);
 }
@@ -202,7 +202,7 @@ TEST_P(ScreenshotAtScaleTest, SavesTheWatermarkedConversationAtTheWindowsScale) 
   EXPECT_TRUE(marksCollapsed());
   runMainLoopUntil([] { return OpenDialogs::shown().size() > 0; }, std::chrono::milliseconds(300));
   EXPECT_TRUE(OpenDialogs::shown().empty()) << "no message after a saved picture";
-  const Glib::RefPtr<Gdk::Pixbuf> live = liveContainer();
+  const Cairo::RefPtr<Cairo::ImageSurface> live = liveContainer();
   ASSERT_TRUE(live);
   ASSERT_EQ(live->get_width(), png->width);
   const int square = 6 * scale;
