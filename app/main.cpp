@@ -1,16 +1,20 @@
 #include <iostream>
 
-#include "settings/BuildConfig.h"
 #include "app/App.h"
+#include "settings/BuildConfig.h"
 #include "settings/Configuration.h"
 
 int main(int argc, char** argv) {
-  const Velunar::CommandLineResult parsed = Velunar::parseCommandLine(argc, argv);
-  if (!parsed.configuration) {
-    (parsed.exitStatus == 0 ? std::cout : std::cerr) << parsed.output;
-    return parsed.exitStatus;
-  }
-  Velunar::Configuration::current() = *parsed.configuration;
-  return platform::Application::Start(Velunar::BuildConfig::applicationId,
-                                      [] { return std::make_unique<Velunar::App>(); });
+  return platform::Application::Start(
+      Velunar::BuildConfig::applicationId, argc, argv, Velunar::commandLineOptions(),
+      [](GVariantDict* options) {
+        const Velunar::CommandLineResult parsed = Velunar::configure(options);
+        if (parsed.configuration) {
+          Velunar::Configuration::current() = *parsed.configuration;
+          return -1;
+        }
+        (parsed.exitStatus == 0 ? std::cout : std::cerr) << parsed.output;
+        return parsed.exitStatus;
+      },
+      [] { return std::make_unique<Velunar::App>(); });
 }

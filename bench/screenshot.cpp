@@ -24,13 +24,13 @@
 
 #include "Figures.h"
 #include "app/App.h"
+#include "chrome/PngSaveDialog.h"
+#include "chrome/Screenshot.h"
 #include "settings/Configuration.h"
 #include "platform/ApplicationView.h"
-#include "platform/FileSavePicker.h"
 #include "platform/MainLoop.h"
 #include "platform/Toolkit.h"
-#include "platform/PngEncoder.h"
-#include "platform/RenderTargetBitmap.h"
+#include "platform/Files.h"
 #include "platform/Window.h"
 #include "ui/MainPage.h"
 
@@ -107,27 +107,15 @@ void printStalls(const char* what, const std::vector<StallMeter::Stall>& stalls,
               *std::max_element(processor.begin(), processor.end()), bench::median(processor));
 }
 
-template <typename T>
-T await(std::optional<platform::AsyncResult<T>>& result) {
+Cairo::RefPtr<Cairo::ImageSurface> render(platform::Element element) {
+  std::optional<Velunar::Screenshot::Picture> result;
+  Velunar::Screenshot::pictureWhenDrawn(element.widget(), [&](auto rendered) { result = std::move(rendered); });
   if (!platform::iterateUntil([&] { return result.has_value(); }, deadline)) quit("no answer in time");
   return result->get();
 }
 
-platform::BitmapPixels render(platform::Element element) {
-  std::optional<platform::AsyncResult<platform::BitmapPixels>> result;
-  platform::RenderTargetBitmap::RenderAsync(element, [&](auto rendered) { result = std::move(rendered); });
-  return await(result);
-}
-
-void encodeToFile(const std::shared_ptr<const platform::BitmapPixels>& pixels, const std::string& path) {
-  std::optional<platform::AsyncResult<bool>> result;
-  platform::PngEncoder::encodeToFileAsync(pixels, 96, 96, platform::StorageFile(path), [&](auto written) {
-    result = platform::AsyncResult<bool>::of([&] {
-      written.get();
-      return true;
-    });
-  });
-  await(result);
+void encodeToFile(const Cairo::RefPtr<Cairo::ImageSurface>& picture, const std::string& path) {
+  platform::replaceContents(path, Velunar::Screenshot::png(picture, 96));
 }
 
 Velunar::MainPage* launch(const std::string& home, pid_t& demo) {
@@ -156,8 +144,8 @@ Velunar::MainPage* launch(const std::string& home, pid_t& demo) {
   const bool drawn = platform::iterateUntil(
       [&] {
         try {
-          const platform::BitmapPixels pixels = render(page->TandemoWebView);
-          const std::uint8_t* pixel = pixels.Bytes.data() + (10 * std::size_t(pixels.PixelWidth) + 10) * 4;
+          const auto picture = render(page->TandemoWebView);
+          const unsigned char* pixel = picture->get_data() + 10 * std::size_t(picture->get_stride()) + 10 * 4;
           return pixel[3] == 255 && pixel[0] + pixel[1] + pixel[2] < 400;
         } catch (...) {
           return false;
@@ -193,12 +181,12 @@ int main(int, char** argv) {
   for (int round = 0; round < rounds; ++round) {
     const std::string path = home + "/Documents/round.png";
     const auto start = Clock::now();
-    const auto pixels = std::make_shared<const platform::BitmapPixels>(render(container));
-    encodeToFile(pixels, path);
+    const auto picture = render(container);
+    encodeToFile(picture, path);
     captureAndEncode.push_back(bench::milliseconds(Clock::now() - start));
 
     const auto baseline = Clock::now();
-    encodeToFile(pixels, path);
+    encodeToFile(picture, path);
     encodeAlone.push_back(bench::milliseconds(Clock::now() - baseline));
     pngBytes = fs::file_size(path);
   }
@@ -226,7 +214,7 @@ int main(int, char** argv) {
   std::vector<StallMeter::Stall> stalls;
   for (int round = 0; round < rounds; ++round) {
     const std::string path = home + "/Documents/shot-" + std::to_string(round) + ".png";
-    platform::FileSavePicker::setAnswererForTesting([path](const auto&) { return path; });
+    Velunar::answerPngSaveForTesting([path](GtkFileChooser*) { return path; });
     StallMeter meter;
     meter.start();
     g_action_group_activate_action(G_ACTION_GROUP(platform::Window::Current().native()), "screenshot", nullptr);

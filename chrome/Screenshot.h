@@ -1,4 +1,8 @@
 #pragma once
+#include <cairomm/surface.h>
+#include <gtk/gtk.h>
+
+#include "platform/AsyncResult.h"
 #include "platform/Element.h"
 #include "platform/NoticeOverlay.h"
 #include "platform/Subscription.h"
@@ -13,6 +17,18 @@ class Screenshot {
       : area_(area), waterMark_(waterMark), cover_(cover), notices_(notices) {}
 
   void takeScreenshot();
+
+  using Picture = platform::AsyncResult<Cairo::RefPtr<Cairo::ImageSurface>>;
+  // Renders `widget` and everything drawn on it once the window has laid out
+  // and drawn a frame, so elements made visible just before are in it, in
+  // physical pixels (its size times the window's scale), as cairo keeps
+  // them (premultiplied ARGB32). `done` gets the
+  // picture later on the UI thread, or the error when the widget is not on
+  // screen or not drawn within a few seconds.
+  static void pictureWhenDrawn(GtkWidget* widget, std::function<void(Picture)> done);
+  // `picture` as a PNG file's bytes, alpha ignored, `dpi` recorded in it.
+  // Safe on any thread.
+  static std::string png(const Cairo::RefPtr<Cairo::ImageSurface>& picture, int dpi);
 
  private:
   void showMarks();

@@ -14,8 +14,13 @@ Application* currentApplication = nullptr;
 }
 
 struct ApplicationCallbacks {
+  std::function<int(GVariantDict*)> handleOptions;
   std::function<std::unique_ptr<Application>()> create;
   std::unique_ptr<Application> application;
+
+  static int handleLocalOptions(GApplication*, GVariantDict* options, gpointer data) {
+    return static_cast<ApplicationCallbacks*>(data)->handleOptions(options);
+  }
 
   static void startup(GApplication*, gpointer data) {
     Timeline::mark("application-startup");
@@ -39,19 +44,22 @@ Application::~Application() {
 
 Application* Application::Current() { return currentApplication; }
 
-int Application::Start(const std::string& applicationId, std::function<std::unique_ptr<Application>()> create) {
+int Application::Start(const std::string& applicationId, int argc, char** argv, const GOptionEntry* options,
+                       std::function<int(GVariantDict*)> handleOptions,
+                       std::function<std::unique_ptr<Application>()> create) {
   // Without a session bus there is no running instance to find; run alone.
   const bool haveBus = useSessionBusIfReachable();
   // The dialogs use gtkmm's wrappers, which need their types registered.
   Gtk::init_gtkmm_internals();
   GtkApplication* app =
       gtk_application_new(applicationId.c_str(), haveBus ? G_APPLICATION_DEFAULT_FLAGS : G_APPLICATION_NON_UNIQUE);
-  ApplicationCallbacks callbacks{std::move(create), nullptr};
+  ApplicationCallbacks callbacks{std::move(handleOptions), std::move(create), nullptr};
+  g_application_add_main_option_entries(G_APPLICATION(app), options);
+  g_signal_connect(app, "handle-local-options", G_CALLBACK(ApplicationCallbacks::handleLocalOptions), &callbacks);
   g_signal_connect(app, "startup", G_CALLBACK(ApplicationCallbacks::startup), &callbacks);
   g_signal_connect(app, "activate", G_CALLBACK(ApplicationCallbacks::activate), &callbacks);
   g_signal_connect(app, "shutdown", G_CALLBACK(ApplicationCallbacks::shutdown), &callbacks);
-  char* argv[] = {const_cast<char*>("velunar"), nullptr};
-  const int status = g_application_run(G_APPLICATION(app), 1, argv);
+  const int status = g_application_run(G_APPLICATION(app), argc, argv);
   // The pages go first: their pending work (a password check) is told to stop.
   callbacks.application.reset();
   // No worker may still run while the process tears down its libraries.

@@ -1,4 +1,6 @@
 #pragma once
+#include <glib.h>
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -23,8 +25,13 @@ class Application {
   virtual ~Application();
 
   static Application* Current();
-  // Runs the main loop; `create` builds the application object at start-up.
-  static int Start(const std::string& applicationId, std::function<std::unique_ptr<Application>()> create);
+  // Parses the command line (argc, argv) with `options` (--help lists them);
+  // `handleOptions` gets what was given and answers -1 to go on or a status
+  // to end with. Then runs the main loop; `create` builds the application
+  // object at start-up.
+  static int Start(const std::string& applicationId, int argc, char** argv, const GOptionEntry* options,
+                   std::function<int(GVariantDict*)> handleOptions,
+                   std::function<std::unique_ptr<Application>()> create);
 
   virtual void OnLaunched(const LaunchActivatedEventArgs& args) = 0;
 

@@ -15,16 +15,16 @@
 namespace Velunar {
 namespace {
 
-constexpr std::string_view usage =
-    "Usage: velunar [OPTION...]\n"
-    "\n"
-    "  --service-host=HOST[:PORT]      host of the service's web client\n"
-    "  --contact-email=ADDRESS         address of the contact link\n"
-    "  --device-family=phone|desktop   take the phone or the desktop road (default: detect)\n"
-    "  --service-certificate=FILE      trust the certificate in this PEM file for the service host\n"
-    "                                  alone, for self-hosted and test services\n"
-    "  --help                          show this help and exit\n"
-    "  --version                       show the version and exit\n";
+const GOptionEntry options[] = {
+    {"service-host", 0, 0, G_OPTION_ARG_STRING, nullptr, "host of the service's web client", "HOST[:PORT]"},
+    {"contact-email", 0, 0, G_OPTION_ARG_STRING, nullptr, "address of the contact link", "ADDRESS"},
+    {"device-family", 0, 0, G_OPTION_ARG_STRING, nullptr, "take the phone or the desktop road (default: detect)",
+     "phone|desktop"},
+    {"service-certificate", 0, 0, G_OPTION_ARG_FILENAME, nullptr,
+     "trust the certificate in this PEM file for the service host alone, for self-hosted and test services", "FILE"},
+    {"version", 0, 0, G_OPTION_ARG_NONE, nullptr, "show the version and exit", nullptr},
+    {nullptr, 0, 0, G_OPTION_ARG_NONE, nullptr, nullptr, nullptr},
+};
 
 bool isValidHost(const std::string& value) {
   if (value.empty()) return false;
@@ -78,33 +78,31 @@ std::string Configuration::serviceHostName() const {
   return platform::lowerCase(serviceHost.substr(0, serviceHost.rfind(':')));
 }
 
-CommandLineResult parseCommandLine(int argc, const char* const* argv) {
+const GOptionEntry* commandLineOptions() { return options; }
+
+CommandLineResult configure(GVariantDict* given) {
+  if (g_variant_dict_contains(given, "version"))
+    return CommandLineResult{std::nullopt, std::string("velunar ") + BuildConfig::versionText + "\n", 0};
   Configuration configuration{.serviceHost = BuildConfig::defaultServiceHost,
                               .contactEmail = BuildConfig::defaultContactEmail};
-  for (int i = 1; i < argc; ++i) {
-    const std::string argument = argv[i];
-    const auto equals = argument.find('=');
-    const std::string name = argument.substr(0, equals);
-    const std::string value = equals == std::string::npos ? "" : argument.substr(equals + 1);
-    if (argument == "--help") return CommandLineResult{std::nullopt, std::string(usage), 0};
-    if (argument == "--version") return CommandLineResult{std::nullopt, std::string("velunar ") + BuildConfig::versionText + "\n", 0};
-    if (name == "--service-host" && equals != std::string::npos) {
-      if (!isValidHost(value)) return refuse("invalid service host '" + value + "'");
-      configuration.serviceHost = value;
-    } else if (name == "--contact-email" && equals != std::string::npos) {
-      if (!isValidEmail(value)) return refuse("invalid contact address '" + value + "'");
-      configuration.contactEmail = value;
-    } else if (name == "--device-family" && equals != std::string::npos) {
-      if (value == "phone") configuration.deviceFamily = DeviceFamilyOverride::Phone;
-      else if (value == "desktop") configuration.deviceFamily = DeviceFamilyOverride::Desktop;
-      else return refuse("invalid device family '" + value + "' (phone or desktop)");
-    } else if (name == "--service-certificate" && equals != std::string::npos) {
-      const auto pem = readCertificateFile(value);
-      if (!pem) return refuse("no certificate (PEM) can be read from '" + value + "'");
-      configuration.serviceCertificate = *pem;
-    } else {
-      return refuse("unknown option '" + argument + "'");
-    }
+  const char* value = nullptr;
+  if (g_variant_dict_lookup(given, "service-host", "&s", &value)) {
+    if (!isValidHost(value)) return refuse("invalid service host '" + std::string(value) + "'");
+    configuration.serviceHost = value;
+  }
+  if (g_variant_dict_lookup(given, "contact-email", "&s", &value)) {
+    if (!isValidEmail(value)) return refuse("invalid contact address '" + std::string(value) + "'");
+    configuration.contactEmail = value;
+  }
+  if (g_variant_dict_lookup(given, "device-family", "&s", &value)) {
+    if (std::string_view(value) == "phone") configuration.deviceFamily = DeviceFamilyOverride::Phone;
+    else if (std::string_view(value) == "desktop") configuration.deviceFamily = DeviceFamilyOverride::Desktop;
+    else return refuse("invalid device family '" + std::string(value) + "' (phone or desktop)");
+  }
+  if (g_variant_dict_lookup(given, "service-certificate", "^&ay", &value)) {
+    const auto pem = readCertificateFile(value);
+    if (!pem) return refuse("no certificate (PEM) can be read from '" + std::string(value) + "'");
+    configuration.serviceCertificate = *pem;
   }
   return CommandLineResult{configuration, "", 0};
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include <glib.h>
+
 #include <optional>
 #include <string>
 
@@ -24,6 +26,11 @@ struct CommandLineResult {
   int exitStatus = 0;
 };
 
-CommandLineResult parseCommandLine(int argc, const char* const* argv);
+// The command line's options, for the application to parse (GApplication's
+// main options: --help lists them).
+const GOptionEntry* commandLineOptions();
+// What the parsed options ask for (GApplication's "handle-local-options"):
+// start with a configuration, or stop with a text and a status.
+CommandLineResult configure(GVariantDict* options);
 
 }  // namespace Velunar

@@ -1,6 +1,6 @@
 #pragma once
 // Reads PNG files back for tests: their chunks as written and their pixels.
-#include <png.h>
+#include <gdk-pixbuf/gdk-pixbuf.h>
 
 #include <cstdint>
 #include <cstring>
@@ -28,16 +28,25 @@ inline std::uint32_t bigEndian(const std::string& bytes, std::size_t at) {
 
 // Nothing when the bytes are not a PNG image that decodes.
 inline std::optional<PngImage> readPng(const std::string& bytes) {
-  png_image image;
-  std::memset(&image, 0, sizeof image);
-  image.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) return std::nullopt;
-  image.format = PNG_FORMAT_RGBA;
+  if (bytes.compare(0, 8, "\x89PNG\r\n\x1a\n") != 0) return std::nullopt;
+  GdkPixbufLoader* loader = gdk_pixbuf_loader_new_with_type("png", nullptr);
+  const bool written =
+      gdk_pixbuf_loader_write(loader, reinterpret_cast<const guchar*>(bytes.data()), bytes.size(), nullptr);
+  // A failed write closes the loader itself.
+  const bool read = written && gdk_pixbuf_loader_close(loader, nullptr);
+  GdkPixbuf* decoded = read ? gdk_pixbuf_loader_get_pixbuf(loader) : nullptr;
+  GdkPixbuf* rgba = decoded ? gdk_pixbuf_add_alpha(decoded, FALSE, 0, 0, 0) : nullptr;
+  g_object_unref(loader);
+  if (!rgba) return std::nullopt;
   PngImage result;
-  result.width = int(image.width);
-  result.height = int(image.height);
-  result.rgba.resize(PNG_IMAGE_SIZE(image));
-  if (!png_image_finish_read(&image, nullptr, result.rgba.data(), 0, nullptr)) return std::nullopt;
+  result.width = gdk_pixbuf_get_width(rgba);
+  result.height = gdk_pixbuf_get_height(rgba);
+  result.rgba.resize(std::size_t(result.width) * std::size_t(result.height) * 4);
+  for (int y = 0; y < result.height; ++y)
+    std::memcpy(result.rgba.data() + std::size_t(y) * std::size_t(result.width) * 4,
+                gdk_pixbuf_get_pixels(rgba) + std::size_t(y) * std::size_t(gdk_pixbuf_get_rowstride(rgba)),
+                std::size_t(result.width) * 4);
+  g_object_unref(rgba);
 
   for (std::size_t at = 8; at + 12 <= bytes.size();) {
     const std::uint32_t length = bigEndian(bytes, at);

@@ -14,7 +14,7 @@
 #include "WindowManager.h"
 #include "ui/ConnectPage.h"
 #include "platform/ApplicationView.h"
-#include "platform/FileSavePicker.h"
+#include "chrome/PngSaveDialog.h"
 #include "platform/HelpWindows.h"
 #include "platform/MainLoop.h"
 #include "platform/Window.h"
@@ -42,7 +42,7 @@ TEST(DesktopShortcuts, ActOnTheMainPageAndDoNothingWhileTheLoginPageIsShown) {
   Velunar::Settings::current().set(Velunar::Settings::SAVED_PASSWORD,
                                       Velunar::PasswordRecord::create("s3cret pass", 1000));
   int screenshotsOffered = 0;
-  platform::FileSavePicker::setAnswererForTesting([&](const platform::FileSavePicker::Request&) {
+  Velunar::answerPngSaveForTesting([&](GtkFileChooser*) {
     ++screenshotsOffered;
     return std::optional<std::string>();  // the user cancels
   });
@@ -93,5 +93,5 @@ TEST(DesktopShortcuts, ActOnTheMainPageAndDoNothingWhileTheLoginPageIsShown) {
   keyboard.press(lock.keys);
   EXPECT_TRUE(session.waitUntil([&] { return session.page<Velunar::ConnectPage>() != nullptr; }))
       << "ctrl+l did not lock";
-  platform::FileSavePicker::setAnswererForTesting({});
+  Velunar::answerPngSaveForTesting({});
 }

@@ -9,7 +9,7 @@
 
 #include "Command.h"
 #include "MainLoop.h"
-#include "platform/RenderTargetBitmap.h"
+#include "chrome/Screenshot.h"
 #include "platform/Window.h"
 #include "ui/MainPage.h"
 
@@ -48,11 +48,12 @@ bool MainPageHarness::start() {
   // The page is on screen once the window draws it: the demo page's header,
   // dark green, fills its top left corner.
   const bool drawn = runMainLoopUntil([&] {
-    std::optional<platform::AsyncResult<platform::BitmapPixels>> rendered;
-    platform::RenderTargetBitmap::RenderAsync(page_->TandemoWebView, [&](auto result) { rendered = std::move(result); });
+    std::optional<Velunar::Screenshot::Picture> rendered;
+    Velunar::Screenshot::pictureWhenDrawn(page_->TandemoWebView.widget(), [&](auto result) { rendered = std::move(result); });
     if (!runMainLoopUntil([&] { return rendered.has_value(); })) return false;
     try {
-      const std::uint8_t* pixel = rendered->get().Bytes.data() + (10 * std::size_t(rendered->get().PixelWidth) + 10) * 4;
+      const auto picture = rendered->get();
+      const unsigned char* pixel = picture->get_data() + 10 * std::size_t(picture->get_stride()) + 10 * 4;
       return pixel[3] == 255 && pixel[0] + pixel[1] + pixel[2] < 400;
     } catch (...) {
       return false;

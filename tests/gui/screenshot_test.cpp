@@ -15,14 +15,13 @@
 #include "OpenDialogs.h"
 #include "PreparedProcess.h"
 #include "chrome/LocalClock.h"
-#include "platform/FileSavePicker.h"
-#include "platform/RenderTargetBitmap.h"
+#include "chrome/PngSaveDialog.h"
+#include "chrome/Screenshot.h"
 #include "ui/MainPage.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using platform::FileSavePicker;
 using platform::Visibility;
 
 // 9 March 2021, 14:05:07 on the user's clock.
@@ -54,6 +53,49 @@ std::string shownMessage() {
   return text.substr(0, text.find('\n'));
 }
 
+// What the save dialog shows when it opens.
+struct Asked {
+  std::string startFolder;
+  std::string fileName;
+  std::vector<std::string> fileTypes;  // their names
+  std::string fileTypeNamed;           // the chosen type's name
+  std::vector<std::string> taken;      // which of a few names the chosen type shows
+};
+
+bool takes(GtkFileFilter* filter, const char* name) {
+  GFileInfo* info = g_file_info_new();
+  g_file_info_set_display_name(info, name);
+  const bool taken = gtk_filter_match(GTK_FILTER(filter), info);
+  g_object_unref(info);
+  return taken;
+}
+
+Asked askedBy(GtkFileChooser* chooser) {
+  Asked asked;
+  // The dialog learns its folder in the background.
+  GFile* folder = nullptr;
+  runMainLoopUntil([&] { return (folder = gtk_file_chooser_get_current_folder(chooser)) != nullptr; });
+  char* folderPath = folder ? g_file_get_path(folder) : nullptr;
+  asked.startFolder = folderPath ? folderPath : "";
+  g_free(folderPath);
+  if (folder) g_object_unref(folder);
+  char* name = gtk_file_chooser_get_current_name(chooser);
+  asked.fileName = name ? name : "";
+  g_free(name);
+  GListModel* filters = gtk_file_chooser_get_filters(chooser);
+  for (guint i = 0; i < g_list_model_get_n_items(filters); ++i) {
+    auto* filter = GTK_FILE_FILTER(g_list_model_get_item(filters, i));
+    asked.fileTypes.push_back(gtk_file_filter_get_name(filter));
+    g_object_unref(filter);
+  }
+  g_object_unref(filters);
+  GtkFileFilter* chosen = gtk_file_chooser_get_filter(chooser);
+  asked.fileTypeNamed = chosen ? gtk_file_filter_get_name(chosen) : "";
+  for (const char* name : {"chat.png", "chat.jpg", "chat"})
+    if (chosen && takes(chosen, name)) asked.taken.push_back(name);
+  return asked;
+}
+
 void dismissMessage() {
   for (GtkWindow* window : OpenDialogs::shown()) {
     gtk_window_close(window);
@@ -64,7 +106,7 @@ void dismissMessage() {
 class ScreenshotTest : public testing::Test {
  protected:
   void TearDown() override {
-    FileSavePicker::setAnswererForTesting({});
+    Velunar::answerPngSaveForTesting({});
     Velunar::LocalClock::setForTesting({});
   }
 
@@ -75,8 +117,8 @@ class ScreenshotTest : public testing::Test {
 
   // The dialog answers with `path` (nothing: cancel) and keeps what it was asked.
   void answerWith(std::optional<std::string> path) {
-    FileSavePicker::setAnswererForTesting([this, path](const FileSavePicker::Request& request) {
-      asked = request;
+    Velunar::answerPngSaveForTesting([this, path](GtkFileChooser* chooser) {
+      asked = askedBy(chooser);
       return path;
     });
   }
@@ -90,16 +132,16 @@ class ScreenshotTest : public testing::Test {
            app.page().SimpleCover.visibility() == Visibility::Collapsed;
   }
 
-  platform::BitmapPixels liveContainer() {
-    std::optional<platform::AsyncResult<platform::BitmapPixels>> rendered;
-    platform::RenderTargetBitmap::RenderAsync(app.page().WebAndWaterMArkContainer,
-                                              [&](auto result) { rendered = std::move(result); });
+  Cairo::RefPtr<Cairo::ImageSurface> liveContainer() {
+    std::optional<Velunar::Screenshot::Picture> rendered;
+    Velunar::Screenshot::pictureWhenDrawn(app.page().WebAndWaterMArkContainer.widget(),
+                                          [&](auto result) { rendered = std::move(result); });
     runMainLoopUntil([&] { return rendered.has_value(); });
-    return rendered ? rendered->get() : platform::BitmapPixels{};
+    return rendered ? rendered->get() : Cairo::RefPtr<Cairo::ImageSurface>();
   }
 
   MainPageHarness app;
-  std::optional<FileSavePicker::Request> asked;
+  std::optional<Asked> asked;
 };
 
 // Mean brightness of a square of pixels, 0 to 255.
@@ -109,11 +151,11 @@ double brightness(const PngImage& png, int left, int top, int size) {
     for (int x = left; x < left + size; ++x) sum += (png.at(x, y)[0] + png.at(x, y)[1] + png.at(x, y)[2]) / 3.0;
   return sum / (size * size);
 }
-double brightness(const platform::BitmapPixels& live, int left, int top, int size) {
+double brightness(const Cairo::RefPtr<Cairo::ImageSurface>& live, int left, int top, int size) {
   double sum = 0;
   for (int y = top; y < top + size; ++y)
     for (int x = left; x < left + size; ++x) {
-      const std::uint8_t* bgra = live.Bytes.data() + (std::size_t(y) * live.PixelWidth + x) * 4;
+      const unsigned char* bgra = live->get_data() + std::size_t(y) * live->get_stride() + std::size_t(x) * 4;
       sum += (bgra[0] + bgra[1] + bgra[2]) / 3.0;
     }
   return sum / (size * size);
@@ -139,9 +181,9 @@ TEST_P(ScreenshotAtScaleTest, SavesTheWatermarkedConversationAtTheWindowsScale) 
   ASSERT_TRUE(asked);
   EXPECT_EQ(asked->startFolder, documents());
   EXPECT_EQ(asked->fileName, "snapshot-932021-1457.png");
-  ASSERT_EQ(asked->choices.size(), 1u);
-  EXPECT_EQ(asked->choices[0].displayName, "PNG File");
-  EXPECT_EQ(asked->choices[0].extensions, std::vector<std::string>{".png"});
+  EXPECT_EQ(asked->fileTypes, std::vector<std::string>{"PNG File"});
+  EXPECT_EQ(asked->fileTypeNamed, "PNG File");
+  EXPECT_EQ(asked->taken, std::vector<std::string>{"chat.png"});
   EXPECT_TRUE(fs::is_directory(shares())) << "the shares folder is made ready";
 
   const auto png = readPng(readBytes(target));
@@ -159,8 +201,9 @@ TEST_P(ScreenshotAtScaleTest, SavesTheWatermarkedConversationAtTheWindowsScale) 
   EXPECT_TRUE(marksCollapsed());
   runMainLoopUntil([] { return OpenDialogs::shown().size() > 0; }, std::chrono::milliseconds(300));
   EXPECT_TRUE(OpenDialogs::shown().empty()) << "no message after a saved picture";
-  const platform::BitmapPixels live = liveContainer();
-  ASSERT_EQ(live.PixelWidth, png->width);
+  const Cairo::RefPtr<Cairo::ImageSurface> live = liveContainer();
+  ASSERT_TRUE(live);
+  ASSERT_EQ(live->get_width(), png->width);
   const int square = 6 * scale;
   const int corner = 20 * scale;
   const double saved = brightness(*png, png->width - corner - square, png->height - corner - square, square);

@@ -1,7 +1,8 @@
 # Fails when a folder includes a folder above it (which is also how folders would
 # form a circle), or when a file includes a library reserved to other files: the web
 # engine (WebKit, JavaScriptCore, libsoup) is web/'s alone, OpenSSL the password
-# hashing's, libpng the PNG encoder's. GTK, gtkmm, GLib and libadwaita are free to all.
+# hashing's; libpng is no one's (GDK saves pictures). GTK, gtkmm, GLib and libadwaita
+# are free to all.
 # cmake -DSOURCE_DIR=<checkout> -DLAYERS="platform;settings;..." -P CheckFolderIncludes.cmake
 
 # Each reserved library: its include pattern and where it may be included (a folder
@@ -12,7 +13,7 @@ set(engine_ALLOWED "web/")
 set(openssl_HEADERS "openssl/")
 set(openssl_ALLOWED "settings/PasswordHash.cpp")
 set(png_HEADERS "png\\.h")
-set(png_ALLOWED "platform/PngEncoder.cpp")
+set(png_ALLOWED "")
 
 function(allowed_in shown allowed out)
   set(${out} FALSE PARENT_SCOPE)

@@ -16,7 +16,7 @@ set(CASES
   "platform/PasswordHash.cpp|<openssl/evp.h>|refuse"
   "settings/PasswordRecord.h|<openssl/evp.h>|refuse"
   "settings/Store.cpp|<openssl/rand.h>|refuse"
-  "platform/PngEncoder.cpp|<png.h>|accept"
+  "platform/PngEncoder.cpp|<png.h>|refuse"
   "chrome/Screenshot.cpp|<png.h>|refuse"
   "web/Client.cpp|\"lock/Navigator.h\"|accept"
   "lock/Reset.cpp|\"web/WebView.h\"|refuse"

@@ -8,12 +8,24 @@
 #include "settings/Configuration.h"
 
 using Velunar::DeviceFamilyOverride;
-using Velunar::parseCommandLine;
 
 namespace {
-Velunar::CommandLineResult parse(std::vector<const char*> arguments) {
-  arguments.insert(arguments.begin(), "velunar");
-  return parseCommandLine(static_cast<int>(arguments.size()), arguments.data());
+// The options as the application hands them over once parsed: "--name=value"
+// becomes name -> value, a file name as bytes, and "--name" alone name -> true.
+Velunar::CommandLineResult parse(std::vector<std::string> arguments) {
+  GVariantDict* options = g_variant_dict_new(nullptr);
+  for (const std::string& argument : arguments) {
+    const auto equals = argument.find('=');
+    const std::string name = argument.substr(2, equals - 2);
+    const std::string value = equals == std::string::npos ? "" : argument.substr(equals + 1);
+    g_variant_dict_insert_value(options, name.c_str(),
+                                equals == std::string::npos        ? g_variant_new_boolean(TRUE)
+                                : name == "service-certificate" ? g_variant_new_bytestring(value.c_str())
+                                                                  : g_variant_new_string(value.c_str()));
+  }
+  Velunar::CommandLineResult result = Velunar::configure(options);
+  g_variant_dict_unref(options);
+  return result;
 }
 }  // namespace
 
@@ -33,8 +45,8 @@ TEST(CommandLine, HostNameIsComparedWithoutPortAndCase) {
 }
 
 TEST(CommandLine, RefusesBadInputWithStatusTwo) {
-  const std::vector<std::vector<const char*>> refused = {
-      {"--unknown"},
+  // Unknown options and missing values are the command line parser's (CommandLine process tests).
+  const std::vector<std::vector<std::string>> refused = {
       {"--service-host="},
       {"--service-host=host:0"},
       {"--service-host=host:70000"},
@@ -46,7 +58,6 @@ TEST(CommandLine, RefusesBadInputWithStatusTwo) {
       {"--contact-email=a@b@c"},
       {"--contact-email=me@example.org?cc=x"},
       {"--device-family=tablet"},
-      {"--device-family"},
   };
   for (const auto& arguments : refused) {
     auto result = parse(arguments);
@@ -56,13 +67,11 @@ TEST(CommandLine, RefusesBadInputWithStatusTwo) {
   }
 }
 
-TEST(CommandLine, HelpAndVersionStopWithStatusZero) {
-  for (const char* option : {"--help", "--version"}) {
-    auto result = parse({option});
-    EXPECT_FALSE(result.configuration);
-    EXPECT_EQ(result.exitStatus, 0);
-    EXPECT_FALSE(result.output.empty());
-  }
+TEST(CommandLine, VersionStopsWithStatusZero) {
+  auto result = parse({"--version"});
+  EXPECT_FALSE(result.configuration);
+  EXPECT_EQ(result.exitStatus, 0);
+  EXPECT_FALSE(result.output.empty());
 }
 
 TEST(CommandLine, ServiceCertificateIsReadFromAPemFileOrRefused) {
@@ -83,7 +92,7 @@ TEST(CommandLine, ServiceCertificateIsReadFromAPemFileOrRefused) {
   const std::string certificate = folder.path() + "/service.pem";
   std::ofstream(certificate) << pem;
   const std::string option = "--service-certificate=" + certificate;
-  auto accepted = parse({option.c_str()});
+  auto accepted = parse({option});
   ASSERT_TRUE(accepted.configuration);
   EXPECT_EQ(accepted.configuration->serviceCertificate, pem);
   EXPECT_TRUE(parse({}).configuration->serviceCertificate.empty()) << "nothing is trusted unless asked";
@@ -94,10 +103,9 @@ TEST(CommandLine, ServiceCertificateIsReadFromAPemFileOrRefused) {
   std::filesystem::create_directory(folder.path() + "/folder.pem");
   for (const std::string name : {"missing.pem", "empty.pem", "text.pem", "cut.pem", "folder.pem"}) {
     const std::string refusedOption = "--service-certificate=" + folder.path() + "/" + name;
-    auto result = parse({refusedOption.c_str()});
+    auto result = parse({refusedOption});
     EXPECT_FALSE(result.configuration) << name;
     EXPECT_EQ(result.exitStatus, 2) << name;
     EXPECT_NE(result.output.find(name), std::string::npos) << result.output;
   }
-  EXPECT_NE(parse({"--help"}).output.find("--service-certificate=FILE"), std::string::npos);
 }
