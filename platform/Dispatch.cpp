@@ -3,7 +3,6 @@
 #define G_LOG_DOMAIN "Velunar"
 #define G_LOG_USE_STRUCTURED
 #include <glib.h>
-#include <glibmm/error.h>
 #include <glibmm/main.h>
 #include <sigc++/signal.h>
 
@@ -19,8 +18,6 @@ void logUnhandled(std::exception_ptr exception) {
   try {
     std::rethrow_exception(exception);
   } catch (const std::exception& error) {
-    g_warning("Unhandled error: %s", error.what());
-  } catch (const Glib::Error& error) {
     g_warning("Unhandled error: %s", error.what());
   } catch (...) {
     g_warning("Unhandled error of an unknown kind");
