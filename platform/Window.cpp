@@ -38,6 +38,7 @@ Window::Window() {
   pageSlot_ = layout.find("PageSlot").widget();
   headerRevealer_ = layout.find("HeaderRevealer").widget();
   pageControls_ = layout.find("PageControls").widget();
+  g_object_bind_property(window_, "title", layout.find("Title").widget(), "label", G_BINDING_SYNC_CREATE);
   header_ = {layout.find("MainMenuButton"), layout.find("QuickActionsContainer"),
              layout.get<Button>("QuickActionExpander"), layout.get<Button>("FullScreenButton")};
   // The screen reader meets the button inside the menu button: the name goes there, once.
