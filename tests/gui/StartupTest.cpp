@@ -103,7 +103,8 @@ void storeCredentials() {
 class RealizedPasswordFields {
  public:
   RealizedPasswordFields()
-      : signal_(g_signal_lookup("realize", GTK_TYPE_WIDGET)),
+      // The class may not be made yet when no widget exists: its signals come with it.
+      : signal_(g_signal_lookup("realize", G_TYPE_FROM_CLASS(g_type_class_ref(GTK_TYPE_WIDGET)))),
         hook_(g_signal_add_emission_hook(signal_, 0, &RealizedPasswordFields::realized, this, nullptr)) {}
   ~RealizedPasswordFields() { g_signal_remove_emission_hook(signal_, hook_); }
   int count() const { return count_; }
