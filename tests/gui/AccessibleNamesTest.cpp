@@ -2,15 +2,11 @@
 // the accessibility tree (AT-SPI) by a separate reader, in English and in Hebrew.
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
-#include <unistd.h>
 
-#include <fstream>
 #include <initializer_list>
 #include <set>
-#include <utility>
-#include <vector>
 
-#include "Command.h"
+#include "AccessibleTree.h"
 #include "MainLoop.h"
 #include "MainPageHarness.h"
 #include "PreparedProcess.h"
@@ -35,42 +31,12 @@ struct Language {
 
 class AccessibleNamesTest : public testing::TestWithParam<Language> {};
 
-// An accessibility bus of the test's own session, ready before the toolkit starts.
-class AccessibilityBus {
- public:
-  AccessibilityBus() : pid_(startProgram({"/usr/libexec/at-spi-bus-launcher", "--launch-immediately"})) {}
-  ~AccessibilityBus() { stopProgram(pid_); }
-  bool ready() const {
-    return pid_ > 0 && runMainLoopUntil([] {
-             return runCommand({"dbus-send", "--session", "--print-reply", "--dest=org.freedesktop.DBus",
-                                "/org/freedesktop/DBus", "org.freedesktop.DBus.GetNameOwner", "string:org.a11y.Bus"});
-           });
-  }
-
- private:
-  int pid_;
-};
-
-// (role, name) of every object of this process's accessibility tree.
-std::vector<std::pair<std::string, std::string>> readAccessibleTree() {
-  const std::string output = preparedHome() + "/accessible-names.txt";
-  std::vector<std::pair<std::string, std::string>> objects;
-  if (!runCommand({"/usr/bin/python3", VELUNAR_GUI_TEST_DIR "/accessible_names.py", std::to_string(getpid()), output})) {
-    ADD_FAILURE() << "the accessibility tree could not be read";
-    return objects;
-  }
-  std::ifstream in(output);
-  for (std::string line; std::getline(in, line);) {
-    const auto tab = line.find('\t');
-    if (tab != std::string::npos) objects.emplace_back(line.substr(0, tab), line.substr(tab + 1));
-  }
-  return objects;
-}
-
 // The names of the controls shown now; a failure for any that has none, or a type's name.
 std::multiset<std::string> spokenControlNames() {
   std::multiset<std::string> names;
-  for (const auto& [role, name] : readAccessibleTree()) {
+  for (const AccessibleObject& object : readAccessibleTree()) {
+    const std::string& role = object.role;
+    const std::string& name = object.name;
     if (!controlRoles.count(role)) continue;
     names.insert(name);
     EXPECT_FALSE(name.empty()) << "a " << role << " without a name";
