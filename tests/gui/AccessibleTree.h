@@ -9,14 +9,14 @@
 // An accessibility bus of the test's own session (run the test inside
 // dbus-run-session), ready before the toolkit starts.
 class AccessibilityBus {
-public:
+ public:
   AccessibilityBus();
   ~AccessibilityBus();
   AccessibilityBus(const AccessibilityBus &) = delete;
   AccessibilityBus &operator=(const AccessibilityBus &) = delete;
   bool ready() const;
 
-private:
+ private:
   int pid_;
 };
 
@@ -27,8 +27,7 @@ struct AccessibleObject {
   int x = 0, y = 0, width = 0, height = 0;
 
   bool overlaps(const AccessibleObject &other) const {
-    return x < other.x + other.width && other.x < x + width &&
-           y < other.y + other.height && other.y < y + height;
+    return x < other.x + other.width && other.x < x + width && y < other.y + other.height && other.y < y + height;
   }
 };
 
