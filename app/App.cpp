@@ -1,5 +1,7 @@
 #include "app/App.h"
 
+#include <glib/gi18n-lib.h>
+
 #include <stdexcept>
 
 #include "app/Commands.h"
@@ -10,7 +12,6 @@
 #include "platform/Dispatch.h"
 #include "platform/HelpWindows.h"
 #include "platform/Package.h"
-#include "platform/ResourceLoader.h"
 #include "platform/Text.h"
 #include "platform/Window.h"
 #include "settings/BuildConfig.h"
@@ -139,14 +140,19 @@ void App::watchSettingsProblems() {
 
 void App::tellAboutSettingsProblems() {
   using Kind = Settings::Problem::Kind;
-  const platform::ResourceLoader loader;
   std::string text;
   for (const auto& problem : Settings::current().takeProblems()) {
-    const char* key = problem.kind == Kind::Damaged      ? "SettingsDamaged"
-                      : problem.kind == Kind::Unreadable ? "SettingsUnreadable"
-                                                         : "SettingsUnsaved";
+    const char* message =
+        problem.kind == Kind::Damaged
+            ? _("Your settings could not be read, so Velunar uses its default settings from now on: the app lock asks "
+                "for no password until you set a user name and password again. The damaged file was kept as {0}.")
+        : problem.kind == Kind::Unreadable
+            ? _("Velunar cannot read its settings file {0}, so it runs with its default settings. The file is left "
+                "as it is, and changes you make to the settings last only until Velunar closes.")
+            : _("Velunar cannot save its settings in the file {0}. Changes you make to the settings last only until "
+                "Velunar closes.");
     if (!text.empty()) text += "\n\n";
-    text += platform::fillIn(loader.GetString(key), {problem.path});
+    text += platform::fillIn(message, {problem.path});
   }
   if (!text.empty()) platform::showMessage(text);
 }

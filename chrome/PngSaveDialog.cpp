@@ -1,5 +1,6 @@
 #include "chrome/PngSaveDialog.h"
 
+#include <glib/gi18n-lib.h>
 #include <sys/stat.h>
 
 #include <filesystem>
@@ -7,7 +8,6 @@
 #include <stdexcept>
 
 #include "platform/Dialogs.h"
-#include "platform/ResourceLoader.h"
 #include "platform/Text.h"
 #include "platform/Window.h"
 #include "platform/Worker.h"
@@ -39,12 +39,11 @@ void settle(const std::string& title, std::string path, Done done) {
   struct stat info;
   if (lstat(path.c_str(), &info) != 0) return answer(done, [path] { return path; });
   const std::filesystem::path full(path);
-  const platform::ResourceLoader loader;
   const std::string name = full.filename().string();
   platform::askToConfirm(
-      platform::fillIn(loader.GetString("Replace {0}?"), {name}),
-      platform::fillIn(loader.GetString("{0} already exists in this folder. Replacing it overwrites what it holds."), {name}),
-      loader.GetString("Cancel"), loader.GetString("Replace"), [title, full, done = std::move(done)](bool replace) {
+      platform::fillIn(_("Replace {0}?"), {name}),
+      platform::fillIn(_("{0} already exists in this folder. Replacing it overwrites what it holds."), {name}),
+      _("Cancel"), _("Replace"), [title, full, done = std::move(done)](bool replace) {
     if (replace) return answer(done, [full] { return full.string(); });
     ask(title, full.parent_path().string(), full.filename().string(), done);
   });

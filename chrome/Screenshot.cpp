@@ -2,6 +2,7 @@
 
 #include <cairomm/context.h>
 #include <gdkmm/pixbuf.h>
+#include <glib/gi18n-lib.h>
 
 #include <bit>
 #include <cerrno>
@@ -14,7 +15,6 @@
 #include "chrome/SnapshotName.h"
 #include "platform/Dialogs.h"
 #include "platform/Files.h"
-#include "platform/ResourceLoader.h"
 #include "platform/Text.h"
 #include "platform/Worker.h"
 
@@ -130,7 +130,7 @@ void save(const Shot& shot, const Marks& marks) {
   const std::string shares = platform::picturesFolder() + "/" + sharesFolder;
   if (g_mkdir_with_parents(shares.c_str(), 0777) != 0)
     throw std::runtime_error("Cannot make the folder " + shares + ": " + g_strerror(errno));
-  askWhereToSavePng(platform::ResourceLoader().GetString("Save screenshot"), platform::documentsFolder(),
+  askWhereToSavePng(_("Save screenshot"), platform::documentsFolder(),
                     snapshotName(LocalClock::now()), [shot, marks](PngSaveAnswer picked) {
                       try {
                         if (const std::optional<std::string> path = picked.get())
@@ -222,7 +222,7 @@ void Screenshot::collapseMarks() {
 // The run ends well: the marks are down and the page says where the picture went.
 void Screenshot::tellSaved(const std::string& fileName) {
   collapseMarks();
-  notices_.show(platform::fillIn(platform::ResourceLoader().GetString("Screenshot saved as {0}"), {fileName}));
+  notices_.show(platform::fillIn(_("Screenshot saved as {0}"), {fileName}));
 }
 
 }  // namespace Velunar

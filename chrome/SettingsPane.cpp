@@ -1,6 +1,7 @@
 #include "chrome/SettingsPane.h"
 
 #include <adwaita.h>
+#include <glib/gi18n-lib.h>
 
 #include <algorithm>
 #include <exception>
@@ -8,7 +9,6 @@
 #include "chrome/ContactLink.h"
 #include "platform/Culture.h"
 #include "platform/Dialogs.h"
-#include "platform/ResourceLoader.h"
 #include "settings/Configuration.h"
 
 namespace Velunar {
@@ -26,9 +26,12 @@ void SettingsPane::contactUsEmailLoaded() {
 
 // A dialog that cannot be shown (another one is open) is reported in a plain message instead.
 void SettingsPane::showPrivacyStatement(int maxWidth) {
-  const platform::ResourceLoader loader;
-  AdwMessageDialog* dialog =
-      platform::newMessageDialog(loader.GetString("PrivacyTitle"), loader.GetString("PrivacyContent"));
+  AdwMessageDialog* dialog = platform::newMessageDialog(
+      _("Privacy statement"),
+      _("Velunar keeps its settings, including those of the app lock, only on this device. The lock password itself "
+        "is never stored: only a salted PBKDF2 hash of it is kept. The Tandemo web client is loaded from the Tandemo "
+        "service, and what you do there is covered by Tandemo's own privacy policy. Velunar collects no analytics "
+        "and sends nothing about you anywhere else."));
   auto* window = GTK_WINDOW(dialog);
   try {
     platform::takeDialogPlace(window);
@@ -37,7 +40,7 @@ void SettingsPane::showPrivacyStatement(int maxWidth) {
     platform::showMessage(failure.what());
     return;
   }
-  adw_message_dialog_add_response(dialog, "close", loader.GetString("Close").c_str());
+  adw_message_dialog_add_response(dialog, "close", _("Close"));
   adw_message_dialog_set_close_response(dialog, "close");
   // Opens at the statement's natural width, capped at the maximum.
   int minimum = 0;

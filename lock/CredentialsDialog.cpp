@@ -1,6 +1,7 @@
 #include "lock/CredentialsDialog.h"
 
 #include <adwaita.h>
+#include <glib/gi18n-lib.h>
 
 #include <exception>
 
@@ -42,20 +43,18 @@ void CredentialsDialog::show(platform::Subscriptions& holders, std::function<voi
     throw;
   }
 
-  const platform::ResourceLoader& loader = self->loader_;
-  const std::string title = loader.GetString("RequestLoginDetailsTitle");
-  adw_message_dialog_set_heading(self->dialog_, title.c_str());
-  gtk_window_set_title(window, title.c_str());
-  adw_message_dialog_add_responses(self->dialog_, "cancel", loader.GetString("Cancel").c_str(), "save",
-                                   loader.GetString("Save").c_str(), nullptr);
+  const char* title = _("Choose a user name and password");
+  adw_message_dialog_set_heading(self->dialog_, title);
+  gtk_window_set_title(window, title);
+  adw_message_dialog_add_responses(self->dialog_, "cancel", _("Cancel"), "save", _("Save"), nullptr);
   adw_message_dialog_set_response_appearance(self->dialog_, "save", ADW_RESPONSE_SUGGESTED);
-  const std::string user = loader.GetString("UsernameTitle");
-  const std::string password = loader.GetString("PasswordTitle");
-  gtk_entry_set_placeholder_text(GTK_ENTRY(self->user_), user.c_str());
+  const char* user = _("User name");
+  const char* password = _("Password");
+  gtk_entry_set_placeholder_text(GTK_ENTRY(self->user_), user);
   nameForScreenReaders(self->user_, user);
-  g_object_set(self->password_, "placeholder-text", password.c_str(), nullptr);
+  g_object_set(self->password_, "placeholder-text", password, nullptr);
   nameForScreenReaders(self->password_, password);
-  nameForScreenReaders(self->saving_, loader.GetString("SavingLoginDetails"));
+  nameForScreenReaders(self->saving_, _("Saving…"));
 
   // A response only asks: the dialog closes when its handler says so.
   g_signal_connect_after(window, "close-request", G_CALLBACK(+[](GtkWindow*) -> gboolean { return TRUE; }), nullptr);
@@ -81,7 +80,7 @@ void CredentialsDialog::save() {
   if (saver_.isSaving()) return;
   const std::string user = gtk_editable_get_text(GTK_EDITABLE(user_));
   const std::string password = gtk_editable_get_text(GTK_EDITABLE(password_));
-  if (const auto problem = LockPolicy::credentialsProblem(user, password)) return refuse(loader_.GetString(*problem));
+  if (const auto problem = LockPolicy::credentialsProblem(user, password)) return refuse(_(problem->c_str()));
   showSaving(true);
   // The saver is this showing's: once the window is gone, nothing is stored and this never runs.
   saver_.save(platform::trimWhiteSpace(user), platform::trimWhiteSpace(password),
@@ -101,7 +100,7 @@ void CredentialsDialog::save() {
 
 // The dialog stays open with what was typed; the message goes on top of it.
 void CredentialsDialog::refuse(const std::string& problem) {
-  platform::showMessage(problem, loader_.GetString("LoginDetailsErrorTitle"), {}, GTK_WINDOW(dialog_));
+  platform::showMessage(problem, _("Check your login details"), {}, GTK_WINDOW(dialog_));
   // Typing goes on where it was, even after a click on Save took the focus.
   if (lastField_) gtk_text_grab_focus_without_selecting(GTK_TEXT(lastField_));
 }

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "lock/CredentialsSaver.h"
-#include "platform/ResourceLoader.h"
 #include "platform/Subscription.h"
 
 typedef struct _AdwMessageDialog AdwMessageDialog;
@@ -28,7 +27,6 @@ class CredentialsDialog {
   void showSaving(bool busy);
   void close();
 
-  const platform::ResourceLoader loader_;
   std::function<void()> saved_;
   AdwMessageDialog* dialog_;
   GtkWidget* user_;

@@ -1,18 +1,20 @@
 #include "lock/CredentialsReset.h"
 
+#include <glib/gi18n-lib.h>
+
 #include <exception>
 
 #include "platform/Dialogs.h"
-#include "platform/ResourceLoader.h"
 #include "platform/Text.h"
 #include "settings/Settings.h"
 
 namespace Velunar {
 
 void CredentialsReset::ask(Navigator& navigator, std::function<void(bool reset)> done) {
-  const platform::ResourceLoader loader;
-  platform::askToConfirm(loader.GetString("ForgotPasswordTitle"), loader.GetString("ForgotPasswordContent"),
-                         loader.GetString("Cancel"), loader.GetString("Reset"), [&navigator, done](bool confirmed) {
+  platform::askToConfirm(_("Reset the app lock?"),
+                         _("This removes the saved user name and password, and the data that the web client keeps "
+                           "on this device. You will need to sign in to Tandemo again."),
+                         _("Cancel"), _("Reset"), [&navigator, done](bool confirmed) {
     if (!confirmed) {
       if (done) done(false);
       return;
@@ -29,9 +31,9 @@ void CredentialsReset::ask(Navigator& navigator, std::function<void(bool reset)>
           cleared.get();
         } catch (const std::exception& failure) {
           // The credentials are gone all the same; the user must know the web client's data is not.
-          const std::string text = platform::ResourceLoader().GetString(
-              "The saved user name and password were removed, but Velunar could not clear the data "
-              "that the web client keeps on this device. {0}");
+          const std::string text =
+              _("The saved user name and password were removed, but Velunar could not clear the data "
+                "that the web client keeps on this device. {0}");
           platform::showMessage(platform::fillIn(text, {failure.what()}), {}, finish);
           return;
         }

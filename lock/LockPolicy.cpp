@@ -1,5 +1,7 @@
 #include "lock/LockPolicy.h"
 
+#include <glib/gi18n-lib.h>
+
 #include "lock/LockStatusType.h"
 #include "lock/LockTypeEnum.h"
 #include "platform/Text.h"
@@ -34,8 +36,8 @@ LockPolicy::LockAction LockPolicy::lockAction() {
 }
 
 std::optional<std::string> LockPolicy::credentialsProblem(const std::string& user, const std::string& password) {
-  if (tooShort(platform::trimWhiteSpace(user))) return "UserRequirements";
-  if (tooShort(platform::trimWhiteSpace(password))) return "PasswordRequirements";
+  if (tooShort(platform::trimWhiteSpace(user))) return N_("The user name must be at least 4 characters long.");
+  if (tooShort(platform::trimWhiteSpace(password))) return N_("The password must be at least 4 characters long.");
   return std::nullopt;
 }
 

@@ -22,8 +22,8 @@ class LockPolicy {
   // either is missing, nothing when they are too short, else lock.
   static LockAction lockAction();
 
-  // The text key of the message for credentials that cannot be saved ("UserRequirements"
-  // is checked first), or nothing when both may be saved once trimmed.
+  // The message, in English for _(), for credentials that cannot be saved (the user
+  // name is checked first), or nothing when both may be saved once trimmed.
   static std::optional<std::string> credentialsProblem(const std::string& user, const std::string& password);
 
   // Whether the desktop session's lock locks the application now: the setting allows

@@ -1,7 +1,8 @@
 #include "lock/LockTypeCombo.h"
 
+#include <glib/gi18n-lib.h>
+
 #include "lock/LockTypeEnum.h"
-#include "platform/ResourceLoader.h"
 #include "settings/Settings.h"
 
 namespace Velunar {
@@ -17,10 +18,9 @@ LockTypeCombo::LockTypeCombo(platform::ComboBox box) : platform::ComboBox(box) {
 void LockTypeCombo::LockTypeCombo_Loaded(platform::Element) {
   try {
     if (!isLoaded) {
-      const platform::ResourceLoader loader;
-      AddItem({loader.GetString("LockType1"), tagOf(LockTypeEnum::MANUALL), true});
-      AddItem({loader.GetString("LockType2"), tagOf(LockTypeEnum::STARTUP), true});
-      AddItem({loader.GetString("LockType3"), tagOf(LockTypeEnum::TIMER), false});
+      AddItem({_("Manual lock"), tagOf(LockTypeEnum::MANUALL), true});
+      AddItem({_("Lock at start-up"), tagOf(LockTypeEnum::STARTUP), true});
+      AddItem({_("Timed lock"), tagOf(LockTypeEnum::TIMER), false});
       isLoaded = true;
     }
     // A stored text that names no lock type selects nothing.

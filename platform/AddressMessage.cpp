@@ -1,8 +1,8 @@
 #include "platform/AddressMessage.h"
 
 #include <adwaita.h>
+#include <glib/gi18n-lib.h>
 
-#include "platform/ResourceLoader.h"
 #include "platform/Window.h"
 
 namespace platform {
@@ -37,7 +37,7 @@ void showAddressMessage(const std::string& heading, const std::string& body, con
   // An address reads left to right in any language.
   gtk_widget_set_direction(label, GTK_TEXT_DIR_LTR);
   adw_message_dialog_set_extra_child(ADW_MESSAGE_DIALOG(dialog), label);
-  adw_message_dialog_add_response(ADW_MESSAGE_DIALOG(dialog), "close", ResourceLoader().GetString("Close").c_str());
+  adw_message_dialog_add_response(ADW_MESSAGE_DIALOG(dialog), "close", _("Close"));
   adw_message_dialog_set_default_response(ADW_MESSAGE_DIALOG(dialog), "close");
   adw_message_dialog_set_close_response(ADW_MESSAGE_DIALOG(dialog), "close");
   gtk_window_present(GTK_WINDOW(dialog));

@@ -3,6 +3,7 @@
 #include <gtk/gtk.h>
 #include <gtkmm/init.h>
 
+#include "platform/Culture.h"
 #include "platform/SessionBus.h"
 #include "platform/Theme.h"
 #include "platform/Timeline.h"
@@ -24,6 +25,8 @@ struct ApplicationCallbacks {
 
   static void startup(GApplication*, gpointer data) {
     Timeline::mark("application-startup");
+    // GTK has set the locale by now.
+    initLocale();
     auto* self = static_cast<ApplicationCallbacks*>(data);
     guarded([&] { self->application = self->create(); });
   }

@@ -1,12 +1,15 @@
 #include "platform/Culture.h"
 
+#include <glib/gi18n-lib.h>
 #include <gtk/gtk.h>
 
 #include <algorithm>
 #include <array>
 #include <clocale>
 #include <cstdlib>
+#include <filesystem>
 #include <string_view>
+#include <system_error>
 
 #include "platform/Text.h"
 
@@ -30,6 +33,22 @@ std::string languageOf(std::string_view locale) {
   if (language == "iw") return "he";
   if (language == "ji") return "yi";
   return language;
+}
+
+bool runningFromBuildTree() {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  const fs::path buildDir = fs::canonical(fs::path(VELUNAR_BUILD_LOCALEDIR).parent_path(), error);
+  if (error) return false;
+  const fs::path executable = fs::canonical("/proc/self/exe", error);
+  if (error) return false;
+  const auto [buildEnd, exeEnd] = std::mismatch(buildDir.begin(), buildDir.end(), executable.begin(), executable.end());
+  return buildEnd == buildDir.end() && fs::is_directory(VELUNAR_BUILD_LOCALEDIR, error);
+}
+
+std::string localeDirectory() {
+  if (const char* dir = std::getenv("VELUNAR_LOCALEDIR"); dir && *dir) return dir;
+  return runningFromBuildTree() ? VELUNAR_BUILD_LOCALEDIR : VELUNAR_INSTALL_LOCALEDIR;
 }
 
 }  // namespace
@@ -66,6 +85,8 @@ FlowDirection Culture::flowDirection() const {
 
 void initLocale() {
   if (!std::setlocale(LC_ALL, "")) std::setlocale(LC_ALL, "C.UTF-8");
+  bindtextdomain(GETTEXT_PACKAGE, localeDirectory().c_str());
+  bind_textdomain_codeset(GETTEXT_PACKAGE, "UTF-8");
 }
 
 void applyDefaultDirection(FlowDirection direction) {

@@ -34,6 +34,10 @@ class Culture {
 
 // Takes the user's locale from the environment (setlocale(LC_ALL, "")); when that
 // locale is not installed, falls back to C.UTF-8 so that LANGUAGE still applies.
+// Then binds the texts of _() and of the layouts, read from $VELUNAR_LOCALEDIR when
+// set, else from the build tree when the program runs from it, else from the
+// installed locale folder. Called once the toolkit has started, since gtk_init
+// sets the locale itself.
 void initLocale();
 
 // The direction of every widget that has none of its own.

@@ -1,11 +1,11 @@
 #include "platform/HelpWindows.h"
 
 #include <adwaita.h>
+#include <glib/gi18n-lib.h>
 #include <gtk/gtk.h>
 
 #include <stdexcept>
 
-#include "platform/ResourceLoader.h"
 #include "platform/Window.h"
 
 namespace platform {
@@ -22,7 +22,6 @@ std::string escaped(const std::string& text) {
 
 // GTK 4.8 fills a shortcuts window only through a builder.
 GtkWidget* buildShortcutsWindow(const std::vector<Shortcut>& shortcuts) {
-  const ResourceLoader loader;
   std::string layout =
       "<interface><object class='GtkShortcutsWindow' id='Shortcuts'><property name='modal'>1</property>"
       "<child><object class='GtkShortcutsSection'><child><object class='GtkShortcutsGroup'>";
@@ -31,7 +30,7 @@ GtkWidget* buildShortcutsWindow(const std::vector<Shortcut>& shortcuts) {
     std::string keys;
     for (const std::string& accelerator : shortcut.accelerators) keys += (keys.empty() ? "" : " ") + accelerator;
     layout += "<child><object class='GtkShortcutsShortcut'><property name='title'>" +
-              escaped(loader.GetString(shortcut.title)) + "</property><property name='accelerator'>" + escaped(keys) +
+              escaped(_(shortcut.title.c_str())) + "</property><property name='accelerator'>" + escaped(keys) +
               "</property></object></child>";
   }
   layout += "</object></child></object></child></object></interface>";

@@ -2,12 +2,12 @@
 
 #include <gdk/gdk.h>
 #include <gio/gdesktopappinfo.h>
+#include <glib/gi18n-lib.h>
 
 #include <memory>
 
 #include "platform/AddressMessage.h"
 #include "platform/Dispatch.h"
-#include "platform/ResourceLoader.h"
 
 namespace platform {
 namespace {
@@ -24,13 +24,11 @@ std::function<void(const std::string&)>& testLauncher() {
 bool isMailLink(const std::string& uri) { return g_ascii_strncasecmp(uri.c_str(), "mailto:", 7) == 0; }
 
 void reportFailure(const std::string& uri) {
-  const ResourceLoader loader;
   const bool mail = isMailLink(uri);
-  showAddressMessage(
-      loader.GetString(mail ? "No mail program opened" : "The link did not open"),
-      loader.GetString(mail ? "Copy the address to write from elsewhere:"
-                            : "No program opened it. Copy the address to open it elsewhere:"),
-      shownAddress(uri));
+  showAddressMessage(mail ? _("No mail program opened") : _("The link did not open"),
+                     mail ? _("Copy the address to write from elsewhere:")
+                          : _("No program opened it. Copy the address to open it elsewhere:"),
+                     shownAddress(uri));
 }
 
 struct Started {

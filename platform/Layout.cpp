@@ -5,7 +5,6 @@
 
 #include <stdexcept>
 
-#include "platform/ResourceLoader.h"
 #include "platform/Resources.h"
 
 namespace platform {
@@ -25,11 +24,10 @@ void registerLayoutTypes() {
 Layout::Layout(const std::string& resource) {
   registerLayoutTypes();
   ensureResourcesRegistered();
-  const ResourceLoader bindsTheDomain;
   builder_ = Gtk::Builder::create();
   // Every layout's texts come from this one domain; a layout names none of its
   // own, since GTK 4.8 reads freed memory when a layout's domain replaces the builder's.
-  builder_->set_translation_domain(ResourceLoader::domain);
+  builder_->set_translation_domain(GETTEXT_PACKAGE);
   try {
     builder_->add_from_resource(resourcePath(resource));
   } catch (const Glib::Error& error) {

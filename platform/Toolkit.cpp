@@ -3,6 +3,7 @@
 #include <gtk/gtk.h>
 #include <gtkmm/init.h>
 
+#include "platform/Culture.h"
 #include "platform/SessionBus.h"
 
 namespace platform {
@@ -11,6 +12,7 @@ void initToolkit() {
   useSessionBusIfReachable();
   gtk_init();
   Gtk::init_gtkmm_internals();
+  initLocale();
 }
 
 }  // namespace platform

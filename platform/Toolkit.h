@@ -2,7 +2,7 @@
 
 namespace platform {
 
-// Starts the toolkit without an application object (tests and benchmarks).
+// Starts the toolkit, in the user's language, without an application object (tests and benchmarks).
 void initToolkit();
 
 }  // namespace platform

@@ -1,11 +1,11 @@
 #include "platform/Window.h"
 
 #include <adwaita.h>
+#include <glib/gi18n-lib.h>
 #include <gtk/gtk.h>
 
 #include "platform/Dispatch.h"
 #include "platform/Layout.h"
-#include "platform/ResourceLoader.h"
 #include "platform/Resources.h"
 #include "platform/Timeline.h"
 
@@ -42,9 +42,8 @@ Window::Window() {
   header_ = {layout.find("MainMenuButton"), layout.find("QuickActionsContainer"),
              layout.get<Button>("QuickActionExpander"), layout.get<Button>("FullScreenButton")};
   // The screen reader meets the button inside the menu button: the name goes there, once.
-  const std::string menuName = ResourceLoader().GetString("Settings");
   gtk_accessible_update_property(GTK_ACCESSIBLE(gtk_widget_get_first_child(header_.menuButton.widget())),
-                                 GTK_ACCESSIBLE_PROPERTY_LABEL, menuName.c_str(), -1);
+                                 GTK_ACCESSIBLE_PROPERTY_LABEL, _("Settings"), -1);
   gtk_window_set_default_size(window_, 1000, 720);
   ensureResourcesRegistered();
   GtkCssProvider* css = gtk_css_provider_new();

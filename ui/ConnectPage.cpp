@@ -1,8 +1,9 @@
 #include "ui/ConnectPage.h"
 
+#include <glib/gi18n-lib.h>
+
 #include "lock/CredentialsReset.h"
 #include "platform/Layout.h"
-#include "platform/ResourceLoader.h"
 #include "settings/StoredTheme.h"
 
 namespace Velunar {
@@ -13,7 +14,8 @@ ConnectPage::ConnectPage(Navigator& navigator, platform::FlowDirection direction
   setRequestedTheme(StoredTheme::forLoginPage());
   login_ = std::make_unique<Login>(navigator);
   if (login_->isStoredPasswordDamaged()) {
-    DamagedPasswordNotice.setText(platform::ResourceLoader().GetString("StoredPasswordDamaged"));
+    DamagedPasswordNotice.setText(
+        _("The stored password is damaged. Reset the app lock with “Forgot your password?” to set a new one."));
     DamagedPasswordNotice.setVisibility(platform::Visibility::Visible);
   }
 }

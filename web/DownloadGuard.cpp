@@ -1,6 +1,7 @@
 #include "web/DownloadGuard.h"
 
 #include <fcntl.h>
+#include <glib/gi18n-lib.h>
 #include <unistd.h>
 #include <webkit/webkit.h>
 
@@ -9,7 +10,6 @@
 #include <string_view>
 
 #include "platform/Dispatch.h"
-#include "platform/ResourceLoader.h"
 #include "platform/Text.h"
 #include "web/Notifications.h"
 
@@ -97,9 +97,7 @@ constexpr char kFailedKey[] = "velunar-download-failed";
 void downloadFailed(WebKitDownload* download, GError*, gpointer) {
   g_object_set_data(G_OBJECT(download), kFailedKey, GINT_TO_POINTER(1));
   platform::guarded([&] {
-    const platform::ResourceLoader loader;
-    Notifications::send(loader.GetString("Download failed"),
-                        platform::fillIn(loader.GetString("Could not save {0}"), {fileNameOf(download)}));
+    Notifications::send(_("Download failed"), platform::fillIn(_("Could not save {0}"), {fileNameOf(download)}));
   });
 }
 
@@ -117,9 +115,8 @@ void downloadFinished(WebKitDownload* download, gpointer) {
   removeBackup(download);
   if (g_object_get_data(G_OBJECT(download), kFailedKey)) return;
   platform::guarded([&] {
-    const platform::ResourceLoader loader;
-    Notifications::send(loader.GetString("Download complete"),
-                        platform::fillIn(loader.GetString("Saved {0} to {1}"), {fileNameOf(download), folderNameOf(download)}));
+    Notifications::send(_("Download complete"),
+                        platform::fillIn(_("Saved {0} to {1}"), {fileNameOf(download), folderNameOf(download)}));
   });
 }
 

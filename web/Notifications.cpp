@@ -1,15 +1,15 @@
 #include "web/Notifications.h"
 
+#include <glib/gi18n-lib.h>
 #include <gtk/gtk.h>
 
 #include "platform/Dispatch.h"
-#include "platform/ResourceLoader.h"
 #include "platform/Window.h"
 
 namespace Velunar {
 
 const char* const Notifications::lockedTitle = "Velunar";
-const char* const Notifications::lockedBody = "New activity";
+const char* const Notifications::lockedBody = N_("New activity");
 
 namespace {
 
@@ -38,7 +38,7 @@ void Notifications::send(const std::string& title, const std::string& body) {
   bool locked = true;
   platform::guarded([&] { locked = isLockedNow ? isLockedNow() : false; });
   const std::string shownTitle = locked ? lockedTitle : title;
-  const std::string shownBody = locked ? platform::ResourceLoader().GetString(lockedBody) : body;
+  const std::string shownBody = locked ? _(lockedBody) : body;
   GApplication* app = g_application_get_default();
   if (app) ensureActivateAction(app);
   if (testSink) {

@@ -1,9 +1,10 @@
 #include "web/WebClient.h"
 
+#include <glib/gi18n-lib.h>
+
 #include <stdexcept>
 
 #include "platform/Dialogs.h"
-#include "platform/ResourceLoader.h"
 #include "platform/Uri.h"
 #include "settings/Configuration.h"
 #include "settings/Settings.h"
@@ -78,13 +79,12 @@ void WebClient::navigationFailed(WebErrorStatus status) {
     return;
   }
   // The view is blank now, whatever it showed before.
-  const platform::ResourceLoader texts;
   if (crashReload_.allowsReloadAt(CrashReload::Clock::now())) {
-    notices_.show(texts.GetString("The page stopped working and is loading again."));
+    notices_.show(_("The page stopped working and is loading again."));
     reload();
     return;
   }
-  notices_.show(texts.GetString("The page stopped working again. Press F5 to load it again."));
+  notices_.show(_("The page stopped working again. Press F5 to load it again."));
   showFailure(status);
 }
 

@@ -1,6 +1,7 @@
 #include "web/WebViewState.h"
 
 #include <gio/gio.h>
+#include <glib/gi18n-lib.h>
 #include <webkit/webkit.h>
 
 #include <algorithm>
@@ -11,7 +12,6 @@
 
 #include "platform/Dispatch.h"
 #include "platform/Launcher.h"
-#include "platform/ResourceLoader.h"
 #include "platform/Timeline.h"
 #include "web/Notifications.h"
 #include "web/TopLevelPages.h"
@@ -169,7 +169,7 @@ void offerWhatWorks(WebKitContextMenu* menu, WebKitHitTestResult* hit) {
   GSimpleAction* action = g_simple_action_new("open-link", G_VARIANT_TYPE_STRING);
   g_signal_connect(action, "activate", G_CALLBACK(openLink), nullptr);
   webkit_context_menu_prepend(menu, webkit_context_menu_item_new_from_gaction(
-                                        G_ACTION(action), platform::ResourceLoader().GetString("Open Link").c_str(),
+                                        G_ACTION(action), _("Open Link"),
                                         g_variant_new_string(link)));
   g_object_unref(action);
 }

@@ -1,5 +1,6 @@
 // The names a screen reader speaks for the main page's controls, read through
 // the accessibility tree (AT-SPI) by a separate reader, in English and in Hebrew.
+#include <glib/gi18n-lib.h>
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
 
@@ -11,7 +12,6 @@
 #include "MainPageHarness.h"
 #include "PreparedProcess.h"
 #include "ui/ConnectPage.h"
-#include "platform/ResourceLoader.h"
 #include "platform/Window.h"
 #include "settings/PasswordRecord.h"
 #include "settings/Settings.h"
@@ -45,12 +45,11 @@ std::multiset<std::string> spokenControlNames() {
   return names;
 }
 
-// Each text, by key, is the name of one control, in the test's language.
+// Each English text, in the test's language, is the name of one control.
 void expectNamed(const std::multiset<std::string>& names, std::initializer_list<const char*> keys) {
-  const platform::ResourceLoader texts;
   const bool english = std::string(testing::TestWithParam<Language>::GetParam().value).empty();
   for (const char* key : keys) {
-    const std::string name = texts.GetString(key);
+    const std::string name = _(key);
     EXPECT_EQ(names.count(name), 1u) << key << " as " << name;
     if (!english) {
       EXPECT_NE(name, key) << "no translation";

@@ -1,5 +1,6 @@
 #include "AppSession.h"
 
+#include <glib/gi18n-lib.h>
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
 #include <gtkmm/init.h>
@@ -9,7 +10,6 @@
 
 #include "Mouse.h"
 #include "platform/MainLoop.h"
-#include "platform/ResourceLoader.h"
 #include "settings/Settings.h"
 #include "platform/Toolkit.h"
 #include "platform/Window.h"
@@ -53,7 +53,7 @@ void AppSession::chooseFromMainMenu(const std::string& entryKey) {
   GtkPopover* popover = gtk_menu_button_get_popover(GTK_MENU_BUTTON(menu));
   if (!popover || !waitUntil([&] { return gtk_widget_get_mapped(GTK_WIDGET(popover)); }))
     throw std::runtime_error("The main menu did not open");
-  const std::string text = platform::ResourceLoader().GetString(entryKey);
+  const std::string text = _(entryKey.c_str());
   std::function<GtkWidget*(GtkWidget*)> find = [&](GtkWidget* widget) -> GtkWidget* {
     if (GTK_IS_LABEL(widget) && text == gtk_label_get_text(GTK_LABEL(widget))) return widget;
     for (GtkWidget* child = gtk_widget_get_first_child(widget); child; child = gtk_widget_get_next_sibling(child))

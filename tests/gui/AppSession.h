@@ -75,7 +75,7 @@ class AppSession {
   void typePassword(const std::string& text) const;
   // Clicks the Lock quick action's button.
   void pressLockAction(Velunar::MainPage* page) const;
-  // Opens the header's main menu and picks the entry with this text (by key), with real clicks.
+  // Opens the header's main menu and picks the entry with this English text, translated, with real clicks.
   static void chooseFromMainMenu(const std::string& entryKey);
 
   // The stored setting, or "<absent>".

@@ -1,6 +1,7 @@
 // The settings pane of the running application: opening and closing, its fit in
 // wide and narrow windows, keyboard use, right-to-left languages, the privacy
 // statement and the contact link.
+#include <glib/gi18n-lib.h>
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
 
@@ -22,7 +23,6 @@
 #include "lock/LockTypeCombo.h"
 #include "lock/CredentialsDialog.h"
 #include "platform/Launcher.h"
-#include "platform/ResourceLoader.h"
 #include "platform/Window.h"
 
 namespace {
@@ -211,6 +211,12 @@ TEST(SettingsPane, KeyboardReachesEveryControlAndEscapeCloses) {
 }
 
 namespace {
+const char* const privacyStatement =
+    "Velunar keeps its settings, including those of the app lock, only on this device. The lock password itself is "
+    "never stored: only a salted PBKDF2 hash of it is kept. The Tandemo web client is loaded from the Tandemo service, "
+    "and what you do there is covered by Tandemo's own privacy policy. Velunar collects no analytics and sends nothing "
+    "about you anywhere else.";
+
 struct Language {
   const char* name;
   const char* language;  // LANGUAGE
@@ -240,7 +246,7 @@ TEST_P(PaneInLanguage, CloseArrowPaneAndPrivacyStatementRunRightToLeftOnlyWhenTh
   EXPECT_EQ(paneOnRight, c.rightToLeft);
   EXPECT_EQ(arrowDirection(page.ClosePanel), paneOnRight ? "right" : "left") << "the close arrow points out of the window";
   // The layout's own texts come from the catalogs the code's texts come from.
-  const std::string heading = platform::ResourceLoader().GetString("Settings");
+  const std::string heading = _("Settings");
   EXPECT_TRUE(labelWithText(page.Root().widget(), heading)) << heading;
   if (std::string(c.language) == "he") {
     EXPECT_EQ(heading, "\u05d4\u05d2\u05d3\u05e8\u05d5\u05ea");
@@ -251,10 +257,10 @@ TEST_P(PaneInLanguage, CloseArrowPaneAndPrivacyStatementRunRightToLeftOnlyWhenTh
   ASSERT_TRUE(dialog);
   const auto expected = c.rightToLeft ? GTK_TEXT_DIR_RTL : GTK_TEXT_DIR_LTR;
   EXPECT_EQ(gtk_widget_get_direction(GTK_WIDGET(dialog)), expected);
-  GtkWidget* statement = labelWithText(GTK_WIDGET(dialog), platform::ResourceLoader().GetString("PrivacyContent"));
+  GtkWidget* statement = labelWithText(GTK_WIDGET(dialog), _(privacyStatement));
   ASSERT_TRUE(statement);
   EXPECT_EQ(gtk_widget_get_direction(statement), expected);
-  EXPECT_TRUE(OpenDialogs::click(dialog, platform::ResourceLoader().GetString("Close")));
+  EXPECT_TRUE(OpenDialogs::click(dialog, _("Close")));
   EXPECT_TRUE(OpenDialogs::waitUntilClosed(dialog));
 }
 
@@ -276,11 +282,10 @@ TEST(SettingsPane, PrivacyStatementFitsTheNarrowPageAndCloses) {
   ASSERT_TRUE(dialog);
   ASSERT_TRUE(waitUntil([&] { return gtk_widget_get_width(GTK_WIDGET(dialog)) > 0; }));
   EXPECT_LE(gtk_widget_get_width(GTK_WIDGET(dialog)), page.ActualWidth());
-  const platform::ResourceLoader loader;
   const std::string shown = OpenDialogs::text(dialog);
-  EXPECT_NE(shown.find(loader.GetString("PrivacyTitle")), std::string::npos) << shown;
-  EXPECT_NE(shown.find(loader.GetString("PrivacyContent")), std::string::npos) << shown;
-  EXPECT_TRUE(OpenDialogs::click(dialog, loader.GetString("Close")));
+  EXPECT_NE(shown.find(_("Privacy statement")), std::string::npos) << shown;
+  EXPECT_NE(shown.find(_(privacyStatement)), std::string::npos) << shown;
+  EXPECT_TRUE(OpenDialogs::click(dialog, _("Close")));
   EXPECT_TRUE(OpenDialogs::waitUntilClosed(dialog));
 }
 

@@ -109,18 +109,20 @@ TEST_F(LockPolicyTest, LockActionAsksLocksOrDoesNothingByTheStoredCredentials) {
 }
 
 TEST_F(LockPolicyTest, CredentialsNeedFourCharactersEachAfterTrimmingUserFirst) {
+  const std::string user = "The user name must be at least 4 characters long.";
+  const std::string password = "The password must be at least 4 characters long.";
   const struct {
     const char* user;
     const char* password;
     std::optional<std::string> problem;
   } cases[] = {
-      {"  abc  ", "long enough", "UserRequirements"},
-      {"abc", "", "UserRequirements"},
-      {"", "", "UserRequirements"},
-      {"\u00a0abc\u3000", "long enough", "UserRequirements"},
-      {"alice", "abc", "PasswordRequirements"},
-      {"alice", "  abc  ", "PasswordRequirements"},
-      {"alice", "\t\n", "PasswordRequirements"},
+      {"  abc  ", "long enough", user},
+      {"abc", "", user},
+      {"", "", user},
+      {"\u00a0abc\u3000", "long enough", user},
+      {"alice", "abc", password},
+      {"alice", "  abc  ", password},
+      {"alice", "\t\n", password},
       {"alice", "abcd", std::nullopt},
       {" alice ", " a b c ", std::nullopt},
       {"\u05d0\u05d1\u05d2\u05d3", "\u05d4\u05d5\u05d6\u05d7", std::nullopt},
