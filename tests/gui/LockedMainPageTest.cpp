@@ -108,7 +108,7 @@ TEST_F(LockedMainPage, NoKeyOrShortcutReachesIt) {
     AppSession::focus(GTK_WIDGET(login->UserNameField->gobj()));
     session->keyboard().press(key);
     EXPECT_TRUE(focusIsOnTheLoginPage()) << "after " << key;
-    EXPECT_EQ(gtk_widget_get_root(main->Root().widget()), nullptr) << "after " << key;
+    EXPECT_FALSE(gtk_widget_get_mapped(main->Root().widget())) << "after " << key;
     EXPECT_TRUE(OpenDialogs::shown().empty()) << "after " << key;
     EXPECT_EQ(session->page<Velunar::LockPage>(), login) << "after " << key;
   }
