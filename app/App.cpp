@@ -19,7 +19,6 @@
 #include "settings/Settings.h"
 #include "settings/StoredSwitch.h"
 #include "settings/StoredTheme.h"
-#include "ui/MainPage.h"
 #include "web/VersionText.h"
 #include "web/WebClient.h"
 #include "web/WebView.h"
@@ -53,15 +52,13 @@ void App::registerEngagmentNotificationChannel() {
 
 void App::OnLaunched(const platform::LaunchActivatedEventArgs& args) {
   platform::Window& window = platform::Window::Current();
-  platform::Frame* rootFrame = window.Content();
 
   currentDirection = platform::Culture::current().isRightToLeft() ? platform::FlowDirection::RightToLeft
                                                                   : platform::FlowDirection::LeftToRight;
   platform::applyDefaultDirection(currentDirection);
 
-  if (!rootFrame) {
-    rootFrame = &window.setContentFrame();
-    navigator_ = std::make_unique<PageNavigator>(*rootFrame, currentDirection);
+  if (!navigator_) {
+    navigator_ = std::make_unique<PageNavigator>(window.pages(), currentDirection);
     window.setTitle("Velunar");
     addActions(window);
     restoreWindowState(window);
@@ -69,14 +66,13 @@ void App::OnLaunched(const platform::LaunchActivatedEventArgs& args) {
     WebClient::allowServiceNotifications();
     WebClient::keepPagesOnService();
     subscriptions_ += window.onClosing([] { return StoredSwitch::keepRunningInBackground().read(); });
-    subscriptions_ += rootFrame->onNavigationFailed([this](const platform::NavigationFailedEventArgs& failed) { OnNavigationFailed(failed); });
   }
 
   if (Settings::current().get(Settings::LOCK_TYPE, "").empty())
     Settings::current().set(Settings::LOCK_TYPE, lockTypeName(LockTypeEnum::MANUALL));
 
   if (!args.PrelaunchActivated) {
-    if (!rootFrame->Content()) rootFrame->Navigate(navigator_->loginPage(), args.Arguments);
+    if (!window.pages().get_visible_child()) navigator_->showLoginPage();
     window.Activate();
   }
 }
@@ -87,8 +83,8 @@ void App::addActions(platform::Window& window) {
   for (const platform::Shortcut& command : commands())
     if (command.action.rfind("win.", 0) == 0) window.addAction(command.action.substr(4));
   addAction("preferences", [] {
-    platform::Frame* frame = platform::Window::Current().Content();
-    if (auto* main = dynamic_cast<MainPage*>(frame ? frame->Content() : nullptr)) main->toggleSettings();
+    const auto* app = static_cast<App*>(Current());
+    if (app && app->navigator_->isMainPageShown()) app->navigator_->mainPage()->toggleSettings();
   });
   addAction("shortcuts", [] { platform::showShortcutsWindow(commands()); });
   addAction("about", [] { platform::showAboutWindow("Velunar", versionText(platform::Package::Version())); });
@@ -96,10 +92,6 @@ void App::addActions(platform::Window& window) {
   addAction("quit", [] { Exit(); });
   platform::setAccelerators(commands());
   window.setPageActive(false);
-}
-
-void App::OnNavigationFailed(const platform::NavigationFailedEventArgs& args) {
-  throw std::runtime_error("Failed to load Page " + args.SourcePageType.FullName);
 }
 
 void App::OnSuspending() {

@@ -4,7 +4,6 @@
 #include "app/PageNavigator.h"
 #include "platform/Application.h"
 #include "platform/Enums.h"
-#include "platform/Frame.h"
 #include "platform/Subscription.h"
 #include "platform/Window.h"
 
@@ -18,10 +17,9 @@ class App : public platform::Application {
   static platform::FlowDirection currentDirection;
 
   void OnLaunched(const platform::LaunchActivatedEventArgs& args) override;
-  void OnNavigationFailed(const platform::NavigationFailedEventArgs& args);
   void OnSuspending();
   void App_UnhandledException(platform::UnhandledExceptionEventArgs& args);
-  // The way between the pages; there is one once the first launch has made the window's frame.
+  // The way between the pages; there is one once the first launch has set the window up.
   PageNavigator& navigator() { return *navigator_; }
 
  private:

@@ -1,36 +1,91 @@
 #include "app/PageNavigator.h"
 
-#include "ui/ConnectPage.h"
-#include "ui/MainPage.h"
+#include "platform/Dispatch.h"
+#include "platform/Element.h"
+#include "platform/Theme.h"
+#include "platform/Timeline.h"
+#include "settings/StoredTheme.h"
 #include "web/WebView.h"
 
 namespace Velunar {
+namespace {
 
-PageNavigator::PageNavigator(platform::Frame& frame, const platform::FlowDirection& direction)
-    : frame_(frame),
-      loginPage_{"Velunar::ConnectPage", [this, &direction] { return std::make_unique<ConnectPage>(*this, direction); }},
-      mainPage_{"Velunar::MainPage", [this, &direction] { return std::make_unique<MainPage>(*this, direction); }} {}
+const char* const loginName = "login";
+const char* const mainName = "main";
+
+// The page may be the one whose handler asked for this change: let that
+// handler finish before the page goes away.
+template <typename P>
+void disposeLater(std::unique_ptr<P> page) {
+  if (page) platform::runLater(0, [leaving = page.release()] { delete leaving; });
+}
+
+}  // namespace
+
+PageNavigator::PageNavigator(Gtk::Stack& pages, const platform::FlowDirection& direction)
+    : pages_(pages), direction_(direction) {}
+
+PageNavigator::~PageNavigator() {
+  if (lock_) pages_.remove(*lock_->Root);
+  if (main_) pages_.remove(*Glib::wrap(main_->Root().widget()));
+}
 
 void PageNavigator::showLoginPage() {
-  if (frame_.CanGoBack() && frame_.BackStack().back().SourcePageType == loginPage_)
-    frame_.GoBack();
-  else
-    frame_.Navigate(loginPage_, "GoBack");
+  removeLoginPage();
+  lock_ = std::make_unique<LockPage>(*this);
+  pages_.add(*lock_->Root, loginName);
+  show(loginName, StoredTheme::forLoginPage());
+  // Last: the page may let the user through at once, and be gone on return.
+  lock_->shown();
 }
 
-void PageNavigator::showMainPage() { frame_.Navigate(mainPage_); }
-
-bool PageNavigator::isMainPageShown() const {
-  const platform::PageType* shown = frame_.CurrentSourcePageType();
-  return shown && *shown == mainPage_;
+void PageNavigator::showMainPage() {
+  if (!main_) add(std::make_unique<MainPage>(*this, direction_));
+  show(mainName, main_->RequestedTheme());
+  removeLoginPage();
+  platform::raiseLoaded(main_->Root().widget());
 }
 
-platform::Page* PageNavigator::shownPage() const { return frame_.Content(); }
+// Built first: a page that cannot be built leaves the shown one in place.
+void PageNavigator::showNewMainPage() {
+  auto page = std::make_unique<MainPage>(*this, direction_);
+  removeMainPage();
+  add(std::move(page));
+  showMainPage();
+}
+
+bool PageNavigator::isMainPageShown() const { return pages_.get_visible_child_name() == mainName; }
+
+void PageNavigator::reloadMainPage() {
+  if (isMainPageShown()) main_->TandemoWebView_Loaded(main_->TandemoWebView);
+}
 
 void PageNavigator::unloadWebPages(std::function<void()> done) { WebView::UnloadAllAsync(std::move(done)); }
 
 void PageNavigator::clearWebData(std::function<void(platform::AsyncResult<void>)> done) {
   WebView::ClearTemporaryWebDataAsync(std::move(done));
+}
+
+void PageNavigator::show(const char* name, platform::ElementTheme theme) {
+  platform::Timeline::mark("first-page-built");
+  platform::applyWindowTheme(theme);
+  pages_.set_visible_child(name);
+}
+
+// Whatever shows as the login page goes: the window's own, or another in its place.
+void PageNavigator::removeLoginPage() {
+  if (Gtk::Widget* login = pages_.get_child_by_name(loginName)) pages_.remove(*login);
+  disposeLater(std::move(lock_));
+}
+
+void PageNavigator::add(std::unique_ptr<MainPage> page) {
+  main_ = std::move(page);
+  pages_.add(*Glib::wrap(main_->Root().widget()), mainName);
+}
+
+void PageNavigator::removeMainPage() {
+  if (main_) pages_.remove(*Glib::wrap(main_->Root().widget()));
+  disposeLater(std::move(main_));
 }
 
 }  // namespace Velunar

@@ -1,31 +1,47 @@
 #pragma once
+#include <memory>
+
+#include <gtkmm/stack.h>
+
+#include "lock/LockPage.h"
 #include "lock/Navigator.h"
 #include "platform/Enums.h"
-#include "platform/Frame.h"
-#include "platform/PageType.h"
+#include "ui/MainPage.h"
 
 namespace Velunar {
 
-// The application's way between its pages, on the window's frame. It builds
-// each page with the text direction of the launch.
+// The application's way between its pages, the children of the window's stack:
+// the login page ("login"), built anew for each showing, and the main page
+// ("main"), kept alive behind the login page. It builds each page with the
+// text direction of the launch.
 class PageNavigator : public Navigator {
  public:
-  PageNavigator(platform::Frame& frame, const platform::FlowDirection& direction);
+  PageNavigator(Gtk::Stack& pages, const platform::FlowDirection& direction);
+  ~PageNavigator() override;
 
-  const platform::PageType& loginPage() const { return loginPage_; }
-  const platform::PageType& mainPage() const { return mainPage_; }
+  // The main page, shown or kept behind the login page; nullptr before the first login.
+  MainPage* mainPage() const { return main_.get(); }
+  // The login page while it is shown, else nullptr.
+  LockPage* lockPage() const { return lock_.get(); }
 
   void showLoginPage() override;
   void showMainPage() override;
+  void showNewMainPage() override;
   bool isMainPageShown() const override;
-  platform::Page* shownPage() const override;
+  void reloadMainPage() override;
   void unloadWebPages(std::function<void()> done) override;
   void clearWebData(std::function<void(platform::AsyncResult<void>)> done) override;
 
  private:
-  platform::Frame& frame_;
-  platform::PageType loginPage_;
-  platform::PageType mainPage_;
+  void show(const char* name, platform::ElementTheme theme);
+  void add(std::unique_ptr<MainPage> page);
+  void removeLoginPage();
+  void removeMainPage();
+
+  Gtk::Stack& pages_;
+  const platform::FlowDirection& direction_;
+  std::unique_ptr<LockPage> lock_;
+  std::unique_ptr<MainPage> main_;
 };
 
 }  // namespace Velunar

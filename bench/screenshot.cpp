@@ -134,9 +134,8 @@ Velunar::MainPage* launch(const std::string& home, pid_t& demo) {
   Velunar::MainPage* page = nullptr;
   const bool shown = platform::iterateUntil(
       [&] {
-        platform::Frame* frame = platform::Window::Current().Content();
-        page = frame ? dynamic_cast<Velunar::MainPage*>(frame->Content()) : nullptr;
-        return page && page->isShown();
+        page = app.navigator().isMainPageShown() ? app.navigator().mainPage() : nullptr;
+        return page != nullptr;
       },
       deadline);
   if (!shown) quit("the main page did not show");

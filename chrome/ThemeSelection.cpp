@@ -9,9 +9,8 @@ namespace {
 const std::string groupName = "ThemeRadio";
 }  // namespace
 
-ThemeSelection::ThemeSelection(platform::Page& page, Navigator& navigator, platform::RadioButton dark,
-                               platform::RadioButton light)
-    : page_(page), navigator_(navigator), dark_(dark), light_(light) {
+ThemeSelection::ThemeSelection(Navigator& navigator, platform::RadioButton dark, platform::RadioButton light)
+    : navigator_(navigator), dark_(dark), light_(light) {
   if (dark_) {
     dark_.setGroupName(groupName);
     dark_.setTag("0");
@@ -27,7 +26,7 @@ void ThemeSelection::radioClick(platform::Element sender) {
   if (!radio || radio.GroupName() != groupName) return;
   const auto theme = ThemeChoice::forTag(radio.tag());
   if (!theme) return;
-  Tools::SelectTheme(*theme, &page_, &navigator_);
+  Tools::SelectTheme(*theme, navigator_);
 }
 
 void ThemeSelection::darkRadioLoaded() {

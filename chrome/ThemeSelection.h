@@ -1,6 +1,5 @@
 #pragma once
 #include "lock/Navigator.h"
-#include "platform/Page.h"
 #include "platform/RadioButton.h"
 
 namespace Velunar {
@@ -8,7 +7,7 @@ namespace Velunar {
 // The dark and light radio buttons of the settings pane.
 class ThemeSelection {
  public:
-  ThemeSelection(platform::Page& page, Navigator& navigator, platform::RadioButton dark, platform::RadioButton light);
+  ThemeSelection(Navigator& navigator, platform::RadioButton dark, platform::RadioButton light);
 
   // Every click applies its theme, also a click on the chosen one.
   void radioClick(platform::Element sender);
@@ -16,7 +15,6 @@ class ThemeSelection {
   void lightRadioLoaded();
 
  private:
-  platform::Page& page_;
   Navigator& navigator_;
   platform::RadioButton dark_;
   platform::RadioButton light_;

@@ -25,14 +25,9 @@ std::vector<platform::Element> Tools::GetChildren(platform::Element parent) {
   return all;
 }
 
-void Tools::SelectTheme(platform::ElementTheme theme, platform::Page* page, Navigator* navigator) {
-  if (page) page->setRequestedTheme(theme);
+void Tools::SelectTheme(platform::ElementTheme theme, Navigator& navigator) {
   Settings::current().set(Settings::SAVED_THEME, themeName(theme));
-  if (!page || !navigator) return;
-  // A page kept for the lock would come back at the next navigation to the
-  // main page, in place of a new one: this one is done with.
-  page->setNavigationCacheMode(platform::NavigationCacheMode::Disabled);
-  navigator->showMainPage();
+  navigator.showNewMainPage();
 }
 
 }  // namespace Velunar

@@ -4,7 +4,6 @@
 #include "lock/Navigator.h"
 #include "platform/Element.h"
 #include "platform/Enums.h"
-#include "platform/Page.h"
 
 namespace Velunar {
 
@@ -15,10 +14,9 @@ class Tools {
   // Every element below `parent`, parents before their children, siblings in order.
   static std::vector<platform::Element> GetChildren(platform::Element parent);
 
-  // Applies the theme to the page, stores it as the user's choice and, when there
-  // are both a page and a navigator, has the window show a new main page (the page
-  // it leaves is never reused for this).
-  static void SelectTheme(platform::ElementTheme theme, platform::Page* page, Navigator* navigator);
+  // Stores the theme as the user's choice and has the window show a new main page in
+  // that theme, in place of the one there is.
+  static void SelectTheme(platform::ElementTheme theme, Navigator& navigator);
 };
 
 }  // namespace Velunar

@@ -1,7 +1,10 @@
 #include "chrome/WindowTitle.h"
 
+#include <utility>
+
 #include "chrome/PageTitle.h"
 #include "chrome/UnreadCount.h"
+#include "platform/Event.h"
 #include "platform/LauncherBadge.h"
 #include "platform/Window.h"
 
@@ -10,12 +13,23 @@ namespace {
 const char* const appName = "Velunar";
 }  // namespace
 
-WindowTitle::WindowTitle(platform::Page& page, WebView view) : page_(page), view_(view) {
-  subscriptions_ += page.onLoaded([this] { showPageTitle(); });
-  subscriptions_ += page.onUnloaded([] { showAppName(); });
+WindowTitle::WindowTitle(Gtk::Widget& page, WebView view) : page_(page), view_(view) {
+  subscriptions_ += platform::Subscription(platform::Window::Current().pages().property_visible_child().signal_changed().connect(
+      platform::guardedSlot([this] { shownPageChanged(); })));
   subscriptions_ += view.onDocumentTitleChanged([this](WebView) {
-    if (page_.isShown()) showPageTitle();
+    if (isShown()) showPageTitle();
   });
+}
+
+bool WindowTitle::isShown() const { return platform::Window::Current().pages().get_visible_child() == &page_; }
+
+// Only the page that comes or goes changes the title: a page being replaced hands over to the new one.
+void WindowTitle::shownPageChanged() {
+  const bool wasShown = std::exchange(shown_, isShown());
+  if (shown_)
+    showPageTitle();
+  else if (wasShown)
+    showAppName();
 }
 
 void WindowTitle::showPageTitle() {

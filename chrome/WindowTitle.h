@@ -1,23 +1,27 @@
 #pragma once
-#include "platform/Page.h"
+#include <gtkmm/widget.h>
+
 #include "platform/Subscription.h"
 #include "web/WebView.h"
 
 namespace Velunar {
 
 // The window's title and the launcher's badge follow the web client's page title (where web
-// clients put the unread count), as PageTitle makes it safe to show, while its page is shown;
-// otherwise, as while locked, they show the application's name and no count.
+// clients put the unread count), as PageTitle makes it safe to show, while its page is the
+// window's shown page; otherwise, as while locked, they show the application's name and no count.
 class WindowTitle {
  public:
-  WindowTitle(platform::Page& page, WebView view);
+  WindowTitle(Gtk::Widget& page, WebView view);
 
  private:
+  bool isShown() const;
+  void shownPageChanged();
   void showPageTitle();
   static void showAppName();
 
-  platform::Page& page_;
+  Gtk::Widget& page_;
   WebView view_;
+  bool shown_ = false;
   platform::Subscriptions subscriptions_;
 };
 

@@ -24,7 +24,6 @@ void AppLock::lockTheApp() {
   // A locked window shows nothing of the page, not even an address it failed to open.
   platform::closeAddressMessage();
   // The window keeps the main page, web view and all, and shows it again after the login.
-  mainPage_.setNavigationCacheMode(platform::NavigationCacheMode::Required);
   navigator_.showLoginPage();
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 #include "lock/Navigator.h"
-#include "platform/Page.h"
 #include "platform/Subscription.h"
 
 namespace Velunar {
@@ -9,14 +8,13 @@ namespace Velunar {
 // and the credentials it asks for first when none are stored.
 class AppLock {
  public:
-  AppLock(platform::Page& mainPage, Navigator& navigator) : mainPage_(mainPage), navigator_(navigator) {}
+  explicit AppLock(Navigator& navigator) : navigator_(navigator) {}
 
   void tryLock();
   void lockTheApp();
   void requestLoginDetails();
 
  private:
-  platform::Page& mainPage_;
   Navigator& navigator_;
   platform::Subscriptions credentialsSaved_;
 };

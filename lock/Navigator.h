@@ -3,10 +3,6 @@
 
 #include "platform/AsyncResult.h"
 
-namespace platform {
-class Page;
-}
-
 namespace Velunar {
 
 // Moves the window between the login page and the main page, and takes the web
@@ -16,15 +12,16 @@ class Navigator {
  public:
   virtual ~Navigator() = default;
 
-  // The login page after a lock: the one the main page was entered from, when
-  // it is still the way back, else a new one that leads back.
+  // A new login page, at start and after a lock; the main page stays alive behind it.
   virtual void showLoginPage() = 0;
-  // The main page: the one kept for the lock, when there is one, else a new one.
+  // The main page: the one kept behind the login page, when there is one, else a new one.
   virtual void showMainPage() = 0;
+  // A new main page in place of the one there is (a theme change restyles that way).
+  virtual void showNewMainPage() = 0;
   // Whether the main page is what the window shows; anything else counts as locked.
   virtual bool isMainPageShown() const = 0;
-  // The page the window shows, if any.
-  virtual platform::Page* shownPage() const = 0;
+  // The shown main page, if any, loads its web client again (after a reset took it down).
+  virtual void reloadMainPage() = 0;
 
   // Takes every web page of the application, shown or not, to a blank page, so
   // that none is left alive to write its data again; `done` runs once all have got there.

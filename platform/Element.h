@@ -57,8 +57,7 @@ class Element {
   GtkWidget* widget_ = nullptr;
 };
 
-// Raises Loaded on `root` and every element below it; the frame calls it when
-// a page enters the window.
+// Raises Loaded on `root` and every element below it; called each time a page is shown.
 void raiseLoaded(GtkWidget* root);
 
 }  // namespace platform

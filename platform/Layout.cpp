@@ -21,20 +21,24 @@ void registerLayoutTypes() {
 }
 }  // namespace
 
-Layout::Layout(const std::string& resource) {
+Layout::Layout(const std::string& resource)
+    : builder_(builder(resource)),
+      // The root of a page layout is named after the resource: "MainPage.ui" -> "MainPage".
+      rootName_(resource.substr(0, resource.rfind('.'))) {}
+
+std::shared_ptr<Gtk::Builder> Layout::builder(const std::string& resource) {
   registerLayoutTypes();
   ensureResourcesRegistered();
-  builder_ = Gtk::Builder::create();
+  auto builder = Gtk::Builder::create();
   // Every layout's texts come from this one domain; a layout names none of its
   // own, since GTK 4.8 reads freed memory when a layout's domain replaces the builder's.
-  builder_->set_translation_domain(GETTEXT_PACKAGE);
+  builder->set_translation_domain(GETTEXT_PACKAGE);
   try {
-    builder_->add_from_resource(resourcePath(resource));
+    builder->add_from_resource(resourcePath(resource));
   } catch (const Glib::Error& error) {
     throw std::runtime_error("Cannot load layout " + resource + ": " + error.what());
   }
-  // The root of a page layout is named after the resource: "MainPage.ui" -> "MainPage".
-  rootName_ = resource.substr(0, resource.rfind('.'));
+  return builder;
 }
 
 Layout::~Layout() = default;

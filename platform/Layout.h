@@ -16,6 +16,8 @@ class Layout {
  public:
   // `resource` is a path inside the application's resource bundle, e.g. "MainPage.ui".
   explicit Layout(const std::string& resource);
+  // A builder that has built the layout, for code that takes its widgets with gtkmm.
+  static std::shared_ptr<Gtk::Builder> builder(const std::string& resource);
   ~Layout();
   Layout(const Layout&) = delete;
   Layout& operator=(const Layout&) = delete;

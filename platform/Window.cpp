@@ -35,7 +35,10 @@ Window::Window() {
   const Layout layout("Window.ui");
   window_ = GTK_WINDOW(adw_application_window_new(GTK_APPLICATION(g_application_get_default())));
   adw_application_window_set_content(ADW_APPLICATION_WINDOW(window_), layout.root().widget());
-  pageSlot_ = layout.find("PageSlot").widget();
+  pages_ = Glib::wrap(GTK_STACK(layout.find("Pages").widget()));
+  // The window lives as long as the process, and so does this handler.
+  pages_->property_visible_child().signal_changed().connect(
+      [this] { setPageActive(pages_->get_visible_child_name() == "main"); });
   headerRevealer_ = layout.find("HeaderRevealer").widget();
   pageControls_ = layout.find("PageControls").widget();
   g_object_bind_property(window_, "title", layout.find("Title").widget(), "label", G_BINDING_SYNC_CREATE);
@@ -100,11 +103,6 @@ void Window::pointerMoved(double y) {
 void Window::setMediaFullScreen(bool taken) {
   mediaFullScreen_ = taken;
   gtk_revealer_set_reveal_child(GTK_REVEALER(headerRevealer_), !taken && !gtk_window_is_fullscreen(window_));
-}
-
-Frame& Window::setContentFrame() {
-  frame_ = std::make_unique<Frame>(pageSlot_);
-  return *frame_;
 }
 
 void Window::addAction(const std::string& name) {

@@ -1,13 +1,13 @@
 #pragma once
 #include <functional>
 #include <map>
-#include <memory>
 #include <string>
 #include <utility>
 
+#include <gtkmm/stack.h>
+
 #include "platform/Button.h"
 #include "platform/Event.h"
-#include "platform/Frame.h"
 #include "platform/Subscription.h"
 
 typedef struct _GtkWindow GtkWindow;
@@ -24,14 +24,13 @@ struct HeaderControls {
   Button fullScreen;
 };
 
-// The application's one window: a header bar above the place where the shown page goes.
+// The application's one window: a header bar above a stack of pages, the login page
+// ("login") and the main page ("main"), one shown at a time.
 class Window {
  public:
   static Window& Current();
 
-  Frame* Content() const { return frame_.get(); }
-  // Installs a frame that shows its pages below the header bar; the window owns it.
-  Frame& setContentFrame();
+  Gtk::Stack& pages() const { return *pages_; }
   void Activate();
   void setTitle(const std::string& title);
   // The size the window has when it is neither maximized nor full screen: the
@@ -50,8 +49,8 @@ class Window {
   // A window action ("win.NAME"); it does nothing until a handler subscribes.
   void addAction(const std::string& name);
   Subscription onAction(const std::string& name, std::function<void()> handler);
-  // While no page that acts is shown (the login page), the window's actions and the
-  // application's preferences are disabled and the header shows only its menu.
+  // While the main page is not shown, the window's actions and the application's
+  // preferences are disabled and the header shows only its menu.
   void setPageActive(bool active);
   // A page element taking the whole window: the header stays hidden, even at the top edge.
   void setMediaFullScreen(bool taken);
@@ -62,7 +61,7 @@ class Window {
   void pointerMoved(double y);
 
   GtkWindow* window_;
-  GtkWidget* pageSlot_;
+  Gtk::Stack* pages_;
   GtkWidget* headerRevealer_;
   GtkWidget* pageControls_;
   HeaderControls header_;
@@ -70,7 +69,6 @@ class Window {
   bool maximized_ = false;
   sigc::signal<bool()> closing_;
   std::map<std::string, Event<>> actions_;
-  std::unique_ptr<Frame> frame_;
 };
 
 }  // namespace platform

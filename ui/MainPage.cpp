@@ -1,24 +1,34 @@
 #include "ui/MainPage.h"
 
+#include <gtk/gtk.h>
+
 #include "chrome/Tools.h"
+#include "lock/CredentialsReset.h"
 #include "platform/Layout.h"
 #include "platform/Window.h"
 #include "settings/StoredTheme.h"
-#include "ui/ConnectPage.h"
 #include "web/Notifications.h"
 #include "web/VersionText.h"
 
 namespace Velunar {
 
 MainPage::MainPage(Navigator& navigator, platform::FlowDirection direction)
-    : currentDirection(direction), navigator_(navigator) {
+    : currentDirection(direction),
+      // A page built after a theme change, or at a later start, shows the stored choice at once.
+      theme_(StoredTheme::forNewMainPage()),
+      navigator_(navigator) {
   InitializeComponent();
-  // A page built after a theme change, or at a later start, shows the stored choice at once.
-  setRequestedTheme(StoredTheme::forNewMainPage());
   AppVersion.setText(versionText(platform::Package::Version()));
 }
 
-MainPage::~MainPage() = default;
+MainPage::~MainPage() {
+  if (root_) g_object_unref(root_.widget());
+}
+
+void MainPage::setRoot(platform::Element root) {
+  root_ = root;
+  g_object_ref_sink(root_.widget());
+}
 
 void MainPage::InitializeComponent() {
   if (_contentLoaded) return;
@@ -71,17 +81,15 @@ void MainPage::InitializeComponent() {
   quickActionBar_ = std::make_unique<QuickActionBar>(header.quickActions, header.expander, header.menuButton);
   fullScreen_ = std::make_unique<FullScreen>(header.fullScreen, header.menuButton);
   screenshot_ = std::make_unique<Screenshot>(WebAndWaterMArkContainer, WaterMark, SimpleCover, Notices);
-  themeSelection_ = std::make_unique<ThemeSelection>(*this, navigator_, DarkRadio, LightRadio);
+  themeSelection_ = std::make_unique<ThemeSelection>(navigator_, DarkRadio, LightRadio);
   settingsPane_ = std::make_unique<SettingsPane>(SplitViewContainer, ContactUsEmail);
   lockWithSessionSetting_ = std::make_unique<SettingSwitch>(LockWithSessionSwitch, StoredSwitch::lockWithSession());
   keepRunningSetting_ = std::make_unique<SettingSwitch>(KeepRunningSwitch, StoredSwitch::keepRunningInBackground());
-  appLock_ = std::make_unique<AppLock>(*this, navigator_);
+  appLock_ = std::make_unique<AppLock>(navigator_);
   sessionLock_ = std::make_unique<SessionLock>(*appLock_, navigator_);
-  windowTitle_ = std::make_unique<WindowTitle>(*this, TandemoWebView);
+  windowTitle_ = std::make_unique<WindowTitle>(*Glib::wrap(root_.widget()), TandemoWebView);
 
   using platform::Element;
-  subscriptions_ += onLoaded([] { platform::Window::Current().setPageActive(true); });
-  subscriptions_ += onUnloaded([] { platform::Window::Current().setPageActive(false); });
   subscriptions_ += ClosePanel.onClick([this](Element sender) { ClosePanel_Click(sender); });
   subscriptions_ += PrivacyButton.onClick([this](Element sender) { Privacy_Click(sender); });
   subscriptions_ += ContactUsEmail.onLoaded([this](Element sender) { ContactUsEmail_Loaded(sender); });
@@ -154,9 +162,8 @@ void MainPage::TandemoWebView_UnsupportedUriSchemeIdentified(WebView) {}
 // The reset took the web client down; the main page shown by then, this one or
 // a newer one, loads it anew.
 void MainPage::ForgotPassword_Click(platform::Element) {
-  ConnectPage::ResetTheLoginDetails(navigator_, [navigator = &navigator_](bool reset) {
-    auto* shown = dynamic_cast<MainPage*>(navigator->shownPage());
-    if (reset && shown) shown->TandemoWebView_Loaded(shown->TandemoWebView);
+  CredentialsReset::ask(navigator_, [navigator = &navigator_](bool reset) {
+    if (reset) navigator->reloadMainPage();
   });
 }
 

@@ -18,7 +18,6 @@
 #include "platform/ComboBox.h"
 #include "platform/HyperlinkButton.h"
 #include "platform/NoticeOverlay.h"
-#include "platform/Page.h"
 #include "platform/ProgressRing.h"
 #include "platform/RadioButton.h"
 #include "platform/SplitView.h"
@@ -32,10 +31,17 @@ namespace Velunar {
 
 // The page that hosts the service's web client, its quick actions and the
 // settings pane. Each handler hands its event to the subsystem that owns it.
-class MainPage : public platform::Page {
+class MainPage {
  public:
   MainPage(Navigator& navigator, platform::FlowDirection direction);
-  ~MainPage() override;
+  MainPage(const MainPage&) = delete;
+  MainPage& operator=(const MainPage&) = delete;
+  ~MainPage();
+
+  platform::Element Root() const { return root_; }
+  int ActualWidth() const { return root_.actualWidth(); }
+  // Read when the page is built; the window takes it each time the page is shown.
+  platform::ElementTheme RequestedTheme() const { return theme_; }
 
   platform::FlowDirection currentDirection;
 
@@ -119,7 +125,12 @@ class MainPage : public platform::Page {
   void ContactUsEmail_Loaded(platform::Element sender);
 
  private:
+  // The page keeps a reference to its element tree.
+  void setRoot(platform::Element root);
+
   bool _contentLoaded = false;
+  platform::Element root_;
+  platform::ElementTheme theme_;
   Navigator& navigator_;
   std::unique_ptr<WebClient> webClient_;
   std::unique_ptr<QuickActionBar> quickActionBar_;

@@ -11,7 +11,7 @@
 #include "MainLoop.h"
 #include "MainPageHarness.h"
 #include "PreparedProcess.h"
-#include "ui/ConnectPage.h"
+#include "lock/LockPage.h"
 #include "platform/Window.h"
 #include "settings/PasswordRecord.h"
 #include "settings/Settings.h"
@@ -85,8 +85,7 @@ TEST_P(AccessibleNamesTest, TheLoginFieldsAreNamedBesideTheirPlaceholders) {
                                       Velunar::PasswordRecord::create("s3cret pass", 1000));
   g_action_group_activate_action(G_ACTION_GROUP(platform::Window::Current().native()), "lock", nullptr);
   ASSERT_TRUE(runMainLoopUntil([] {
-    platform::Frame* frame = platform::Window::Current().Content();
-    return frame && dynamic_cast<Velunar::ConnectPage*>(frame->Content()) != nullptr;
+    return platform::Window::Current().pages().get_visible_child_name() == "login";
   }));
   expectNamed(spokenControlNames(), {"User name", "Password"});
 }

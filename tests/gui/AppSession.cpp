@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "Mouse.h"
+#include "platform/Layout.h"
 #include "platform/MainLoop.h"
 #include "settings/Settings.h"
 #include "platform/Toolkit.h"
@@ -70,10 +71,18 @@ const TestHome& AppSession::home() const {
   return *home_;
 }
 
-platform::Frame& AppSession::frame() const {
-  platform::Frame* frame = platform::Window::Current().Content();
-  if (!frame) throw std::logic_error("The application has no frame yet");
-  return *frame;
+std::string AppSession::shownPageName() { return platform::Window::Current().pages().get_visible_child_name(); }
+
+bool AppSession::isShown(const Velunar::MainPage& page) {
+  return platform::Window::Current().pages().get_visible_child() == Glib::wrap(page.Root().widget());
+}
+
+void AppSession::showLoginStandIn() {
+  standIn_ = platform::Layout::builder("LockPage.ui");
+  Gtk::Stack& pages = platform::Window::Current().pages();
+  if (Gtk::Widget* login = pages.get_child_by_name("login")) pages.remove(*login);
+  pages.add(*standIn_->get_widget<Gtk::Widget>("LockPage"), "login");
+  pages.set_visible_child("login");
 }
 
 GtkWindow* AppSession::window() const { return platform::Window::Current().native(); }
@@ -110,29 +119,29 @@ Velunar::MainPage* AppSession::waitForWebClient() const {
 Velunar::MainPage* AppSession::waitForNewMainPage(const Velunar::MainPage* previous) const {
   waitUntil([&] {
     Velunar::MainPage* main = mainPage();
-    return main && main != previous && main->isShown() && main->ActualWidth() > 0;
+    return main && main != previous && isShown(*main) && main->ActualWidth() > 0;
   });
   Velunar::MainPage* main = mainPage();
   return main != previous ? main : nullptr;
 }
 
-Velunar::ConnectPage* AppSession::waitForLoginPage() const {
-  Velunar::ConnectPage* login = nullptr;
-  waitUntil([&] { return (login = page<Velunar::ConnectPage>()) != nullptr; });
+Velunar::LockPage* AppSession::waitForLoginPage() const {
+  Velunar::LockPage* login = nullptr;
+  waitUntil([&] { return (login = page<Velunar::LockPage>()) != nullptr; });
   return login;
 }
 
 void AppSession::typeUserName(const std::string& text) const {
-  auto* login = page<Velunar::ConnectPage>();
+  auto* login = page<Velunar::LockPage>();
   if (!login) throw std::logic_error("The login page is not shown");
-  focus(login->UserNameField.widget());
+  focus(GTK_WIDGET(login->UserNameField->gobj()));
   keyboard().type(text);
 }
 
 void AppSession::typePassword(const std::string& text) const {
-  auto* login = page<Velunar::ConnectPage>();
+  auto* login = page<Velunar::LockPage>();
   if (!login) throw std::logic_error("The login page is not shown");
-  focus(login->PasswordField.widget());
+  focus(GTK_WIDGET(login->PasswordField->gobj()));
   keyboard().type(text);
 }
 

@@ -4,14 +4,14 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 #include "Keyboard.h"
 #include "TestHome.h"
 #include "app/App.h"
-#include "platform/Frame.h"
 #include "settings/Configuration.h"
-#include "ui/ConnectPage.h"
+#include "lock/LockPage.h"
 #include "ui/MainPage.h"
 #include "web/WebView.h"
 
@@ -52,13 +52,25 @@ class AppSession {
 
   const TestHome& home() const;
   Velunar::App& app() { return *app_; }
-  platform::Frame& frame() const;
+  Velunar::PageNavigator& navigator() const { return app_->navigator(); }
+  // The shown page of this type (MainPage or LockPage), or nullptr while the window shows another.
   template <typename P>
   P* page() const {
-    return dynamic_cast<P*>(frame().Content());
+    if constexpr (std::is_same_v<P, Velunar::MainPage>)
+      return navigator().isMainPageShown() ? navigator().mainPage() : nullptr;
+    else
+      return navigator().lockPage() && shownPageName() == "login" ? navigator().lockPage() : nullptr;
   }
-  // The shown main page, or nullptr while the frame shows another page.
+  // The shown main page, or nullptr while the window shows another page.
   Velunar::MainPage* mainPage() const { return page<Velunar::MainPage>(); }
+  // "login", "main", or "" before any page.
+  static std::string shownPageName();
+  // Whether the page is the window's shown page.
+  static bool isShown(const Velunar::MainPage& page);
+  // Locks without the login page's behaviour: a stand-in built from its layout takes its
+  // place and stays until the main page is shown again, as the real one does while the
+  // stored credentials are not typed.
+  void showLoginStandIn();
   GtkWindow* window() const;
   Keyboard keyboard() const { return Keyboard(window()); }
 
@@ -68,7 +80,7 @@ class AppSession {
   Velunar::MainPage* waitForWebClient() const;
   // Waits until the frame shows a main page other than `previous`, in the window.
   Velunar::MainPage* waitForNewMainPage(const Velunar::MainPage* previous = nullptr) const;
-  Velunar::ConnectPage* waitForLoginPage() const;
+  Velunar::LockPage* waitForLoginPage() const;
 
   // Types into the login page's fields with the keyboard.
   void typeUserName(const std::string& text) const;
@@ -96,4 +108,5 @@ class AppSession {
   static void registerApplication();
   std::unique_ptr<TestHome> home_;
   std::unique_ptr<Velunar::App> app_;
+  std::shared_ptr<Gtk::Builder> standIn_;
 };

@@ -215,13 +215,13 @@ TEST_F(CredentialsDialog, KeepsDrawingWhileTheKeyIsDerivedAndTakesOneSubmit) {
   EXPECT_GE(frames.count, 2) << "the window did not draw while the key was derived";
   gtk_widget_remove_tick_callback(GTK_WIDGET(session->window()), ticking);
 
-  Velunar::ConnectPage* login = session->waitForLoginPage();
+  Velunar::LockPage* login = session->waitForLoginPage();
   ASSERT_TRUE(login);
   // A second derivation, had one started, would have ended by now.
   platform::iterateFor(std::chrono::duration_cast<std::chrono::milliseconds>(saving * 2));
   EXPECT_TRUE(Velunar::PasswordRecord::matches(record, "long enough"));
   EXPECT_EQ(AppSession::stored(Settings::SAVED_PASSWORD), record) << "a second submit stored again";
-  EXPECT_EQ(session->page<Velunar::ConnectPage>(), login) << "a second submit locked again";
+  EXPECT_EQ(session->page<Velunar::LockPage>(), login) << "a second submit locked again";
 }
 
 TEST(CredentialsDialogOnAPhone, IsNoWiderThanTheWindowAndSaves) {

@@ -17,7 +17,6 @@
 #include "AppSession.h"
 #include "DemoService.h"
 #include "Keyboard.h"
-#include "LoginStandIn.h"
 #include "WindowManager.h"
 #include "WindowProbe.h"
 #include "platform/MainLoop.h"
@@ -87,9 +86,8 @@ TEST(DesktopNotifications, ShowTheirTextUnlockedAndOnlyANeutralLineLocked) {
   ASSERT_TRUE(session.waitUntil([&] { return sink.shown.size() == 1; }));
   EXPECT_EQ(sink.shown[0], Shown::value_type("Ada Lovelace", "See you at noon"));
 
-  page->setNavigationCacheMode(platform::NavigationCacheMode::Required);
-  session.frame().Navigate(LoginStandIn::Type());
-  ASSERT_TRUE(session.waitUntil([&] { return session.page<LoginStandIn>() && !page->isShown(); }));
+  session.showLoginStandIn();
+  ASSERT_TRUE(session.waitUntil([&] { return AppSession::shownPageName() == "login" && !AppSession::isShown(*page); }));
   ASSERT_EQ(session.evaluate(page->TandemoWebView, "demoShowNotification()"), "shown");
   ASSERT_TRUE(session.waitUntil([&] { return sink.shown.size() == 2; }));
   EXPECT_EQ(sink.shown[1], Shown::value_type("Velunar", "New activity"));
@@ -290,15 +288,15 @@ TEST(DesktopZoom, IsReadWhenThePageIsBuiltAndKeptByTheShortcuts) {
   EXPECT_EQ(Velunar::Settings::current().get(Velunar::Settings::WEB_ZOOM_LEVEL, ""), "1.5");
 
   // A page built afresh, as after a restart, starts at the kept level.
-  session.frame().Navigate(session.app().navigator().mainPage());
+  session.navigator().showNewMainPage();
   Velunar::MainPage* rebuilt = session.waitForLoadedMainPage();
   ASSERT_TRUE(rebuilt);
   EXPECT_DOUBLE_EQ(rebuilt->TandemoWebView.ZoomLevel(), 1.5);
 
   // Odd stored text starts at the normal size and is left alone until a zoom shortcut.
   Velunar::Settings::current().set(Velunar::Settings::WEB_ZOOM_LEVEL, "huge");
-  session.frame().Navigate(LoginStandIn::Type());
-  session.frame().Navigate(session.app().navigator().mainPage());
+  session.showLoginStandIn();
+  session.navigator().showNewMainPage();
   rebuilt = session.waitForLoadedMainPage();
   ASSERT_TRUE(rebuilt);
   EXPECT_DOUBLE_EQ(rebuilt->TandemoWebView.ZoomLevel(), 1.0);

@@ -9,10 +9,9 @@
 #include "AppSession.h"
 #include "DemoService.h"
 #include "Keyboard.h"
-#include "LoginStandIn.h"
 #include "OpenDialogs.h"
 #include "WindowManager.h"
-#include "ui/ConnectPage.h"
+#include "lock/LockPage.h"
 #include "platform/ApplicationView.h"
 #include "chrome/PngSaveDialog.h"
 #include "platform/HelpWindows.h"
@@ -52,7 +51,7 @@ TEST(DesktopShortcuts, ActOnTheMainPageAndDoNothingWhileTheLoginPageIsShown) {
   auto screenshots = [&] { return std::to_string(screenshotsOffered); };
   auto pane = [&] { return std::to_string(page->SplitViewContainer.IsPaneOpen()); };
   auto zoom = [&] { return std::to_string(page->TandemoWebView.ZoomLevel()); };
-  auto shownPage = [&] { return session.frame().CurrentSourcePageType()->FullName; };
+  auto shownPage = [] { return AppSession::shownPageName(); };
   // The shortcuts window takes the focus: it comes last.
   const ShortcutCase cases[] = {
       {"F5", requests},       {"ctrl+r", requests},     {"F11", fullScreen},   {"ctrl+shift+s", screenshots},
@@ -63,9 +62,8 @@ TEST(DesktopShortcuts, ActOnTheMainPageAndDoNothingWhileTheLoginPageIsShown) {
   const ShortcutCase lock{"ctrl+l", shownPage};
 
   // Locked the way the app locks: the main page is kept, the login page shown.
-  page->setNavigationCacheMode(platform::NavigationCacheMode::Required);
-  session.frame().Navigate(LoginStandIn::Type());
-  ASSERT_TRUE(session.waitUntil([&] { return session.page<LoginStandIn>() && !page->isShown(); }));
+  session.showLoginStandIn();
+  ASSERT_TRUE(session.waitUntil([&] { return AppSession::shownPageName() == "login" && !AppSession::isShown(*page); }));
   // The list of shortcuts is help that works on the login page too.
   std::vector<ShortcutCase> everyShortcut(std::begin(cases), std::end(cases) - 1);
   everyShortcut.push_back(lock);
@@ -76,7 +74,7 @@ TEST(DesktopShortcuts, ActOnTheMainPageAndDoNothingWhileTheLoginPageIsShown) {
     EXPECT_EQ(c.state(), before) << c.keys << " acted on the login page";
   }
 
-  session.frame().GoBack();
+  session.navigator().showMainPage();
   ASSERT_EQ(session.waitForLoadedMainPage(), page);
   for (const auto& c : cases) {
     const std::string before = c.state();
@@ -91,7 +89,7 @@ TEST(DesktopShortcuts, ActOnTheMainPageAndDoNothingWhileTheLoginPageIsShown) {
   for (GtkWindow* window : OpenDialogs::shown()) gtk_window_close(window);
   ASSERT_TRUE(session.waitUntil([] { return OpenDialogs::shown().empty(); }));
   keyboard.press(lock.keys);
-  EXPECT_TRUE(session.waitUntil([&] { return session.page<Velunar::ConnectPage>() != nullptr; }))
+  EXPECT_TRUE(session.waitUntil([&] { return session.page<Velunar::LockPage>() != nullptr; }))
       << "ctrl+l did not lock";
   Velunar::answerPngSaveForTesting({});
 }

@@ -22,7 +22,7 @@
 #include "settings/Configuration.h"
 #include "settings/PasswordRecord.h"
 #include "settings/Settings.h"
-#include "ui/ConnectPage.h"
+#include "lock/LockPage.h"
 #include "ui/MainPage.h"
 #include "web_test_servers.h"
 
@@ -244,7 +244,7 @@ TEST(HandOverMessage, ShowsOneAtATimeAndLockStillWorks) {
   EXPECT_NE(OpenDialogs::text(message).find("The link did not open"), std::string::npos);
 
   Keyboard(message).press("ctrl+l");
-  EXPECT_TRUE(session.waitUntil([&] { return session.page<Velunar::ConnectPage>() != nullptr; }))
+  EXPECT_TRUE(session.waitUntil([&] { return session.page<Velunar::LockPage>() != nullptr; }))
       << "ctrl+l did not lock";
   EXPECT_TRUE(OpenDialogs::waitUntilClosed(message));
 }

@@ -33,7 +33,7 @@ std::unique_ptr<AppSession> launch() {
 // The login page is shown and stays: it did not pass through by itself.
 void expectItAsks(const AppSession& session) {
   platform::iterateFor(std::chrono::seconds(1));
-  EXPECT_TRUE(session.page<Velunar::ConnectPage>());
+  EXPECT_TRUE(session.page<Velunar::LockPage>());
 }
 
 void logIn(const AppSession& session) {

@@ -86,7 +86,7 @@ TEST_F(LockedMainPage, NoKeyOrShortcutReachesIt) {
   AppSession::evaluate(main->TandemoWebView, "document.getElementById('messageInput').value = ''; true");
 
   session->pressLockAction(main);
-  Velunar::ConnectPage* login = session->waitForLoginPage();
+  Velunar::LockPage* login = session->waitForLoginPage();
   ASSERT_TRUE(login);
   const std::size_t requests = demo.pageRequests().size();
   const std::string settings = settingsFile();
@@ -94,10 +94,10 @@ TEST_F(LockedMainPage, NoKeyOrShortcutReachesIt) {
   GtkWidget* header = gtk_widget_get_ancestor(platform::Window::Current().header().menuButton.widget(), ADW_TYPE_HEADER_BAR);
   auto focusIsOnTheLoginPage = [&] {
     GtkWidget* focus = gtk_window_get_focus(session->window());
-    return !focus || gtk_widget_is_ancestor(focus, login->Root().widget()) || gtk_widget_is_ancestor(focus, header);
+    return !focus || gtk_widget_is_ancestor(focus, GTK_WIDGET(login->Root->gobj())) || gtk_widget_is_ancestor(focus, header);
   };
 
-  AppSession::focus(login->UserNameField.widget());
+  AppSession::focus(GTK_WIDGET(login->UserNameField->gobj()));
   for (const char* key : {"Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "shift+Tab", "shift+Tab", "shift+Tab", "shift+Tab"}) {
     session->keyboard().press(key);
     EXPECT_TRUE(focusIsOnTheLoginPage()) << "after " << key;
@@ -105,12 +105,12 @@ TEST_F(LockedMainPage, NoKeyOrShortcutReachesIt) {
   for (const char* key : {"Up", "Down", "Left", "Right", "Page_Down", "Home", "End", "Escape", "Return", "F5",
                           "ctrl+r", "F11", "ctrl+l", "ctrl+shift+s", "ctrl+comma", "ctrl+plus", "ctrl+minus",
                           "ctrl+0", "ctrl+q", "alt+Left", "ctrl+Tab", "F6", "F10", "Menu", "x"}) {
-    AppSession::focus(login->UserNameField.widget());
+    AppSession::focus(GTK_WIDGET(login->UserNameField->gobj()));
     session->keyboard().press(key);
     EXPECT_TRUE(focusIsOnTheLoginPage()) << "after " << key;
-    EXPECT_EQ(gtk_widget_get_root(main->Root().widget()), nullptr) << "after " << key;
+    EXPECT_FALSE(gtk_widget_get_mapped(main->Root().widget())) << "after " << key;
     EXPECT_TRUE(OpenDialogs::shown().empty()) << "after " << key;
-    EXPECT_EQ(session->page<Velunar::ConnectPage>(), login) << "after " << key;
+    EXPECT_EQ(session->page<Velunar::LockPage>(), login) << "after " << key;
   }
   platform::iterateFor(std::chrono::milliseconds(300));
   EXPECT_EQ(messageTyped(), "");

@@ -67,11 +67,11 @@ TEST_F(LoginPage, TypingBothCredentialsUnlocksInEitherOrder) {
     if (c.passwordFirst) {
       session.typePassword("s3cret pass");
       settle();
-      ASSERT_TRUE(session.page<Velunar::ConnectPage>()) << "unlocked by the password alone";
+      ASSERT_TRUE(session.page<Velunar::LockPage>()) << "unlocked by the password alone";
       session.typeUserName(c.user);
     } else {
       session.typeUserName(c.user);
-      ASSERT_TRUE(session.page<Velunar::ConnectPage>()) << "unlocked by the user name alone";
+      ASSERT_TRUE(session.page<Velunar::LockPage>()) << "unlocked by the user name alone";
       session.typePassword("s3cret pass");
     }
     EXPECT_EQ(session.waitForWebClient(), main);
@@ -98,14 +98,14 @@ TEST_F(LoginPage, EveryChangeOfAFieldDecidesAgain) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);
     session.pressLockAction(main);
-    Velunar::ConnectPage* login = session.waitForLoginPage();
+    Velunar::LockPage* login = session.waitForLoginPage();
     ASSERT_TRUE(login);
     session.typeUserName(c.typed);
     if (*c.thenKey) session.keyboard().press(c.thenKey);
     session.typePassword("s3cret pass");
     settle();
-    ASSERT_EQ(session.page<Velunar::ConnectPage>(), login);
-    session.focus(login->UserNameField.widget());
+    ASSERT_EQ(session.page<Velunar::LockPage>(), login);
+    session.focus(GTK_WIDGET(login->UserNameField->gobj()));
     session.keyboard().press("End");
     session.keyboard().press(c.correction);
     EXPECT_EQ(session.waitForWebClient(), main);
@@ -124,13 +124,13 @@ TEST_F(LoginPage, LockAfterAThemeChangeStillAsks) {
   ASSERT_TRUE(platform::iterateUntil([&] { return (themed = session.page<Velunar::MainPage>()) && themed != first; },
                                      std::chrono::seconds(30)));
   ASSERT_TRUE(session.waitForWebClient());
-  ASSERT_EQ(session.frame().BackStack().back().SourcePageType, session.app().navigator().mainPage());
+  ASSERT_EQ(session.navigator().mainPage(), themed);
 
   session.pressLockAction(themed);
-  Velunar::ConnectPage* login = session.waitForLoginPage();
+  Velunar::LockPage* login = session.waitForLoginPage();
   ASSERT_TRUE(login);
   settle();
-  ASSERT_EQ(session.page<Velunar::ConnectPage>(), login) << "passed through";
+  ASSERT_EQ(session.page<Velunar::LockPage>(), login) << "passed through";
   session.typeUserName("alice");
   session.typePassword("s3cret pass");
   EXPECT_EQ(session.waitForWebClient(), themed);
@@ -143,13 +143,13 @@ TEST_F(LoginPage, PlainTextPasswordIsMatchedExactlyAndReplaced) {
   Settings::current().set(Settings::SAVED_PASSWORD, "Plain-Pass");
   Settings::current().set(Settings::MANUAL_LOCK_LAST_STATUS, "LOCKED");
   AppSession session(demo.hostAndPort(), LaunchOptions::inTestHome());
-  Velunar::ConnectPage* login = session.waitForLoginPage();
+  Velunar::LockPage* login = session.waitForLoginPage();
   ASSERT_TRUE(login);
-  EXPECT_FALSE(gtk_widget_get_visible(login->DamagedPasswordNotice.widget())) << "plain text taken for damage";
+  EXPECT_FALSE(gtk_widget_get_visible(GTK_WIDGET(login->DamagedPasswordNotice->gobj()))) << "plain text taken for damage";
   session.typeUserName("alice");
   session.typePassword("plain-pass");
   settle();
-  EXPECT_EQ(session.page<Velunar::ConnectPage>(), login);
+  EXPECT_EQ(session.page<Velunar::LockPage>(), login);
   EXPECT_TRUE(AppSession::stored(Settings::SAVED_PASSWORD) == "Plain-Pass") << "a refused case changed it";
 
   session.keyboard().press("ctrl+a");
@@ -168,30 +168,30 @@ TEST_F(LoginPage, DamagedRecordNeverUnlocksAndTheUserIsTold) {
   Settings::current().set(Settings::SAVED_PASSWORD, damaged);
   Settings::current().set(Settings::MANUAL_LOCK_LAST_STATUS, "LOCKED");
   AppSession session(demo.hostAndPort(), LaunchOptions::inTestHome());
-  Velunar::ConnectPage* login = session.waitForLoginPage();
+  Velunar::LockPage* login = session.waitForLoginPage();
   ASSERT_TRUE(login);
-  GtkWidget* notice = login->DamagedPasswordNotice.widget();
+  GtkWidget* notice = GTK_WIDGET(login->DamagedPasswordNotice->gobj());
   ASSERT_TRUE(notice);
   EXPECT_TRUE(gtk_widget_get_visible(notice));
-  EXPECT_EQ(login->DamagedPasswordNotice.text(),
+  EXPECT_EQ(login->DamagedPasswordNotice->get_text().raw(),
             "The stored password is damaged. Reset the app lock with \u201cForgot your password?\u201d to set a new "
             "one.");
-  EXPECT_TRUE(gtk_widget_get_visible(login->ForgotPassword.widget()));
-  EXPECT_TRUE(gtk_widget_is_sensitive(login->ForgotPassword.widget()));
+  EXPECT_TRUE(gtk_widget_get_visible(GTK_WIDGET(login->ForgotPassword->gobj())));
+  EXPECT_TRUE(gtk_widget_is_sensitive(GTK_WIDGET(login->ForgotPassword->gobj())));
 
   session.typeUserName("alice");
   session.typePassword(damaged);
   settle();
-  ASSERT_EQ(session.page<Velunar::ConnectPage>(), login) << "its own text, typed, unlocked";
-  EXPECT_EQ(login->PasswordField.password(), damaged);
+  ASSERT_EQ(session.page<Velunar::LockPage>(), login) << "its own text, typed, unlocked";
+  EXPECT_EQ(login->PasswordField->get_text().raw(), damaged);
 
-  gdk_clipboard_set_text(gtk_widget_get_clipboard(login->PasswordField.widget()), damaged.c_str());
+  gdk_clipboard_set_text(gtk_widget_get_clipboard(GTK_WIDGET(login->PasswordField->gobj())), damaged.c_str());
   session.keyboard().press("ctrl+a");
   session.keyboard().press("BackSpace");
   session.keyboard().press("ctrl+v");
   settle();
-  ASSERT_EQ(session.page<Velunar::ConnectPage>(), login) << "its own text, pasted, unlocked";
-  EXPECT_EQ(login->PasswordField.password(), damaged);
+  ASSERT_EQ(session.page<Velunar::LockPage>(), login) << "its own text, pasted, unlocked";
+  EXPECT_EQ(login->PasswordField->get_text().raw(), damaged);
   EXPECT_EQ(AppSession::stored(Settings::SAVED_PASSWORD), damaged);
 }
 
@@ -201,9 +201,9 @@ TEST_F(LoginPage, ShowsRightToLeftInAHebrewSession) {
   Settings::current().set(Settings::SAVED_PASSWORD, PasswordRecord::create("s3cret pass", TEST_ITERATIONS));
   Settings::current().set(Settings::MANUAL_LOCK_LAST_STATUS, "LOCKED");
   AppSession session(demo.hostAndPort(), LaunchOptions::inTestHome());
-  Velunar::ConnectPage* login = session.waitForLoginPage();
+  Velunar::LockPage* login = session.waitForLoginPage();
   ASSERT_TRUE(login);
-  for (GtkWidget* widget : {login->Root().widget(), login->UserNameField.widget(), login->PasswordField.widget()})
+  for (GtkWidget* widget : {GTK_WIDGET(login->Root->gobj()), GTK_WIDGET(login->UserNameField->gobj()), GTK_WIDGET(login->PasswordField->gobj())})
     EXPECT_EQ(gtk_widget_get_direction(widget), GTK_TEXT_DIR_RTL);
-  EXPECT_EQ(login->UserNameField.text(), "") << "no code fills the fields";
+  EXPECT_EQ(login->UserNameField->get_text().raw(), "") << "no code fills the fields";
 }

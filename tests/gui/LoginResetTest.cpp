@@ -40,8 +40,8 @@ class LoginReset : public testing::Test {
   }
 
   // Follows the link and answers the confirmation with `choice`.
-  void askToReset(platform::HyperlinkButton link, const char* choice) {
-    g_signal_emit_by_name(link.widget(), "clicked");
+  void askToReset(GtkWidget* link, const char* choice) {
+    g_signal_emit_by_name(link, "clicked");
     GtkWindow* question = OpenDialogs::waitForShown();
     ASSERT_TRUE(question);
     EXPECT_NE(OpenDialogs::text(question).find("Reset the app lock?"), std::string::npos);
@@ -73,15 +73,15 @@ class LoginReset : public testing::Test {
 
 TEST_F(LoginReset, FromTheLoginPageLeavesNothingOfTheSessionAndUnlocks) {
   session->pressLockAction(main);
-  Velunar::ConnectPage* login = session->waitForLoginPage();
+  Velunar::LockPage* login = session->waitForLoginPage();
   ASSERT_TRUE(login);
 
-  askToReset(login->ForgotPassword, "Cancel");
+  askToReset(GTK_WIDGET(login->ForgotPassword->gobj()), "Cancel");
   platform::iterateFor(std::chrono::milliseconds(300));
-  EXPECT_EQ(session->page<Velunar::ConnectPage>(), login);
+  EXPECT_EQ(session->page<Velunar::LockPage>(), login);
   EXPECT_EQ(AppSession::stored(Settings::SAVED_USERNAME), "Alice");
 
-  askToReset(login->ForgotPassword, "Reset");
+  askToReset(GTK_WIDGET(login->ForgotPassword->gobj()), "Reset");
   ASSERT_EQ(session->waitForWebClient(), main);
   expectEverythingCleared();
 }
@@ -105,7 +105,7 @@ TEST_F(LoginReset, QuestionPutsResetLastAsDestructiveAndKeysKeepEverything) {
 
 TEST_F(LoginReset, FromTheSettingsPaneKeepsTheMainPageAndLoadsTheClientAnew) {
   const std::size_t requestsBefore = demo.pageRequests().size();
-  askToReset(main->ForgotPassword, "Reset");
+  askToReset(main->ForgotPassword.widget(), "Reset");
   ASSERT_TRUE(platform::iterateUntil([&] { return demo.pageRequests().size() > requestsBefore; }, std::chrono::seconds(30)));
   ASSERT_EQ(session->waitForWebClient(), main);
   EXPECT_NE(main->TandemoWebView.Source(), "about:blank");
@@ -144,9 +144,9 @@ TEST(LoginResetFailure, SaysTheWebDataCouldNotBeClearedAndStillClearsTheCredenti
   if (!pinned.held()) GTEST_SKIP() << "this file system or user cannot make a folder immutable";
 
   session.pressLockAction(main);
-  Velunar::ConnectPage* login = session.waitForLoginPage();
+  Velunar::LockPage* login = session.waitForLoginPage();
   ASSERT_TRUE(login);
-  Mouse::click(login->ForgotPassword.widget());
+  Mouse::click(GTK_WIDGET(login->ForgotPassword->gobj()));
   GtkWindow* question = OpenDialogs::waitForShown();
   ASSERT_TRUE(question);
   Mouse::click(OpenDialogs::button(question, "Reset"));

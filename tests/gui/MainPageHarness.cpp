@@ -30,7 +30,7 @@ bool MainPageHarness::start() {
   session_.emplace(demo_->hostAndPort(), LaunchOptions{.family = std::nullopt, .ownHome = false});
   const bool shown = runMainLoopUntil([&] {
     page_ = session_->mainPage();
-    return page_ && page_->isShown();
+    return page_ && AppSession::isShown(*page_);
   });
   if (!shown) {
     ADD_FAILURE() << "the main page did not show";

@@ -126,9 +126,9 @@ struct AppOnFakeDesktop {
   bool ready() const { return desktop.ready() && main; }
 
   // Sends the signal from its owner until the login page shows.
-  Velunar::ConnectPage* lockedBy(const LockSignal& signal) {
-    Velunar::ConnectPage* login = nullptr;
-    sendUntil(desktop.owner(signal), signal, [&] { return (login = session.page<Velunar::ConnectPage>()) != nullptr; });
+  Velunar::LockPage* lockedBy(const LockSignal& signal) {
+    Velunar::LockPage* login = nullptr;
+    sendUntil(desktop.owner(signal), signal, [&] { return (login = session.page<Velunar::LockPage>()) != nullptr; });
     return login;
   }
 
@@ -191,13 +191,13 @@ TEST_P(SessionLock, LocksTheAppAndNothingMoreOnceLocked) {
   storeCredentials();
   ASSERT_TRUE(listening(app.desktop.owner(GetParam()), GetParam()));
 
-  Velunar::ConnectPage* login = app.lockedBy(GetParam());
+  Velunar::LockPage* login = app.lockedBy(GetParam());
   ASSERT_TRUE(login);
   EXPECT_EQ(AppSession::stored(Settings::MANUAL_LOCK_LAST_STATUS), "LOCKED");
   const std::size_t pageRequests = app.demo.pageRequests().size();
   sendAndSettle(app.desktop.owner(GetParam()), GetParam());
   platform::iterateFor(std::chrono::seconds(1));
-  EXPECT_EQ(app.session.page<Velunar::ConnectPage>(), login);
+  EXPECT_EQ(app.session.page<Velunar::LockPage>(), login);
   EXPECT_TRUE(OpenDialogs::shown().empty());
   EXPECT_EQ(app.demo.pageRequests().size(), pageRequests) << "the web client was reached while locked";
 }

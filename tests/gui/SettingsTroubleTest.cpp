@@ -201,7 +201,7 @@ TEST(SettingsTrouble, CorrectCredentialsUnlockWhenTheStoreCannotBeWritten) {
   ASSERT_TRUE(session.waitForLoginPage());
   EXPECT_TRUE(windowShown(session));
   platform::iterateFor(std::chrono::milliseconds(500));
-  ASSERT_TRUE(session.page<Velunar::ConnectPage>()) << "let through without the credentials";
+  ASSERT_TRUE(session.page<Velunar::LockPage>()) << "let through without the credentials";
   session.typeUserName("alice");
   session.typePassword("s3cret pass");
   EXPECT_TRUE(session.waitForWebClient());

@@ -129,7 +129,7 @@ TEST(SettingsPane, SwitchesShowAndStoreTheirSetting) {
     EXPECT_EQ(AppSession::stored(c.key), c.byDefault ? "False" : "True");
   }
 
-  app.frame().Navigate(app.app().navigator().mainPage());
+  app.navigator().showNewMainPage();
   MainPage* later = app.waitForNewMainPage(&page);
   ASSERT_TRUE(later);
   for (const auto& c : cases) EXPECT_EQ((later->*c.toggle).IsOn(), !c.byDefault) << c.key;

@@ -81,8 +81,6 @@ TEST(Theme, EachClickStoresAppliesAndShowsANewMainPageThatTheNextStartKeeps) {
   {
     DemoService demo;
     AppSession app(demo.hostAndPort(), LaunchOptions::toMainPage());
-    // A page kept for the lock must not come back in place of a new one either.
-    app.mainPage()->setNavigationCacheMode(platform::NavigationCacheMode::Required);
     const struct {
       platform::RadioButton MainPage::*radio;
       const char* stored;
@@ -96,13 +94,11 @@ TEST(Theme, EachClickStoresAppliesAndShowsANewMainPageThatTheNextStartKeeps) {
       SCOPED_TRACE(c.stored);
       MainPage* before = app.mainPage();
       before->Root().setTag("shown before");
-      const size_t backStack = app.frame().BackStack().size();
       choose(before->*c.radio);
       MainPage* after = app.waitForNewMainPage(before);
       ASSERT_TRUE(after) << "no new main page";
       EXPECT_EQ(after->Root().tag(), "") << "a main page came back instead of a new one";
-      EXPECT_EQ(app.frame().BackStack().size(), backStack + 1);
-      EXPECT_EQ(app.frame().BackStack().back().SourcePageType.FullName, "Velunar::MainPage");
+      EXPECT_EQ(app.navigator().mainPage(), after) << "the earlier main page is still kept";
       EXPECT_EQ(storedTheme(), c.stored);
       EXPECT_EQ(after->RequestedTheme(), c.dark ? platform::ElementTheme::Dark : platform::ElementTheme::Light);
       EXPECT_EQ(platform::windowIsDark(), c.dark);
@@ -138,7 +134,6 @@ TEST(Theme, OtherSendersAndTagsChangeNothing) {
   senders.push_back(page->PrivacyButton);  // tagged like a theme option, but no radio button
   senders.push_back(platform::Element());
 
-  const size_t backStack = app.frame().BackStack().size();
   for (const platform::Element& sender : senders) {
     page->DarkRadio_Click(sender);
     platform::iterateFor(std::chrono::milliseconds(50));
@@ -146,6 +141,6 @@ TEST(Theme, OtherSendersAndTagsChangeNothing) {
     EXPECT_EQ(storedTheme(), "Dark");
     EXPECT_TRUE(platform::windowIsDark());
   }
-  EXPECT_EQ(app.frame().BackStack().size(), backStack);
+  EXPECT_EQ(app.navigator().mainPage(), page);
   for (const auto& stranger : strangers) g_object_unref(stranger.widget());
 }
