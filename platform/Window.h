@@ -1,11 +1,13 @@
 #pragma once
+#include <gtkmm/button.h>
+
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <utility>
 
-#include "platform/Button.h"
+#include "platform/Element.h"
 #include "platform/Event.h"
 #include "platform/Frame.h"
 #include "platform/Subscription.h"
@@ -20,8 +22,8 @@ struct HeaderControls {
   Element menuButton;
   // The four quick actions, which the expander hides and shows.
   Element quickActions;
-  Button expander;
-  Button fullScreen;
+  Gtk::Button* expander;
+  Gtk::Button* fullScreen;
 };
 
 // The application's one window: a header bar above the place where the shown page goes.

@@ -40,8 +40,8 @@ class LoginReset : public testing::Test {
   }
 
   // Follows the link and answers the confirmation with `choice`.
-  void askToReset(platform::HyperlinkButton link, const char* choice) {
-    g_signal_emit_by_name(link.widget(), "clicked");
+  void askToReset(GtkWidget* link, const char* choice) {
+    g_signal_emit_by_name(link, "clicked");
     GtkWindow* question = OpenDialogs::waitForShown();
     ASSERT_TRUE(question);
     EXPECT_NE(OpenDialogs::text(question).find("Reset the app lock?"), std::string::npos);
@@ -76,12 +76,12 @@ TEST_F(LoginReset, FromTheLoginPageLeavesNothingOfTheSessionAndUnlocks) {
   Velunar::ConnectPage* login = session->waitForLoginPage();
   ASSERT_TRUE(login);
 
-  askToReset(login->ForgotPassword, "Cancel");
+  askToReset(login->ForgotPassword.widget(), "Cancel");
   platform::iterateFor(std::chrono::milliseconds(300));
   EXPECT_EQ(session->page<Velunar::ConnectPage>(), login);
   EXPECT_EQ(AppSession::stored(Settings::SAVED_USERNAME), "Alice");
 
-  askToReset(login->ForgotPassword, "Reset");
+  askToReset(login->ForgotPassword.widget(), "Reset");
   ASSERT_EQ(session->waitForWebClient(), main);
   expectEverythingCleared();
 }
@@ -89,7 +89,7 @@ TEST_F(LoginReset, FromTheLoginPageLeavesNothingOfTheSessionAndUnlocks) {
 TEST_F(LoginReset, QuestionPutsResetLastAsDestructiveAndKeysKeepEverything) {
   for (const char* key : {"Return", "Escape"}) {
     SCOPED_TRACE(key);
-    g_signal_emit_by_name(main->ForgotPassword.widget(), "clicked");
+    g_signal_emit_by_name(main->ForgotPassword->gobj(), "clicked");
     GtkWindow* question = OpenDialogs::waitForShown();
     ASSERT_TRUE(question);
     EXPECT_EQ(buttonLabels(question), (std::vector<std::string>{"Cancel", "Reset"}));
@@ -105,7 +105,7 @@ TEST_F(LoginReset, QuestionPutsResetLastAsDestructiveAndKeysKeepEverything) {
 
 TEST_F(LoginReset, FromTheSettingsPaneKeepsTheMainPageAndLoadsTheClientAnew) {
   const std::size_t requestsBefore = demo.pageRequests().size();
-  askToReset(main->ForgotPassword, "Reset");
+  askToReset(GTK_WIDGET(main->ForgotPassword->gobj()), "Reset");
   ASSERT_TRUE(platform::iterateUntil([&] { return demo.pageRequests().size() > requestsBefore; }, std::chrono::seconds(30)));
   ASSERT_EQ(session->waitForWebClient(), main);
   EXPECT_NE(main->TandemoWebView.Source(), "about:blank");
