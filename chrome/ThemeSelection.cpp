@@ -24,7 +24,9 @@ ThemeSelection::ThemeSelection(platform::Page& page, Navigator& navigator, Gtk::
 
 void ThemeSelection::listen(Gtk::CheckButton& radio, platform::ElementTheme theme) {
   // Later, from the main loop: choosing replaces the page that holds the button.
-  auto chose = [this, theme] { Glib::signal_idle().connect_once(sigc::bind(sigc::mem_fun(*this, &ThemeSelection::choose), theme)); };
+  auto chose = [this, theme] {
+    Glib::signal_idle().connect_once(sigc::bind(sigc::mem_fun(*this, &ThemeSelection::choose), theme));
+  };
   chosen_ += platform::Subscription(Glib::SignalProxy<void()>(&radio, &activateInfo).connect(chose));
   // Pointer clicks, which GTK reports as no signal when the option is already chosen.
   auto gesture = Gtk::GestureClick::create();

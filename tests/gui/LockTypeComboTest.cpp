@@ -53,7 +53,8 @@ TEST_F(LockTypeComboTest, HasThreeEntriesOnceTheLastNotPickable) {
     const char* content;
     const char* type;
     bool enabled;
-  } expected[] = {{"Manual lock", "MANUALL", true}, {"Lock at start-up", "STARTUP", true}, {"Timed lock", "TIMER", false}};
+  } expected[] = {
+      {"Manual lock", "MANUALL", true}, {"Lock at start-up", "STARTUP", true}, {"Timed lock", "TIMER", false}};
   for (int i = 0; i < 3; ++i) {
     EXPECT_EQ(entry<Glib::ustring>(i, Velunar::LockTypeCombo::TextColumn), expected[i].content);
     EXPECT_EQ(entry<Glib::ustring>(i, Velunar::LockTypeCombo::IdColumn), expected[i].type);
