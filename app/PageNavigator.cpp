@@ -43,6 +43,7 @@ void PageNavigator::showMainPage() {
   if (!main_) add(std::make_unique<MainPage>(*this, direction_));
   show(mainName, main_->RequestedTheme());
   removeLoginPage();
+  main_->showStoredSettings();
   platform::raiseLoaded(main_->Root().widget());
 }
 

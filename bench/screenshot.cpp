@@ -171,7 +171,7 @@ int main(int, char** argv) {
   platform::initToolkit();
   pid_t demo = -1;
   Velunar::MainPage* page = launch(home, demo);
-  const platform::Element container = page->WebAndWaterMArkContainer;
+  const platform::Element container(page->WebAndWaterMArkContainer->gobj());
   std::printf("container %dx%d logical pixels, renderer %s\n", container.actualWidth(), container.actualHeight(),
               std::getenv("GSK_RENDERER") ? std::getenv("GSK_RENDERER") : "default");
 
@@ -200,11 +200,11 @@ int main(int, char** argv) {
   for (int round = 0; round < rounds; ++round) {
     StallMeter meter;
     meter.start();
-    page->WaterMark.setVisibility(platform::Visibility::Visible);
-    page->SimpleCover.setVisibility(platform::Visibility::Visible);
+    page->WaterMark->set_visible(true);
+    page->SimpleCover->set_visible(true);
     platform::iterateFor(std::chrono::milliseconds(150));
-    page->WaterMark.setVisibility(platform::Visibility::Collapsed);
-    page->SimpleCover.setVisibility(platform::Visibility::Collapsed);
+    page->WaterMark->set_visible(false);
+    page->SimpleCover->set_visible(false);
     platform::iterateFor(std::chrono::milliseconds(150));
     redraws.push_back(meter.stop());
   }

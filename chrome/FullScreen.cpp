@@ -1,7 +1,6 @@
 #include "chrome/FullScreen.h"
 
 #include "platform/ApplicationView.h"
-#include "platform/ToggleSwitch.h"
 #include "platform/Window.h"
 #include "settings/StoredSwitch.h"
 
@@ -21,12 +20,12 @@ void FullScreen::tryToGetIntoFullscreen() {
     view.ExitFullScreenMode();
   // The mode of this moment; the window manager may grant the request later,
   // and visibleBoundsChanged then puts the icon right.
-  button_.setIconName(fullScreenIcon());
+  button_.set_icon_name(fullScreenIcon());
   if (!visibleBoundsChanged_)
     visibleBoundsChanged_ = view.onVisibleBoundsChanged([this] { visibleBoundsChanged(); });
 }
 
-void FullScreen::visibleBoundsChanged() { button_.setIconName(fullScreenIcon()); }
+void FullScreen::visibleBoundsChanged() { button_.set_icon_name(fullScreenIcon()); }
 
 void FullScreen::containsFullScreenElementChanged(WebView sender) {
   platform::ApplicationView& view = platform::ApplicationView::GetForCurrentView();
@@ -37,14 +36,6 @@ void FullScreen::containsFullScreenElementChanged(WebView sender) {
   else if (!sender.ContainsFullScreenElement())
     view.ExitFullScreenMode();
   // Otherwise the element fills the web view only.
-}
-
-void FullScreen::mediaFullScreenSwitchLoaded(platform::Element sender) {
-  if (platform::ToggleSwitch toggle = platform::ToggleSwitch::cast(sender)) toggle.setIsOn(StoredSwitch::mediaFullScreen().read());
-}
-
-void FullScreen::mediaFullScreenSwitchToggled(platform::Element sender) {
-  if (platform::ToggleSwitch toggle = platform::ToggleSwitch::cast(sender)) StoredSwitch::mediaFullScreen().write(toggle.IsOn());
 }
 
 void FullScreen::doubleTapped() {

@@ -1,5 +1,7 @@
 #pragma once
-#include "platform/Button.h"
+#include <gtkmm/button.h>
+
+#include "platform/Element.h"
 #include "platform/Subscription.h"
 #include "web/WebView.h"
 
@@ -9,15 +11,13 @@ namespace Velunar {
 // and the menu button that a double tap hides and shows.
 class FullScreen {
  public:
-  FullScreen(platform::Button button, platform::Element menu) : button_(button), menu_(menu) {}
+  FullScreen(Gtk::Button& button, platform::Element menu) : button_(button), menu_(menu) {}
 
   // The quick action: into full screen or back, and from then on the action's
   // icon follows the window's mode.
   void tryToGetIntoFullscreen();
   void visibleBoundsChanged();
   void containsFullScreenElementChanged(WebView sender);
-  void mediaFullScreenSwitchLoaded(platform::Element sender);
-  void mediaFullScreenSwitchToggled(platform::Element sender);
   void doubleTapped();
   void hideControls();
   void showControls();
@@ -25,7 +25,7 @@ class FullScreen {
   bool controlsHidden() const { return controlsHidden_; }
 
  private:
-  platform::Button button_;
+  Gtk::Button& button_;
   platform::Element menu_;
   bool controlsHidden_ = false;
   platform::Subscription visibleBoundsChanged_;

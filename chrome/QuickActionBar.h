@@ -1,5 +1,7 @@
 #pragma once
-#include "platform/Button.h"
+#include <gtkmm/button.h>
+
+#include "platform/Element.h"
 
 namespace Velunar {
 
@@ -7,16 +9,17 @@ namespace Velunar {
 // with the menu button.
 class QuickActionBar {
  public:
-  QuickActionBar(platform::Element actions, platform::Button expander, platform::Element menu)
-      : actions_(actions), expander_(expander), menu_(menu) {}
+  QuickActionBar(platform::Element actions, Gtk::Button& expander, platform::Element menu);
 
+ private:
   // Fades the quick actions and the menu button out or in together; the quick actions alone decide which.
   void expanderClick();
 
- private:
   platform::Element actions_;
-  platform::Button expander_;
+  Gtk::Button& expander_;
   platform::Element menu_;
+  // The header outlives the page that owns this bar.
+  platform::Subscription clicked_;
 };
 
 }  // namespace Velunar

@@ -189,12 +189,11 @@ std::string Screenshot::png(const Cairo::RefPtr<Cairo::ImageSurface>& picture, i
 }
 
 void Screenshot::takeScreenshot() {
-  if (!area_ || !waterMark_) return;
   const Marks marks{platform::whileHeld<>(shown_, [this] { collapseMarks(); }),
                     platform::whileHeld<std::string>(shown_, [this](const std::string& name) { tellSaved(name); })};
   try {
     showMarks();
-    GtkWidget* area = area_.widget();
+    GtkWidget* area = area_.gobj();
     pictureWhenDrawn(area, [marks, dpi = 96 * gtk_widget_get_scale_factor(area)](Picture picture) {
       // The picture is taken (or not): the live page looks as before.
       marks.collapse();
@@ -210,19 +209,19 @@ void Screenshot::takeScreenshot() {
 }
 
 void Screenshot::showMarks() {
-  if (cover_) cover_.setVisibility(platform::Visibility::Visible);
-  waterMark_.setVisibility(platform::Visibility::Visible);
+  cover_.set_visible(true);
+  waterMark_.set_visible(true);
 }
 
 void Screenshot::collapseMarks() {
-  waterMark_.setVisibility(platform::Visibility::Collapsed);
-  if (cover_) cover_.setVisibility(platform::Visibility::Collapsed);
+  waterMark_.set_visible(false);
+  cover_.set_visible(false);
 }
 
 // The run ends well: the marks are down and the page says where the picture went.
 void Screenshot::tellSaved(const std::string& fileName) {
   collapseMarks();
-  notices_.show(platform::fillIn(_("Screenshot saved as {0}"), {fileName}));
+  toasts_.show(platform::fillIn(_("Screenshot saved as {0}"), {fileName}));
 }
 
 }  // namespace Velunar

@@ -1,11 +1,11 @@
 #pragma once
 #include <cairomm/surface.h>
 #include <gtk/gtk.h>
+#include <gtkmm/widget.h>
 
 #include "platform/AsyncResult.h"
-#include "platform/Element.h"
-#include "platform/NoticeOverlay.h"
 #include "platform/Subscription.h"
+#include "platform/Toasts.h"
 
 namespace Velunar {
 
@@ -13,8 +13,8 @@ namespace Velunar {
 class Screenshot {
  public:
   // `area` is what the picture shows; `waterMark` and `cover` show on it while it is taken.
-  Screenshot(platform::Element area, platform::Element waterMark, platform::Element cover, platform::NoticeOverlay notices)
-      : area_(area), waterMark_(waterMark), cover_(cover), notices_(notices) {}
+  Screenshot(Gtk::Widget& area, Gtk::Widget& waterMark, Gtk::Widget& cover, platform::Toasts toasts)
+      : area_(area), waterMark_(waterMark), cover_(cover), toasts_(toasts) {}
 
   void takeScreenshot();
 
@@ -35,10 +35,10 @@ class Screenshot {
   void collapseMarks();
   void tellSaved(const std::string& fileName);
 
-  platform::Element area_;
-  platform::Element waterMark_;
-  platform::Element cover_;
-  platform::NoticeOverlay notices_;
+  Gtk::Widget& area_;
+  Gtk::Widget& waterMark_;
+  Gtk::Widget& cover_;
+  platform::Toasts toasts_;
   // A run goes on when the page is gone; only what it shows on the page stops.
   platform::Subscriptions shown_;
 };

@@ -1,17 +1,17 @@
 #include "chrome/SettingSwitch.h"
 
+#include "platform/Event.h"
+
 namespace Velunar {
 
-SettingSwitch::SettingSwitch(platform::ToggleSwitch toggle, StoredSwitch setting) : setting_(setting) {
-  if (!toggle) return;
-  subscriptions_ += toggle.onLoaded([this](platform::Element sender) {
-    platform::ToggleSwitch::cast(sender).setIsOn(setting_.read());
-  });
+SettingSwitch::SettingSwitch(Gtk::Switch& toggle, StoredSwitch setting) : toggle_(toggle), setting_(setting) {
   // Showing the stored value toggles the switch too; only a change is written.
-  subscriptions_ += toggle.onToggled([this](platform::Element sender) {
-    const bool on = platform::ToggleSwitch::cast(sender).IsOn();
+  toggled_ = platform::Subscription(toggle_.property_active().signal_changed().connect(platform::guardedSlot([this] {
+    const bool on = toggle_.get_active();
     if (on != setting_.read()) setting_.write(on);
-  });
+  })));
 }
+
+void SettingSwitch::showStored() { toggle_.set_active(setting_.read()); }
 
 }  // namespace Velunar

@@ -1,6 +1,7 @@
 #pragma once
+#include <gtkmm/switch.h>
+
 #include "platform/Subscription.h"
-#include "platform/ToggleSwitch.h"
 #include "settings/StoredSwitch.h"
 
 namespace Velunar {
@@ -8,11 +9,15 @@ namespace Velunar {
 // A switch of the settings pane that shows one stored on/off setting and stores what the user turns it to.
 class SettingSwitch {
  public:
-  SettingSwitch(platform::ToggleSwitch toggle, StoredSwitch setting);
+  SettingSwitch(Gtk::Switch& toggle, StoredSwitch setting);
+
+  // Each time its page is shown: the setting may have changed meanwhile.
+  void showStored();
 
  private:
+  Gtk::Switch& toggle_;
   StoredSwitch setting_;
-  platform::Subscriptions subscriptions_;
+  platform::Subscription toggled_;
 };
 
 }  // namespace Velunar

@@ -1,25 +1,45 @@
 #pragma once
-#include "platform/HyperlinkButton.h"
-#include "platform/SplitView.h"
+#include <adwaita.h>
+#include <gtkmm/button.h>
+#include <gtkmm/linkbutton.h>
+
+#include "platform/Subscription.h"
 
 namespace Velunar {
 
-// The settings pane beside the web client: opening and closing it, the
-// privacy statement and the contact link.
+// The settings pane, which slides over the web client from the start edge and
+// never squeezes it, so it fits a phone's narrow window too; the privacy
+// statement and the contact link in it. For keyboard users an opening pane
+// takes the focus, Escape closes it, and closing gives the focus back to where
+// it was before.
 class SettingsPane {
  public:
-  SettingsPane(platform::SplitView container, platform::HyperlinkButton contactUsEmail)
-      : container_(container), contactUsEmail_(contactUsEmail) {}
+  SettingsPane(AdwFlap& flap, Gtk::Button& closeButton, Gtk::Button& privacyButton, Gtk::LinkButton& contactUsEmail);
+  ~SettingsPane();
+  SettingsPane(const SettingsPane&) = delete;
+  SettingsPane& operator=(const SettingsPane&) = delete;
 
   void toggle();
   void close();
-  void contactUsEmailLoaded();
-  // Shows the privacy statement, no wider than `maxWidth`; nothing waits for the dialog.
-  void showPrivacyStatement(int maxWidth);
+  // Each time the page is shown: the link takes the configured address.
+  void showContactAddress();
 
  private:
-  platform::SplitView container_;
-  platform::HyperlinkButton contactUsEmail_;
+  bool isOpen() const;
+  void setOpen(bool open);
+  void fitPane();
+  void focusPaneWhenShown();
+  bool closeOnEscape(guint key);
+  // Shows the privacy statement, no wider than the page; nothing waits for the dialog.
+  void showPrivacyStatement();
+
+  AdwFlap& flap_;
+  Gtk::Widget& pane_;
+  Gtk::LinkButton& contactUsEmail_;
+  // Weakly: the widget may be gone by the time the pane closes.
+  GWeakRef focusBeforeOpening_;
+  platform::Subscriptions subscriptions_;
+  platform::Subscription paneShown_;
 };
 
 }  // namespace Velunar

@@ -1,40 +1,48 @@
 #include "chrome/ThemeSelection.h"
 
-#include "chrome/ThemeChoice.h"
+#include <glibmm/main.h>
+#include <glibmm/signalproxy.h>
+#include <gtkmm/gestureclick.h>
+
 #include "chrome/Tools.h"
+#include "platform/Event.h"
 #include "settings/StoredTheme.h"
 
 namespace Velunar {
 namespace {
-const std::string groupName = "ThemeRadio";
+// Keyboard and programmatic activation; gtkmm has no proxy for it.
+const Glib::SignalProxyInfo activateInfo = {"activate", G_CALLBACK(&Glib::SignalProxyNormal::slot0_void_callback),
+                                            G_CALLBACK(&Glib::SignalProxyNormal::slot0_void_callback)};
 }  // namespace
 
-ThemeSelection::ThemeSelection(Navigator& navigator, platform::RadioButton dark, platform::RadioButton light)
+ThemeSelection::ThemeSelection(Navigator& navigator, Gtk::CheckButton& dark, Gtk::CheckButton& light)
     : navigator_(navigator), dark_(dark), light_(light) {
-  if (dark_) {
-    dark_.setGroupName(groupName);
-    dark_.setTag("0");
-  }
-  if (light_) {
-    light_.setGroupName(groupName);
-    light_.setTag("1");
-  }
+  listen(dark_, platform::ElementTheme::Dark);
+  listen(light_, platform::ElementTheme::Light);
 }
 
-void ThemeSelection::radioClick(platform::Element sender) {
-  const platform::RadioButton radio = platform::RadioButton::cast(sender);
-  if (!radio || radio.GroupName() != groupName) return;
-  const auto theme = ThemeChoice::forTag(radio.tag());
-  if (!theme) return;
-  Tools::SelectTheme(*theme, navigator_);
+void ThemeSelection::listen(Gtk::CheckButton& radio, platform::ElementTheme theme) {
+  // Later, from the main loop: choosing replaces the page that holds the button.
+  auto chose = [this, theme] {
+    Glib::signal_idle().connect_once(sigc::bind(sigc::mem_fun(*this, &ThemeSelection::choose), theme));
+  };
+  chosen_ += platform::Subscription(Glib::SignalProxy<void()>(&radio, &activateInfo).connect(chose));
+  // Pointer clicks, which GTK reports as no signal when the option is already chosen.
+  auto gesture = Gtk::GestureClick::create();
+  gesture->set_propagation_phase(Gtk::PropagationPhase::CAPTURE);
+  chosen_ += platform::Subscription(gesture->signal_released().connect([chose](int, double, double) { chose(); }));
+  radio.add_controller(gesture);
 }
 
-void ThemeSelection::darkRadioLoaded() {
-  if (dark_ && StoredTheme::radioButtonsShowDark()) dark_.setIsChecked(true);
+void ThemeSelection::choose(platform::ElementTheme theme) {
+  platform::guarded([&] { Tools::SelectTheme(theme, navigator_); });
 }
 
-void ThemeSelection::lightRadioLoaded() {
-  if (light_ && !StoredTheme::radioButtonsShowDark()) light_.setIsChecked(true);
+void ThemeSelection::showStoredTheme() {
+  if (StoredTheme::radioButtonsShowDark())
+    dark_.set_active(true);
+  else
+    light_.set_active(true);
 }
 
 }  // namespace Velunar

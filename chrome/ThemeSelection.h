@@ -1,23 +1,29 @@
 #pragma once
+#include <gtkmm/checkbutton.h>
+
 #include "lock/Navigator.h"
-#include "platform/RadioButton.h"
+#include "platform/Enums.h"
+#include "platform/Subscription.h"
 
 namespace Velunar {
 
-// The dark and light radio buttons of the settings pane.
-class ThemeSelection {
+// The dark and light radio buttons of the settings pane. Every choice by the
+// user applies its theme, also a click on the option already chosen.
+class ThemeSelection : public sigc::trackable {
  public:
-  ThemeSelection(Navigator& navigator, platform::RadioButton dark, platform::RadioButton light);
+  ThemeSelection(Navigator& navigator, Gtk::CheckButton& dark, Gtk::CheckButton& light);
 
-  // Every click applies its theme, also a click on the chosen one.
-  void radioClick(platform::Element sender);
-  void darkRadioLoaded();
-  void lightRadioLoaded();
+  // Each time the page is shown.
+  void showStoredTheme();
 
  private:
+  void listen(Gtk::CheckButton& radio, platform::ElementTheme theme);
+  void choose(platform::ElementTheme theme);
+
   Navigator& navigator_;
-  platform::RadioButton dark_;
-  platform::RadioButton light_;
+  Gtk::CheckButton& dark_;
+  Gtk::CheckButton& light_;
+  platform::Subscriptions chosen_;
 };
 
 }  // namespace Velunar

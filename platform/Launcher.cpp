@@ -3,6 +3,7 @@
 #include <gdk/gdk.h>
 #include <gio/gdesktopappinfo.h>
 #include <glib/gi18n-lib.h>
+#include <gtkmm/linkbutton.h>
 
 #include <memory>
 
@@ -72,6 +73,16 @@ bool launch(const std::string& uri) {
 void handOver(const std::string& uri) {
   if (testLauncher()) return testLauncher()(uri);
   if (!launch(uri)) reportFailure(uri);
+}
+
+Subscription handLinkOver(Gtk::LinkButton& link) {
+  return Subscription(link.signal_activate_link().connect(
+      [&link] {
+        const std::string uri = link.get_uri();
+        if (!uri.empty()) guarded([&] { handOver(uri); });
+        return true;
+      },
+      false));
 }
 
 std::string shownAddress(const std::string& uri) {

@@ -15,6 +15,7 @@ void registerLayoutTypes() {
     g_type_ensure(GTK_TYPE_COMBO_BOX);
     adw_init();
     g_type_ensure(ADW_TYPE_TOAST_OVERLAY);
+    g_type_ensure(ADW_TYPE_FLAP);
     return true;
   }();
   (void)done;

@@ -1,12 +1,11 @@
 #pragma once
+#include <gtkmm/builder.h>
+
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "platform/Element.h"
-
-namespace Gtk {
-class Builder;
-}
 
 namespace platform {
 
@@ -31,9 +30,15 @@ class Layout {
     const Element element = find(name);
     return element && T::isKindOf(element.widget()) ? T(element.widget()) : T();
   }
+  // The widget of this name, which must be a T: a layout that lacks it is broken.
+  template <typename T>
+  T& widget(const std::string& name) const {
+    if (auto* found = dynamic_cast<T*>(builder_->get_object(name).get())) return *found;
+    throw std::runtime_error("The layout has no widget " + name + " of the kind the code needs");
+  }
 
  private:
-  std::shared_ptr<Gtk::Builder> builder_;
+  Glib::RefPtr<Gtk::Builder> builder_;
   std::string rootName_;
 };
 

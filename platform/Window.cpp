@@ -43,7 +43,7 @@ Window::Window() {
   pageControls_ = layout.find("PageControls").widget();
   g_object_bind_property(window_, "title", layout.find("Title").widget(), "label", G_BINDING_SYNC_CREATE);
   header_ = {layout.find("MainMenuButton"), layout.find("QuickActionsContainer"),
-             layout.get<Button>("QuickActionExpander"), layout.get<Button>("FullScreenButton")};
+             &layout.widget<Gtk::Button>("QuickActionExpander"), &layout.widget<Gtk::Button>("FullScreenButton")};
   // The screen reader meets the button inside the menu button: the name goes there, once.
   gtk_accessible_update_property(GTK_ACCESSIBLE(gtk_widget_get_first_child(header_.menuButton.widget())),
                                  GTK_ACCESSIBLE_PROPERTY_LABEL, _("Settings"), -1);

@@ -1,12 +1,13 @@
 #pragma once
+#include <gtkmm/button.h>
+#include <gtkmm/stack.h>
+
 #include <functional>
 #include <map>
 #include <string>
 #include <utility>
 
-#include <gtkmm/stack.h>
-
-#include "platform/Button.h"
+#include "platform/Element.h"
 #include "platform/Event.h"
 #include "platform/Subscription.h"
 
@@ -20,8 +21,8 @@ struct HeaderControls {
   Element menuButton;
   // The four quick actions, which the expander hides and shows.
   Element quickActions;
-  Button expander;
-  Button fullScreen;
+  Gtk::Button* expander;
+  Gtk::Button* fullScreen;
 };
 
 // The application's one window: a header bar above a stack of pages, the login page

@@ -4,7 +4,10 @@
 
 #include "chrome/Tools.h"
 #include "lock/CredentialsReset.h"
+#include "platform/Event.h"
+#include "platform/Launcher.h"
 #include "platform/Layout.h"
+#include "platform/Toasts.h"
 #include "platform/Window.h"
 #include "settings/StoredTheme.h"
 #include "web/Notifications.h"
@@ -12,13 +15,12 @@
 
 namespace Velunar {
 
-MainPage::MainPage(Navigator& navigator, platform::FlowDirection direction)
-    : currentDirection(direction),
-      // A page built after a theme change, or at a later start, shows the stored choice at once.
+MainPage::MainPage(Navigator& navigator, platform::FlowDirection)
+    :  // A page built after a theme change, or at a later start, shows the stored choice at once.
       theme_(StoredTheme::forNewMainPage()),
       navigator_(navigator) {
   InitializeComponent();
-  AppVersion.setText(versionText(platform::Package::Version()));
+  AppVersion->set_text(versionText(platform::Package::Version()));
 }
 
 MainPage::~MainPage() {
@@ -37,71 +39,50 @@ void MainPage::InitializeComponent() {
   platform::Layout layout("MainPage.ui");
   setRoot(layout.root());
 
-  Notices = layout.get<platform::NoticeOverlay>("Notices");
-  SplitViewContainer = layout.get<platform::SplitView>("SplitViewContainer");
-  ClosePanel = layout.get<platform::Button>("ClosePanel");
-  PrivacySettingsPanel = layout.find("PrivacySettingsPanel");
-  AppName = layout.get<platform::TextBlock>("AppName");
-  AppVersion = layout.get<platform::TextBlock>("AppVersion");
-  PrivacyButton = layout.get<platform::Button>("PrivacyButton");
-  LockSettingsPanel = layout.find("LockSettingsPanel");
-  MediaFullScreenSettingsPanel = layout.find("MediaFullScreenSettingsPanel");
-  ThemeSettingsPanel = layout.find("ThemeSettingsPanel");
-  ContactUsPanel = layout.find("ContactUsPanel");
-  ContactUsTitle = layout.get<platform::TextBlock>("ContactUsTitle");
-  ContactUsEmail = layout.get<platform::HyperlinkButton>("ContactUsEmail");
-  ThemeSettingTitle = layout.get<platform::TextBlock>("ThemeSettingTitle");
-  DarkRadio = layout.get<platform::RadioButton>("DarkRadio");
-  LightRadio = layout.get<platform::RadioButton>("LightRadio");
-  MediaFullScreenType = layout.get<platform::TextBlock>("MediaFullScreenType");
-  MediaFullScreenSwitch = layout.get<platform::ToggleSwitch>("MediaFullScreenSwitch");
-  LockWithSessionTitle = layout.get<platform::TextBlock>("LockWithSessionTitle");
-  LockWithSessionSwitch = layout.get<platform::ToggleSwitch>("LockWithSessionSwitch");
-  KeepRunningSettingsPanel = layout.find("KeepRunningSettingsPanel");
-  KeepRunningTitle = layout.get<platform::TextBlock>("KeepRunningTitle");
-  KeepRunningSwitch = layout.get<platform::ToggleSwitch>("KeepRunningSwitch");
-  LockTypeTitle = layout.get<platform::TextBlock>("LockTypeTitle");
-  LockTypeCombo = std::make_unique<Velunar::LockTypeCombo>(layout.get<platform::ComboBox>("LockTypeCombo"));
-  ForgotPassword = layout.get<platform::HyperlinkButton>("ForgotPassword");
-  ContentMainPanel = layout.find("ContentMainPanel");
-  WebAndWaterMArkContainer = layout.find("WebAndWaterMArkContainer");
-  SimpleCover = layout.find("SimpleCover");
-  backPlaceHolder = layout.find("backPlaceHolder");
-  WebLoadingRing = layout.get<platform::ProgressRing>("WebLoadingRing");
+  Notices = &layout.widget<Gtk::Widget>("Notices");
+  SplitViewContainer = ADW_FLAP(layout.widget<Gtk::Widget>("SplitViewContainer").gobj());
+  ClosePanel = &layout.widget<Gtk::Button>("ClosePanel");
+  AppVersion = &layout.widget<Gtk::Label>("AppVersion");
+  PrivacyButton = &layout.widget<Gtk::Button>("PrivacyButton");
+  ContactUsEmail = &layout.widget<Gtk::LinkButton>("ContactUsEmail");
+  DarkRadio = &layout.widget<Gtk::CheckButton>("DarkRadio");
+  LightRadio = &layout.widget<Gtk::CheckButton>("LightRadio");
+  MediaFullScreenSwitch = &layout.widget<Gtk::Switch>("MediaFullScreenSwitch");
+  LockWithSessionSwitch = &layout.widget<Gtk::Switch>("LockWithSessionSwitch");
+  KeepRunningSwitch = &layout.widget<Gtk::Switch>("KeepRunningSwitch");
+  LockTypeCombo = &layout.widget<Gtk::ComboBox>("LockTypeCombo");
+  ForgotPassword = &layout.widget<Gtk::LinkButton>("ForgotPassword");
+  WebAndWaterMArkContainer = &layout.widget<Gtk::Widget>("WebAndWaterMArkContainer");
+  SimpleCover = &layout.widget<Gtk::Widget>("SimpleCover");
+  WebLoadingRing = &layout.widget<Gtk::Spinner>("WebLoadingRing");
   TandemoWebView = layout.get<WebView>("TandemoWebView");
-  NavigationErrorContainer = layout.find("NavigationErrorContainer");
-  WaterMark = layout.find("WaterMark");
-  ErrorTitle = layout.get<platform::TextBlock>("ErrorTitle");
-  ErrorText = layout.get<platform::TextBlock>("ErrorText");
-  ErrorTextInfo = layout.get<platform::TextBlock>("ErrorTextInfo");
+  NavigationErrorContainer = &layout.widget<Gtk::Widget>("NavigationErrorContainer");
+  WaterMark = &layout.widget<Gtk::Widget>("WaterMark");
+  ErrorTitle = &layout.widget<Gtk::Label>("ErrorTitle");
+  ErrorTextInfo = &layout.widget<Gtk::Label>("ErrorTextInfo");
 
-  webClient_ = std::make_unique<WebClient>(TandemoWebView, WebLoadingRing, NavigationErrorContainer, ErrorTextInfo,
-                                           Notices);
+  const platform::Toasts toasts(*Notices);
+  webClient_ = std::make_unique<WebClient>(TandemoWebView, *WebLoadingRing, *NavigationErrorContainer, *ErrorTextInfo,
+                                           toasts);
   platform::HeaderControls header = platform::Window::Current().header();
-  quickActionBar_ = std::make_unique<QuickActionBar>(header.quickActions, header.expander, header.menuButton);
-  fullScreen_ = std::make_unique<FullScreen>(header.fullScreen, header.menuButton);
-  screenshot_ = std::make_unique<Screenshot>(WebAndWaterMArkContainer, WaterMark, SimpleCover, Notices);
-  themeSelection_ = std::make_unique<ThemeSelection>(navigator_, DarkRadio, LightRadio);
-  settingsPane_ = std::make_unique<SettingsPane>(SplitViewContainer, ContactUsEmail);
-  lockWithSessionSetting_ = std::make_unique<SettingSwitch>(LockWithSessionSwitch, StoredSwitch::lockWithSession());
-  keepRunningSetting_ = std::make_unique<SettingSwitch>(KeepRunningSwitch, StoredSwitch::keepRunningInBackground());
+  quickActionBar_ = std::make_unique<QuickActionBar>(header.quickActions, *header.expander, header.menuButton);
+  fullScreen_ = std::make_unique<FullScreen>(*header.fullScreen, header.menuButton);
+  screenshot_ = std::make_unique<Screenshot>(*WebAndWaterMArkContainer, *WaterMark, *SimpleCover, toasts);
+  themeSelection_ = std::make_unique<ThemeSelection>(navigator_, *DarkRadio, *LightRadio);
+  settingsPane_ = std::make_unique<SettingsPane>(*SplitViewContainer, *ClosePanel, *PrivacyButton, *ContactUsEmail);
+  mediaFullScreenSetting_ = std::make_unique<SettingSwitch>(*MediaFullScreenSwitch, StoredSwitch::mediaFullScreen());
+  lockWithSessionSetting_ = std::make_unique<SettingSwitch>(*LockWithSessionSwitch, StoredSwitch::lockWithSession());
+  keepRunningSetting_ = std::make_unique<SettingSwitch>(*KeepRunningSwitch, StoredSwitch::keepRunningInBackground());
+  lockTypeCombo_ = std::make_unique<Velunar::LockTypeCombo>(*LockTypeCombo);
   appLock_ = std::make_unique<AppLock>(navigator_);
   sessionLock_ = std::make_unique<SessionLock>(*appLock_, navigator_);
   windowTitle_ = std::make_unique<WindowTitle>(*Glib::wrap(root_.widget()), TandemoWebView);
 
   using platform::Element;
-  subscriptions_ += ClosePanel.onClick([this](Element sender) { ClosePanel_Click(sender); });
-  subscriptions_ += PrivacyButton.onClick([this](Element sender) { Privacy_Click(sender); });
-  subscriptions_ += ContactUsEmail.onLoaded([this](Element sender) { ContactUsEmail_Loaded(sender); });
-  subscriptions_ += DarkRadio.onClick([this](Element sender) { DarkRadio_Click(sender); });
-  subscriptions_ += DarkRadio.onLoaded([this](Element sender) { DarkRadio_Loaded(sender); });
-  subscriptions_ += LightRadio.onLoaded([this](Element sender) { LightRadio_Loaded(sender); });
-  subscriptions_ += LightRadio.onClick([this](Element sender) { DarkRadio_Click(sender); });
-  subscriptions_ += MediaFullScreenSwitch.onLoaded([this](Element sender) { MediaFullScreenSwitch_Loaded(sender); });
-  subscriptions_ += MediaFullScreenSwitch.onToggled([this](Element sender) { MediaFullScreenSwitch_Toggled(sender); });
-  subscriptions_ += ForgotPassword.onClick([this](Element sender) { ForgotPassword_Click(sender); });
-  subscriptions_ += ContentMainPanel.onDoubleTapped([this](Element) { fullScreen_->doubleTapped(); });
-  subscriptions_ += header.expander.onClick([this](Element) { quickActionBar_->expanderClick(); });
+  subscriptions_ += platform::handLinkOver(*ForgotPassword);
+  subscriptions_ += platform::Subscription(
+      ForgotPassword->signal_clicked().connect(platform::guardedSlot([this] { ForgotPassword_Click(); })));
+  subscriptions_ += layout.find("ContentMainPanel").onDoubleTapped([this](Element) { fullScreen_->doubleTapped(); });
   subscriptions_ += header.menuButton.onDoubleTapped([this](Element) { fullScreen_->doubleTapped(); });
   subscriptions_ += TandemoWebView.onLoaded([this](Element sender) { TandemoWebView_Loaded(sender); });
   subscriptions_ += TandemoWebView.onLongRunningScriptDetected([this](WebView s) { TandemoWebView_LongRunningScriptDetected(s); });
@@ -161,7 +142,7 @@ void MainPage::TandemoWebView_UnsupportedUriSchemeIdentified(WebView) {}
 
 // The reset took the web client down; the main page shown by then, this one or
 // a newer one, loads it anew.
-void MainPage::ForgotPassword_Click(platform::Element) {
+void MainPage::ForgotPassword_Click() {
   CredentialsReset::ask(navigator_, [navigator = &navigator_](bool reset) {
     if (reset) navigator->reloadMainPage();
   });
@@ -170,17 +151,13 @@ void MainPage::ForgotPassword_Click(platform::Element) {
 void MainPage::TandemoWebView_ContainsFullScreenElementChanged(WebView sender) {
   fullScreen_->containsFullScreenElementChanged(sender);
 }
-void MainPage::MediaFullScreenSwitch_Loaded(platform::Element sender) { fullScreen_->mediaFullScreenSwitchLoaded(sender); }
-void MainPage::MediaFullScreenSwitch_Toggled(platform::Element sender) {
-  fullScreen_->mediaFullScreenSwitchToggled(sender);
+void MainPage::showStoredSettings() {
+  lockTypeCombo_->showStoredType();
+  lockWithSessionSetting_->showStored();
+  mediaFullScreenSetting_->showStored();
+  keepRunningSetting_->showStored();
+  themeSelection_->showStoredTheme();
+  settingsPane_->showContactAddress();
 }
-
-void MainPage::DarkRadio_Click(platform::Element sender) { themeSelection_->radioClick(sender); }
-void MainPage::DarkRadio_Loaded(platform::Element) { themeSelection_->darkRadioLoaded(); }
-void MainPage::LightRadio_Loaded(platform::Element) { themeSelection_->lightRadioLoaded(); }
-
-void MainPage::ClosePanel_Click(platform::Element) { settingsPane_->close(); }
-void MainPage::Privacy_Click(platform::Element) { settingsPane_->showPrivacyStatement(ActualWidth()); }
-void MainPage::ContactUsEmail_Loaded(platform::Element) { settingsPane_->contactUsEmailLoaded(); }
 
 }  // namespace Velunar

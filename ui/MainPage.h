@@ -1,4 +1,13 @@
 #pragma once
+#include <adwaita.h>
+#include <gtkmm/button.h>
+#include <gtkmm/checkbutton.h>
+#include <gtkmm/combobox.h>
+#include <gtkmm/label.h>
+#include <gtkmm/linkbutton.h>
+#include <gtkmm/spinner.h>
+#include <gtkmm/switch.h>
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -14,16 +23,7 @@
 #include "lock/LockTypeCombo.h"
 #include "lock/Navigator.h"
 #include "lock/SessionLock.h"
-#include "platform/Button.h"
-#include "platform/ComboBox.h"
-#include "platform/HyperlinkButton.h"
-#include "platform/NoticeOverlay.h"
-#include "platform/ProgressRing.h"
-#include "platform/RadioButton.h"
-#include "platform/SplitView.h"
 #include "platform/Subscription.h"
-#include "platform/TextBlock.h"
-#include "platform/ToggleSwitch.h"
 #include "web/WebClient.h"
 #include "web/WebView.h"
 
@@ -33,6 +33,7 @@ namespace Velunar {
 // settings pane. Each handler hands its event to the subsystem that owns it.
 class MainPage {
  public:
+  // The direction is the application's, which the window's widgets already follow.
   MainPage(Navigator& navigator, platform::FlowDirection direction);
   MainPage(const MainPage&) = delete;
   MainPage& operator=(const MainPage&) = delete;
@@ -42,47 +43,31 @@ class MainPage {
   int ActualWidth() const { return root_.actualWidth(); }
   // Read when the page is built; the window takes it each time the page is shown.
   platform::ElementTheme RequestedTheme() const { return theme_; }
+  // Each time the page is shown, the settings pane shows what is stored.
+  void showStoredSettings();
 
-  platform::FlowDirection currentDirection;
-
-  // Named elements of the layout.
-  platform::NoticeOverlay Notices;
-  platform::SplitView SplitViewContainer;
-  platform::Button ClosePanel;
-  platform::Element PrivacySettingsPanel;
-  platform::TextBlock AppName;
-  platform::TextBlock AppVersion;
-  platform::Button PrivacyButton;
-  platform::Element LockSettingsPanel;
-  platform::Element MediaFullScreenSettingsPanel;
-  platform::Element ThemeSettingsPanel;
-  platform::Element ContactUsPanel;
-  platform::TextBlock ContactUsTitle;
-  platform::HyperlinkButton ContactUsEmail;
-  platform::TextBlock ThemeSettingTitle;
-  platform::RadioButton DarkRadio;
-  platform::RadioButton LightRadio;
-  platform::TextBlock MediaFullScreenType;
-  platform::ToggleSwitch MediaFullScreenSwitch;
-  platform::TextBlock LockWithSessionTitle;
-  platform::ToggleSwitch LockWithSessionSwitch;
-  platform::Element KeepRunningSettingsPanel;
-  platform::TextBlock KeepRunningTitle;
-  platform::ToggleSwitch KeepRunningSwitch;
-  platform::TextBlock LockTypeTitle;
-  std::unique_ptr<Velunar::LockTypeCombo> LockTypeCombo;
-  platform::HyperlinkButton ForgotPassword;
-  platform::Element ContentMainPanel;
-  platform::Element WebAndWaterMArkContainer;
-  platform::Element SimpleCover;
-  platform::Element backPlaceHolder;
-  platform::ProgressRing WebLoadingRing;
+  // Widgets of the layout that tests reach; the page's tree owns them.
+  Gtk::Widget* Notices = nullptr;
+  AdwFlap* SplitViewContainer = nullptr;
+  Gtk::Button* ClosePanel = nullptr;
+  Gtk::Label* AppVersion = nullptr;
+  Gtk::Button* PrivacyButton = nullptr;
+  Gtk::LinkButton* ContactUsEmail = nullptr;
+  Gtk::CheckButton* DarkRadio = nullptr;
+  Gtk::CheckButton* LightRadio = nullptr;
+  Gtk::Switch* MediaFullScreenSwitch = nullptr;
+  Gtk::Switch* LockWithSessionSwitch = nullptr;
+  Gtk::Switch* KeepRunningSwitch = nullptr;
+  Gtk::ComboBox* LockTypeCombo = nullptr;
+  Gtk::LinkButton* ForgotPassword = nullptr;
+  Gtk::Widget* WebAndWaterMArkContainer = nullptr;
+  Gtk::Widget* SimpleCover = nullptr;
+  Gtk::Spinner* WebLoadingRing = nullptr;
   WebView TandemoWebView;
-  platform::Element NavigationErrorContainer;
-  platform::Element WaterMark;
-  platform::TextBlock ErrorTitle;
-  platform::TextBlock ErrorText;
-  platform::TextBlock ErrorTextInfo;
+  Gtk::Widget* NavigationErrorContainer = nullptr;
+  Gtk::Widget* WaterMark = nullptr;
+  Gtk::Label* ErrorTitle = nullptr;
+  Gtk::Label* ErrorTextInfo = nullptr;
 
   void InitializeComponent();
   void setUpDesktopIntegration();
@@ -107,22 +92,10 @@ class MainPage {
   void TandemoWebView_UnsupportedUriSchemeIdentified(WebView sender);
 
   // Locking.
-  void ForgotPassword_Click(platform::Element sender);
+  void ForgotPassword_Click();
 
   // Full screen and the menu button's visibility.
   void TandemoWebView_ContainsFullScreenElementChanged(WebView sender);
-  void MediaFullScreenSwitch_Loaded(platform::Element sender);
-  void MediaFullScreenSwitch_Toggled(platform::Element sender);
-
-  // Theme.
-  void DarkRadio_Click(platform::Element sender);
-  void DarkRadio_Loaded(platform::Element sender);
-  void LightRadio_Loaded(platform::Element sender);
-
-  // Settings pane.
-  void ClosePanel_Click(platform::Element sender);
-  void Privacy_Click(platform::Element sender);
-  void ContactUsEmail_Loaded(platform::Element sender);
 
  private:
   // The page keeps a reference to its element tree.
@@ -138,8 +111,10 @@ class MainPage {
   std::unique_ptr<Screenshot> screenshot_;
   std::unique_ptr<ThemeSelection> themeSelection_;
   std::unique_ptr<SettingsPane> settingsPane_;
+  std::unique_ptr<SettingSwitch> mediaFullScreenSetting_;
   std::unique_ptr<SettingSwitch> lockWithSessionSetting_;
   std::unique_ptr<SettingSwitch> keepRunningSetting_;
+  std::unique_ptr<Velunar::LockTypeCombo> lockTypeCombo_;
   std::unique_ptr<AppLock> appLock_;
   std::unique_ptr<SessionLock> sessionLock_;
   std::unique_ptr<WindowTitle> windowTitle_;

@@ -21,13 +21,9 @@ std::string secureServiceAddress() { return "https://" + Configuration::current(
 std::string plainServiceAddress() { return "http://" + Configuration::current().serviceHost; }
 }  // namespace
 
-WebClient::WebClient(WebView view, platform::ProgressRing loadingRing, platform::Element errorContainer,
-                     platform::TextBlock errorTextInfo, platform::NoticeOverlay notices)
-    : view_(view),
-      loadingRing_(loadingRing),
-      errorContainer_(errorContainer),
-      errorTextInfo_(errorTextInfo),
-      notices_(notices) {
+WebClient::WebClient(WebView view, Gtk::Spinner& loadingRing, Gtk::Widget& errorPanel, Gtk::Label& errorTextInfo,
+                     platform::Toasts toasts)
+    : view_(view), loadingRing_(loadingRing), errorPanel_(errorPanel), errorTextInfo_(errorTextInfo), toasts_(toasts) {
   view_.setIsJavaScriptEnabled(true);
   view_.setZoomLevel(ZoomLevel::parse(Settings::current().get(Settings::WEB_ZOOM_LEVEL, "")));
 }
@@ -61,16 +57,19 @@ void WebClient::loadTheTandemoPage_WithHeaders() {
 
 void WebClient::reload() {
   if (view_) view_.Refresh();
-  if (errorContainer_) errorContainer_.setVisibility(platform::Visibility::Collapsed);
+  errorPanel_.set_visible(false);
 }
 
 void WebClient::navigationStarting() {
-  if (loadingRing_) loadingRing_.setIsActive(true);
-  if (errorContainer_) errorContainer_.setVisibility(platform::Visibility::Collapsed);
+  showLoading(true);
+  errorPanel_.set_visible(false);
 }
 
-void WebClient::navigationCompleted() {
-  if (loadingRing_) loadingRing_.setIsActive(false);
+void WebClient::navigationCompleted() { showLoading(false); }
+
+void WebClient::showLoading(bool loading) {
+  loadingRing_.set_spinning(loading);
+  loadingRing_.set_visible(loading);
 }
 
 void WebClient::navigationFailed(WebErrorStatus status) {
@@ -80,17 +79,17 @@ void WebClient::navigationFailed(WebErrorStatus status) {
   }
   // The view is blank now, whatever it showed before.
   if (crashReload_.allowsReloadAt(CrashReload::Clock::now())) {
-    notices_.show(_("The page stopped working and is loading again."));
+    toasts_.show(_("The page stopped working and is loading again."));
     reload();
     return;
   }
-  notices_.show(_("The page stopped working again. Press F5 to load it again."));
+  toasts_.show(_("The page stopped working again. Press F5 to load it again."));
   showFailure(status);
 }
 
 void WebClient::showFailure(WebErrorStatus status) {
-  if (errorTextInfo_) errorTextInfo_.setText("Error: " + toString(status));
-  if (errorContainer_) errorContainer_.setVisibility(platform::Visibility::Visible);
+  errorTextInfo_.set_text("Error: " + toString(status));
+  errorPanel_.set_visible(true);
 }
 
 void WebClient::permissionRequested(PermissionRequest& request) {

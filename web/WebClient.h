@@ -1,8 +1,8 @@
 #pragma once
-#include "platform/Element.h"
-#include "platform/NoticeOverlay.h"
-#include "platform/ProgressRing.h"
-#include "platform/TextBlock.h"
+#include <gtkmm/label.h>
+#include <gtkmm/spinner.h>
+
+#include "platform/Toasts.h"
 #include "web/CrashReload.h"
 #include "web/WebView.h"
 
@@ -12,8 +12,9 @@ namespace Velunar {
 // its progress and failures, answering its permission requests, its zoom.
 class WebClient {
  public:
-  WebClient(WebView view, platform::ProgressRing loadingRing, platform::Element errorContainer,
-            platform::TextBlock errorTextInfo, platform::NoticeOverlay notices);
+  // The ring shows only while a page loads; the error panel, with its info label, after a failure.
+  WebClient(WebView view, Gtk::Spinner& loadingRing, Gtk::Widget& errorPanel, Gtk::Label& errorTextInfo,
+            platform::Toasts toasts);
 
   // Phones get the page with a desktop User-Agent; elsewhere the service's cookie goes first.
   void load(bool onPhone);
@@ -40,12 +41,13 @@ class WebClient {
  private:
   void zoomTo(double level);
   void showFailure(WebErrorStatus status);
+  void showLoading(bool loading);
 
   WebView view_;
-  platform::ProgressRing loadingRing_;
-  platform::Element errorContainer_;
-  platform::TextBlock errorTextInfo_;
-  platform::NoticeOverlay notices_;
+  Gtk::Spinner& loadingRing_;
+  Gtk::Widget& errorPanel_;
+  Gtk::Label& errorTextInfo_;
+  platform::Toasts toasts_;
   CrashReload crashReload_;
 };
 

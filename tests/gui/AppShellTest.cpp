@@ -1,5 +1,6 @@
 // The application shell in its real window: first launch, errors that must not end it, bad settings.
 #include <gtest/gtest.h>
+#include <gtkmm/button.h>
 #include <sys/stat.h>
 
 #include <filesystem>
@@ -8,7 +9,7 @@
 #include "AppSession.h"
 #include "DemoService.h"
 #include "WindowProbe.h"
-#include "platform/Button.h"
+#include "platform/Event.h"
 #include "platform/Dispatch.h"
 #include "platform/Window.h"
 
@@ -90,11 +91,9 @@ TEST(AppShell, ErrorsInHandlersAndBrokenPagesLeaveItRunning) {
   UnhandledRecorder recorder(session.app());
   loggedErrors().clear();
 
-  platform::Button button = platform::Button::create();
-  g_object_ref_sink(button.widget());
-  const auto click = button.onClick([](platform::Element) { throw std::runtime_error("handler failed"); });
-  g_signal_emit_by_name(button.widget(), "clicked");
-  g_object_unref(button.widget());
+  Gtk::Button button;
+  button.signal_clicked().connect(platform::guardedSlot([] { throw std::runtime_error("handler failed"); }));
+  g_signal_emit_by_name(button.gobj(), "clicked");
 
   ASSERT_TRUE(session.waitUntil([&] { return recorder.messages.size() == 1; }));
   EXPECT_EQ(recorder.messages[0], "handler failed");

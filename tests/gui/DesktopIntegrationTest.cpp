@@ -229,7 +229,7 @@ TEST_F(DesktopDownloads, NeverWriteThroughALinkPlantedInDownloads) {
 }
 
 static bool noticeShows(Velunar::MainPage* page, const std::string& text) {
-  return shownText(page->Notices.widget()).find(text + "\n") != std::string::npos;
+  return shownText(page->Notices->gobj()).find(text + "\n") != std::string::npos;
 }
 
 // A dead web process leaves a blank view: the user is told at once and the page
@@ -251,24 +251,24 @@ TEST(DesktopWebProcess, ItsDeathIsToldAndReloadsOnceThenWaitsForTheUser) {
   ASSERT_TRUE(session.waitUntil([&] { return demo.pageRequests().size() == loads + 1; }));
   ASSERT_EQ(session.waitForLoadedMainPage(), page);
   EXPECT_EQ(session.evaluate(page->TandemoWebView, "typeof demoState"), "function");
-  EXPECT_EQ(page->NavigationErrorContainer.visibility(), platform::Visibility::Collapsed);
+  EXPECT_FALSE(page->NavigationErrorContainer->get_visible());
 
   killWebProcesses();
   ASSERT_TRUE(session.waitUntil(
-      [&] { return page->NavigationErrorContainer.visibility() == platform::Visibility::Visible; }));
-  EXPECT_EQ(page->ErrorTextInfo.text(), "Error: WebProcessTerminated");
+      [&] { return page->NavigationErrorContainer->get_visible(); }));
+  EXPECT_EQ(page->ErrorTextInfo->get_text().raw(), "Error: WebProcessTerminated");
   EXPECT_TRUE(session.waitUntil(
       [&] { return noticeShows(page, "The page stopped working again. Press F5 to load it again."); }));
   // A reload would have started when the panel was shown.
   EXPECT_FALSE(webkit_web_view_is_loading(WEBKIT_WEB_VIEW(page->TandemoWebView.widget())));
-  EXPECT_FALSE(page->WebLoadingRing.IsActive());
+  EXPECT_FALSE(page->WebLoadingRing->get_spinning());
   EXPECT_EQ(demo.pageRequests().size(), loads + 1);
 
   // What the refresh quick action and F5 do.
   session.keyboard().press("F5");
   ASSERT_EQ(session.waitForLoadedMainPage(), page);
   EXPECT_EQ(demo.pageRequests().size(), loads + 2);
-  EXPECT_EQ(page->NavigationErrorContainer.visibility(), platform::Visibility::Collapsed);
+  EXPECT_FALSE(page->NavigationErrorContainer->get_visible());
   EXPECT_EQ(session.evaluate(page->TandemoWebView, "typeof demoState"), "function");
 }
 

@@ -49,7 +49,7 @@ TEST(DesktopShortcuts, ActOnTheMainPageAndDoNothingWhileTheLoginPageIsShown) {
   auto requests = [&] { return std::to_string(demo.pageRequests().size()); };
   auto fullScreen = [] { return std::to_string(platform::ApplicationView::GetForCurrentView().IsFullScreenMode()); };
   auto screenshots = [&] { return std::to_string(screenshotsOffered); };
-  auto pane = [&] { return std::to_string(page->SplitViewContainer.IsPaneOpen()); };
+  auto pane = [&] { return std::to_string(adw_flap_get_reveal_flap(page->SplitViewContainer)); };
   auto zoom = [&] { return std::to_string(page->TandemoWebView.ZoomLevel()); };
   auto shownPage = [] { return AppSession::shownPageName(); };
   // The shortcuts window takes the focus: it comes last.

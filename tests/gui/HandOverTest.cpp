@@ -129,7 +129,7 @@ TEST_P(HandOverFailure, ShowsTheAddressToCopy) {
       ASSERT_TRUE(runMainLoopUntil([&] {
         return AppSession::settingsPaneShown(page);
       }));
-      app.pointAndClick(page.ContactUsEmail);
+      app.pointAndClick(*page.ContactUsEmail);
       expectAddressMessage(c.heading, contactAddress);
       break;
     }
@@ -149,7 +149,7 @@ TEST_P(HandOverFailure, ShowsTheAddressToCopy) {
         item = labelWithText(page.TandemoWebView.widget(), "Open Link");
         return item && gtk_widget_get_mapped(item);
       }));
-      app.pointAndClick(platform::Element(item));
+      app.pointAndClick(*Glib::wrap(item));
       expectAddressMessage(c.heading, link);
       break;
     }

@@ -1,19 +1,19 @@
-// Finding a layout's elements: by name, and only as the kind of handle the
-// widget under that name is.
+// Finding a layout's widgets: by name, and only as the kind of widget under that name.
 #include "platform/Layout.h"
 
 #include <gtest/gtest.h>
+#include <gtkmm/button.h>
+#include <gtkmm/label.h>
+#include <gtkmm/linkbutton.h>
+#include <gtkmm/switch.h>
 
 #include <functional>
 #include <set>
+#include <stdexcept>
 #include <string>
 
 #include "TestHome.h"
-#include "platform/Button.h"
-#include "platform/HyperlinkButton.h"
 #include "platform/MainLoop.h"
-#include "platform/TextBlock.h"
-#include "platform/ToggleSwitch.h"
 #include "platform/Toolkit.h"
 #include "web/WebView.h"
 
@@ -23,41 +23,50 @@ using Kinds = std::set<std::string>;
 
 struct NameCase {
   const char* name;
-  Kinds kinds;  // the handles the name may be had as
+  Kinds kinds;  // the kinds the name may be had as
 };
 
 const NameCase nameCases[] = {
-    {"ClosePanel", {"Element", "Button"}},
-    {"ForgotPassword", {"Element", "Button", "HyperlinkButton"}},  // a link is a button too
-    {"AppName", {"Element", "TextBlock"}},
-    {"MediaFullScreenSwitch", {"Element", "ToggleSwitch"}},
-    {"TandemoWebView", {"Element", "WebView"}},
+    {"ClosePanel", {"Widget", "Button"}},
+    {"ForgotPassword", {"Widget", "Button", "LinkButton"}},  // a link is a button too
+    {"AppName", {"Widget", "Label"}},
+    {"MediaFullScreenSwitch", {"Widget", "Switch"}},
+    {"TandemoWebView", {"Widget", "WebView"}},
     {"NoSuchElement", {}},
 };
 
 template <typename T>
 std::function<bool(const platform::Layout&, const std::string&)> finds() {
-  return [](const platform::Layout& layout, const std::string& name) { return bool(layout.get<T>(name)); };
+  return [](const platform::Layout& layout, const std::string& name) {
+    try {
+      layout.widget<T>(name);
+      return true;
+    } catch (const std::runtime_error&) {
+      return false;
+    }
+  };
 }
 
-TEST(Layout, GivesAHandleOnlyOfTheWidgetsOwnKind) {
+TEST(Layout, GivesAWidgetOnlyAsItsOwnKind) {
   TestHome home;
   platform::initToolkit();
   Velunar::WebView::registerType();
   const platform::Layout layout("MainPage.ui");
   const std::pair<std::string, std::function<bool(const platform::Layout&, const std::string&)>> kinds[] = {
-      {"Element", finds<platform::Element>()},
-      {"Button", finds<platform::Button>()},
-      {"HyperlinkButton", finds<platform::HyperlinkButton>()},
-      {"TextBlock", finds<platform::TextBlock>()},
-      {"ToggleSwitch", finds<platform::ToggleSwitch>()},
-      {"WebView", finds<Velunar::WebView>()},
+      {"Widget", finds<Gtk::Widget>()},
+      {"Button", finds<Gtk::Button>()},
+      {"LinkButton", finds<Gtk::LinkButton>()},
+      {"Label", finds<Gtk::Label>()},
+      {"Switch", finds<Gtk::Switch>()},
+      {"WebView", [](const platform::Layout& layout, const std::string& name) {
+         return bool(layout.get<Velunar::WebView>(name));
+       }},
   };
   for (const NameCase& c : nameCases)
     for (const auto& [kind, found] : kinds)
       EXPECT_EQ(found(layout, c.name), c.kinds.count(kind) == 1) << c.name << " as " << kind;
   EXPECT_EQ(bool(layout.find("NoSuchElement")), false);
-  EXPECT_EQ(layout.find("AppName"), layout.get<platform::TextBlock>("AppName"));
+  EXPECT_EQ(layout.find("AppName").widget(), layout.widget<Gtk::Label>("AppName").Gtk::Widget::gobj());
 }
 
 }  // namespace

@@ -22,34 +22,43 @@ class LockTypeComboTest : public testing::Test {
   void SetUp() override {
     platform::initToolkit();
     window = GTK_WINDOW(gtk_window_new());
-    gtk_window_set_child(window, combo.widget());
+    gtk_window_set_child(window, GTK_WIDGET(box.gobj()));
     gtk_window_present(window);
-    platform::iterateUntil([this] { return gtk_widget_get_mapped(combo.widget()); }, std::chrono::seconds(10));
+    platform::iterateUntil([this] { return box.get_mapped(); }, std::chrono::seconds(10));
   }
   void TearDown() override { gtk_window_destroy(window); }
 
-  // What the frame does each time the page holding the selector enters the window.
-  void load() { platform::raiseLoaded(combo.widget()); }
+  // What the page does each time it enters the window.
+  void load() { combo.showStoredType(); }
+  // The entry's column as the box holds it.
+  template <typename T>
+  T entry(int index, Velunar::LockTypeCombo::Column column) const {
+    T value;
+    box.get_model()->children()[index].get_value(column, value);
+    return value;
+  }
   std::optional<std::string> storedType() const { return Settings().find("LockType"); }
 
   TestHome home;
   GtkWindow* window = nullptr;
-  Velunar::LockTypeCombo combo{platform::ComboBox(gtk_combo_box_new())};
+  Gtk::ComboBox box;
+  Velunar::LockTypeCombo combo{box};
 };
 
 TEST_F(LockTypeComboTest, HasThreeEntriesOnceTheLastNotPickable) {
   load();
   load();
-  ASSERT_EQ(combo.ItemCount(), 3);
+  ASSERT_EQ(box.get_model()->children().size(), 3u);
   const struct {
     const char* content;
-    int tag;
+    const char* type;
     bool enabled;
-  } expected[] = {{"Manual lock", 1, true}, {"Lock at start-up", 2, true}, {"Timed lock", 3, false}};
+  } expected[] = {
+      {"Manual lock", "MANUALL", true}, {"Lock at start-up", "STARTUP", true}, {"Timed lock", "TIMER", false}};
   for (int i = 0; i < 3; ++i) {
-    EXPECT_EQ(combo.ItemAt(i).Content, expected[i].content);
-    EXPECT_EQ(combo.ItemAt(i).Tag, expected[i].tag);
-    EXPECT_EQ(combo.ItemAt(i).IsEnabled, expected[i].enabled);
+    EXPECT_EQ(entry<Glib::ustring>(i, Velunar::LockTypeCombo::TextColumn), expected[i].content);
+    EXPECT_EQ(entry<Glib::ustring>(i, Velunar::LockTypeCombo::IdColumn), expected[i].type);
+    EXPECT_EQ(entry<bool>(i, Velunar::LockTypeCombo::EnabledColumn), expected[i].enabled);
   }
 }
 
@@ -62,9 +71,9 @@ TEST_F(LockTypeComboTest, ShowsTheStoredTypeWithoutWritingIt) {
     SCOPED_TRACE(c.stored.value_or("<absent>"));
     std::filesystem::remove(Settings().path());
     if (c.stored) Settings::current().set(Settings::LOCK_TYPE, *c.stored);
-    combo.setSelectedIndex(-1);
+    box.set_active(-1);
     load();
-    EXPECT_EQ(combo.SelectedIndex(), c.selected);
+    EXPECT_EQ(box.get_active_row_number(), c.selected);
     EXPECT_EQ(storedType(), c.stored);
   }
 }
@@ -73,7 +82,7 @@ TEST_F(LockTypeComboTest, ShowsTheStoredTypeWithoutWritingIt) {
 // once, and the timer lock is passed over.
 TEST_F(LockTypeComboTest, PickingStoresAtOnceAndNeverPicksTheTimer) {
   load();
-  gtk_widget_grab_focus(combo.widget());
+  box.grab_focus();
   Keyboard keyboard(window);
   const struct {
     const char* key;
@@ -82,7 +91,7 @@ TEST_F(LockTypeComboTest, PickingStoresAtOnceAndNeverPicksTheTimer) {
   for (const auto& step : steps) {
     keyboard.press(step.key);
     EXPECT_EQ(storedType(), std::optional<std::string>(step.stored)) << step.key;
-    EXPECT_NE(combo.SelectedIndex(), 2);
+    EXPECT_NE(box.get_active_row_number(), 2);
   }
 }
 

@@ -78,8 +78,8 @@ TEST_F(LoginPage, TypingBothCredentialsUnlocksInEitherOrder) {
     EXPECT_EQ(AppSession::stored(Settings::MANUAL_LOCK_LAST_STATUS), "UNLOCKED");
   }
   // The selector in the settings pane was loaded each time the page came back.
-  EXPECT_EQ(main->LockTypeCombo->ItemCount(), 3);
-  EXPECT_EQ(main->LockTypeCombo->SelectedIndex(), 0);
+  EXPECT_EQ(main->LockTypeCombo->get_model()->children().size(), 3u);
+  EXPECT_EQ(main->LockTypeCombo->get_active_row_number(), 0);
 }
 
 // Each change of a field decides its match anew: a trailing blank, or a
@@ -119,7 +119,7 @@ TEST_F(LoginPage, LockAfterAThemeChangeStillAsks) {
   Velunar::MainPage* first = session.waitForWebClient();
   ASSERT_TRUE(first);
   storeCredentials("Alice", "s3cret pass");
-  gtk_widget_activate(first->DarkRadio.widget());
+  gtk_widget_activate(GTK_WIDGET(first->DarkRadio->gobj()));
   Velunar::MainPage* themed = nullptr;
   ASSERT_TRUE(platform::iterateUntil([&] { return (themed = session.page<Velunar::MainPage>()) && themed != first; },
                                      std::chrono::seconds(30)));

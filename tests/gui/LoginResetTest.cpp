@@ -89,7 +89,7 @@ TEST_F(LoginReset, FromTheLoginPageLeavesNothingOfTheSessionAndUnlocks) {
 TEST_F(LoginReset, QuestionPutsResetLastAsDestructiveAndKeysKeepEverything) {
   for (const char* key : {"Return", "Escape"}) {
     SCOPED_TRACE(key);
-    g_signal_emit_by_name(main->ForgotPassword.widget(), "clicked");
+    g_signal_emit_by_name(main->ForgotPassword->gobj(), "clicked");
     GtkWindow* question = OpenDialogs::waitForShown();
     ASSERT_TRUE(question);
     EXPECT_EQ(buttonLabels(question), (std::vector<std::string>{"Cancel", "Reset"}));
@@ -105,7 +105,7 @@ TEST_F(LoginReset, QuestionPutsResetLastAsDestructiveAndKeysKeepEverything) {
 
 TEST_F(LoginReset, FromTheSettingsPaneKeepsTheMainPageAndLoadsTheClientAnew) {
   const std::size_t requestsBefore = demo.pageRequests().size();
-  askToReset(main->ForgotPassword.widget(), "Reset");
+  askToReset(GTK_WIDGET(main->ForgotPassword->gobj()), "Reset");
   ASSERT_TRUE(platform::iterateUntil([&] { return demo.pageRequests().size() > requestsBefore; }, std::chrono::seconds(30)));
   ASSERT_EQ(session->waitForWebClient(), main);
   EXPECT_NE(main->TandemoWebView.Source(), "about:blank");

@@ -74,25 +74,25 @@ std::string MainPageHarness::evaluate(const std::string& script) {
   return *answer;
 }
 
-void MainPageHarness::doubleClick(platform::Element element) {
-  doubleClick(element, element.actualWidth() / 2.0, element.actualHeight() / 2.0);
+void MainPageHarness::doubleClick(Gtk::Widget& element) {
+  doubleClick(element, element.get_width() / 2.0, element.get_height() / 2.0);
 }
 
-void MainPageHarness::doubleClick(platform::Element element, double x, double y) {
+void MainPageHarness::doubleClick(Gtk::Widget& element, double x, double y) {
   // Clicks closer together than the double-click time would count as a triple click.
   runMainLoopUntil([] { return false; }, std::chrono::milliseconds(600));
   GtkWidget* window = GTK_WIDGET(platform::Window::Current().native());
   graphene_point_t inElement = GRAPHENE_POINT_INIT(float(x), float(y)), inWindow;
-  ASSERT_TRUE(gtk_widget_compute_point(element.widget(), window, &inElement, &inWindow));
+  ASSERT_TRUE(gtk_widget_compute_point(element.gobj(), window, &inElement, &inWindow));
   clickWindowAt(inWindow.x, inWindow.y, {"click", "--repeat", "2", "--delay", "60", "1"});
 }
 
-void MainPageHarness::pointAndClick(platform::Element element, int button) {
+void MainPageHarness::pointAndClick(Gtk::Widget& element, int button) {
   // Within its own surface (the window's, or a popped-up menu's placed on the window's).
-  GtkNative* native = gtk_widget_get_native(element.widget());
+  GtkNative* native = gtk_widget_get_native(element.gobj());
   ASSERT_TRUE(native);
   graphene_rect_t bounds;
-  ASSERT_TRUE(gtk_widget_compute_bounds(element.widget(), GTK_WIDGET(native), &bounds));
+  ASSERT_TRUE(gtk_widget_compute_bounds(element.gobj(), GTK_WIDGET(native), &bounds));
   double x = 0, y = 0;
   gtk_native_get_surface_transform(native, &x, &y);
   if (GDK_IS_POPUP(gtk_native_get_surface(native))) {
@@ -129,4 +129,4 @@ void MainPageHarness::clickSurfaceAt(double x, double y, const std::vector<std::
   ASSERT_TRUE(runCommand(command));
 }
 
-void MainPageHarness::click(platform::Element button) { g_signal_emit_by_name(button.widget(), "clicked"); }
+void MainPageHarness::click(Gtk::Widget& button) { g_signal_emit_by_name(button.gobj(), "clicked"); }

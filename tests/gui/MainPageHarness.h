@@ -1,4 +1,6 @@
 #pragma once
+#include <gtkmm/widget.h>
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -6,7 +8,6 @@
 #include "AppSession.h"
 #include "DemoService.h"
 #include "WindowManager.h"
-#include "platform/Element.h"
 
 // The application (an AppSession) running in this process against its own
 // velunar-demo service, optionally under a window manager, with the mouse a
@@ -31,15 +32,15 @@ class MainPageHarness {
   std::string evaluate(const std::string& script);
   // A real double click of the mouse at the middle of the element, or at a
   // point of it (in its own coordinates).
-  void doubleClick(platform::Element element);
+  void doubleClick(Gtk::Widget& element);
   // A real click of the mouse (button 1 left, 3 right) at the middle of the
   // element, in the window or in a menu that pops up from it.
-  void pointAndClick(platform::Element element, int button = 1);
+  void pointAndClick(Gtk::Widget& element, int button = 1);
   // A real click at the middle of the web client's element with this id.
   void pointAndClickInPage(const std::string& id, int button = 1);
-  void doubleClick(platform::Element element, double x, double y);
+  void doubleClick(Gtk::Widget& element, double x, double y);
   // A real click on a button through the toolkit, as a tap would do it.
-  static void click(platform::Element button);
+  static void click(Gtk::Widget& button);
 
  private:
   // Moves the mouse to (x, y) of the window's widgets and runs xdotool's `clicks` there.

@@ -54,9 +54,9 @@ TEST(MainPageWebClient, BusyRingIsOnWhileLoadingAndOffAfter) {
   AppSession session(demo.hostAndPort());
   Velunar::MainPage* page = nullptr;
   ASSERT_TRUE(session.waitUntil([&] { return (page = session.page<Velunar::MainPage>()) != nullptr; }));
-  EXPECT_TRUE(session.waitUntil([&] { return page->WebLoadingRing.IsActive(); }));
-  EXPECT_TRUE(session.waitUntil([&] { return !page->WebLoadingRing.IsActive(); }));
-  EXPECT_EQ(page->NavigationErrorContainer.visibility(), platform::Visibility::Collapsed);
+  EXPECT_TRUE(session.waitUntil([&] { return page->WebLoadingRing->get_spinning(); }));
+  EXPECT_TRUE(session.waitUntil([&] { return !page->WebLoadingRing->get_spinning(); }));
+  EXPECT_FALSE(page->NavigationErrorContainer->get_visible());
 }
 
 TEST(MainPageWebClient, ClosedPortShowsTheErrorPanelUntilTheNextNavigationStarts) {
@@ -64,14 +64,14 @@ TEST(MainPageWebClient, ClosedPortShowsTheErrorPanelUntilTheNextNavigationStarts
   Velunar::MainPage* page = nullptr;
   ASSERT_TRUE(session.waitUntil([&] { return (page = session.page<Velunar::MainPage>()) != nullptr; }));
   ASSERT_TRUE(session.waitUntil(
-      [&] { return page->NavigationErrorContainer.visibility() == platform::Visibility::Visible; }));
-  EXPECT_EQ(page->ErrorTextInfo.text(), "Error: CannotConnect");
-  EXPECT_TRUE(session.waitUntil([&] { return !page->WebLoadingRing.IsActive(); }));
+      [&] { return page->NavigationErrorContainer->get_visible(); }));
+  EXPECT_EQ(page->ErrorTextInfo->get_text().raw(), "Error: CannotConnect");
+  EXPECT_TRUE(session.waitUntil([&] { return !page->WebLoadingRing->get_spinning(); }));
 
   // The retry fails again at once: look at the panel when the retry starts.
   bool panelShownAtStart = true;
   const auto retry = page->TandemoWebView.onNavigationStarting([&](Velunar::WebView) {
-    panelShownAtStart = page->NavigationErrorContainer.visibility() == platform::Visibility::Visible;
+    panelShownAtStart = page->NavigationErrorContainer->get_visible();
   });
   page->TandemoWebView.Refresh();
   EXPECT_TRUE(session.waitUntil([&] { return !panelShownAtStart; }));
@@ -110,9 +110,9 @@ TEST_P(UnreachableService, ShowsTheErrorPanel) {
   Velunar::MainPage* page = nullptr;
   ASSERT_TRUE(session.waitUntil([&] { return (page = session.page<Velunar::MainPage>()) != nullptr; }));
   ASSERT_TRUE(session.waitUntil(
-      [&] { return page->NavigationErrorContainer.visibility() == platform::Visibility::Visible; }));
-  EXPECT_EQ(page->ErrorTextInfo.text(), GetParam().shown);
-  EXPECT_TRUE(session.waitUntil([&] { return !page->WebLoadingRing.IsActive(); }));
+      [&] { return page->NavigationErrorContainer->get_visible(); }));
+  EXPECT_EQ(page->ErrorTextInfo->get_text().raw(), GetParam().shown);
+  EXPECT_TRUE(session.waitUntil([&] { return !page->WebLoadingRing->get_spinning(); }));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, UnreachableService,

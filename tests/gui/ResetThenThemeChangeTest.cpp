@@ -33,19 +33,19 @@ TEST(ResetThenThemeChange, TheNewMainPageLoadsTheClientWithoutCredentialsAndTheP
                                      std::to_string(BUSY_UNLOAD_MILLISECONDS) +
                                      "; while (Date.now() < end) {} }); true"),
             "true");
-  const bool wasDark = before->DarkRadio.IsChecked();
-  platform::RadioButton other = wasDark ? before->LightRadio : before->DarkRadio;
+  const bool wasDark = before->DarkRadio->get_active();
+  Gtk::CheckButton* other = wasDark ? before->LightRadio : before->DarkRadio;
 
   AppSession::chooseFromMainMenu("Settings");
   ASSERT_TRUE(AppSession::waitUntil([&] { return AppSession::settingsPaneShown(*before); })) << "the settings pane did not open";
-  Mouse::click(before->ForgotPassword.widget());
+  Mouse::click(GTK_WIDGET(before->ForgotPassword->gobj()));
   GtkWindow* question = OpenDialogs::waitForShown();
   ASSERT_TRUE(question);
   Mouse::click(OpenDialogs::button(question, "Reset"));
   ASSERT_TRUE(OpenDialogs::waitUntilClosed(question));
   // The web client is still in its pagehide handler: the reset has not got past the unload.
   ASSERT_EQ(AppSession::stored(Settings::SAVED_USERNAME), "Alice") << "the unload was over too soon";
-  Mouse::click(other.widget());
+  Mouse::click(GTK_WIDGET(other->gobj()));
 
   Velunar::MainPage* after = nullptr;
   ASSERT_TRUE(AppSession::waitUntil([&] {
@@ -57,7 +57,7 @@ TEST(ResetThenThemeChange, TheNewMainPageLoadsTheClientWithoutCredentialsAndTheP
       << "the reset did not go on once the old page was gone";
   EXPECT_EQ(AppSession::stored(Settings::SAVED_PASSWORD), "");
   EXPECT_EQ(AppSession::stored(Settings::SAVED_THEME), wasDark ? "Light" : "Dark");
-  EXPECT_EQ(after->DarkRadio.IsChecked(), !wasDark);
+  EXPECT_EQ(after->DarkRadio->get_active(), !wasDark);
   // The reset ends by loading the client anew in the page then shown: the first
   // load, the new page's and the reset's.
   EXPECT_TRUE(AppSession::waitUntil([&] { return demo.pageRequests().size() >= 3; }))

@@ -43,7 +43,7 @@ bool showsError(AppSession& session, const std::string& text) {
   Velunar::MainPage* page = nullptr;
   return session.waitUntil([&] {
     page = session.page<Velunar::MainPage>();
-    return page && page->ErrorTextInfo.text() == text;
+    return page && page->ErrorTextInfo->get_text().raw() == text;
   });
 }
 
@@ -76,7 +76,7 @@ TEST(ServiceCertificate, TheSameCertificateForAnotherHostIsRefused) {
   auto session = phoneTrusting(demo.service.hostAndPort(), fileText(demo.certificatePath));
   Velunar::MainPage* page = session->waitForLoadedMainPage();
   ASSERT_TRUE(page);
-  ASSERT_EQ(page->NavigationErrorContainer.visibility(), platform::Visibility::Collapsed)
+  ASSERT_FALSE(page->NavigationErrorContainer->get_visible())
       << "the service host itself is trusted";
   // The certificate also names "localhost"; trusted for 127.0.0.1 only, it is refused there.
   // The window's page never leaves the service host, so the page itself asks both hosts.

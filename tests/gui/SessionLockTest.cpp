@@ -307,14 +307,14 @@ TEST(SessionLockSignals, TheSwitchTurnedOffStopsItAndOnAgainLetsItLock) {
   AppSession::chooseFromMainMenu("Settings");
   ASSERT_TRUE(runMainLoopUntil([&] { return AppSession::settingsPaneShown(*app.main); }));
 
-  Mouse::click(app.main->LockWithSessionSwitch.widget());
-  ASSERT_TRUE(runMainLoopUntil([&] { return !app.main->LockWithSessionSwitch.IsOn(); }));
+  Mouse::click(GTK_WIDGET(app.main->LockWithSessionSwitch->gobj()));
+  ASSERT_TRUE(runMainLoopUntil([&] { return !app.main->LockWithSessionSwitch->get_active(); }));
   sendAndSettle(app.desktop.freedesktopScreenSaver, kFreedesktopScreenSaver);
   expectUnlocked(app.session);
 
-  AppSession::focus(app.main->LockWithSessionSwitch.widget());
+  AppSession::focus(GTK_WIDGET(app.main->LockWithSessionSwitch->gobj()));
   app.session.keyboard().press("space");
-  ASSERT_TRUE(runMainLoopUntil([&] { return app.main->LockWithSessionSwitch.IsOn(); }));
+  ASSERT_TRUE(runMainLoopUntil([&] { return app.main->LockWithSessionSwitch->get_active(); }));
   EXPECT_TRUE(app.lockedBy(kFreedesktopScreenSaver));
 }
 

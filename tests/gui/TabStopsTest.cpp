@@ -16,7 +16,7 @@
 
 namespace {
 
-// Drawn, not faded out, and not clipped away by a parent (a closed pane's revealer).
+// Drawn, not faded out, and not clipped away by a parent (a closed pane).
 bool seenOnScreen(GtkWidget* widget) {
   if (!gtk_widget_is_drawable(widget)) return false;
   GtkWidget* window = GTK_WIDGET(gtk_widget_get_root(widget));
@@ -74,7 +74,7 @@ TEST_P(TabStopsTest, LeavingThePageReachesTheHeaderControlsThroughVisibleStopsOn
   for (GtkWidget* stop : stops)
     EXPECT_TRUE(stop && seenOnScreen(stop)) << "an invisible stop: " << (stop ? describe(stop) : "none");
   const platform::HeaderControls& header = platform::Window::Current().header();
-  std::vector<GtkWidget*> wanted = {header.menuButton.widget(), header.expander.widget()};
+  std::vector<GtkWidget*> wanted = {header.menuButton.widget(), GTK_WIDGET(header.expander->gobj())};
   for (GtkWidget* action = gtk_widget_get_first_child(header.quickActions.widget()); action;
        action = gtk_widget_get_next_sibling(action))
     wanted.push_back(action);

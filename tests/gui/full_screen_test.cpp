@@ -20,7 +20,7 @@ const std::string backToWindowGlyph = "view-restore-symbolic";
 bool fullScreen() { return ApplicationView::GetForCurrentView().IsFullScreenMode(); }
 bool windowed() { return !fullScreen(); }
 
-platform::Button fullScreenItem(Velunar::MainPage&) { return platform::Window::Current().header().fullScreen; }
+Gtk::Button* fullScreenItem(Velunar::MainPage&) { return platform::Window::Current().header().fullScreen; }
 
 ProcessSetup withMediaSetting(const char* stored) {
   ProcessSetup setup;
@@ -43,9 +43,9 @@ TEST_P(VideoFullScreenTest, FollowsTheSettingAndLeavesWithTheVideo) {
   MainPageHarness app({.windowManager = true});
   ASSERT_TRUE(app.start());
   Velunar::MainPage& page = app.page();
-  const int width = page.WebAndWaterMArkContainer.actualWidth();
-  const int height = page.WebAndWaterMArkContainer.actualHeight();
-  EXPECT_EQ(page.MediaFullScreenSwitch.IsOn(), GetParam().takesWindow);
+  const int width = page.WebAndWaterMArkContainer->get_width();
+  const int height = page.WebAndWaterMArkContainer->get_height();
+  EXPECT_EQ(page.MediaFullScreenSwitch->get_active(), GetParam().takesWindow);
 
   EXPECT_EQ(app.evaluate("demoEnterFullscreen()"), "entered");
   ASSERT_TRUE(runMainLoopUntil([&] { return page.TandemoWebView.ContainsFullScreenElement(); }));
@@ -59,8 +59,8 @@ TEST_P(VideoFullScreenTest, FollowsTheSettingAndLeavesWithTheVideo) {
   EXPECT_EQ(app.evaluate("demoExitFullscreen()"), "left");
   EXPECT_TRUE(runMainLoopUntil(windowed));
   EXPECT_TRUE(runMainLoopUntil([&] {
-    return page.WebAndWaterMArkContainer.actualWidth() == width &&
-           page.WebAndWaterMArkContainer.actualHeight() == height;
+    return page.WebAndWaterMArkContainer->get_width() == width &&
+           page.WebAndWaterMArkContainer->get_height() == height;
   })) << "the window has its former size again";
 }
 
@@ -75,8 +75,8 @@ TEST(MediaFullScreenSwitchTest, TurningItOffKeepsTheNextVideoInTheView) {
   MainPageHarness app({.windowManager = true});
   ASSERT_TRUE(app.start());
   Velunar::MainPage& page = app.page();
-  ASSERT_TRUE(page.MediaFullScreenSwitch.IsOn());
-  page.MediaFullScreenSwitch.setIsOn(false);
+  ASSERT_TRUE(page.MediaFullScreenSwitch->get_active());
+  page.MediaFullScreenSwitch->set_active(false);
   EXPECT_EQ(Velunar::Settings().find("MediaFullscreenType"), "False");
 
   EXPECT_EQ(app.evaluate("demoEnterFullscreen()"), "entered");
@@ -85,7 +85,7 @@ TEST(MediaFullScreenSwitchTest, TurningItOffKeepsTheNextVideoInTheView) {
   EXPECT_TRUE(windowed());
   EXPECT_EQ(app.evaluate("demoExitFullscreen()"), "left");
 
-  page.MediaFullScreenSwitch.setIsOn(true);
+  page.MediaFullScreenSwitch->set_active(true);
   EXPECT_EQ(Velunar::Settings().find("MediaFullscreenType"), "True");
   EXPECT_EQ(app.evaluate("demoEnterFullscreen()"), "entered");
   EXPECT_TRUE(runMainLoopUntil(fullScreen));
@@ -95,17 +95,17 @@ TEST(FullScreenActionTest, TwoTapsEnterAndLeaveWithTheGlyphFollowing) {
   if (!inPreparedProcess()) return;
   MainPageHarness app({.windowManager = true});
   ASSERT_TRUE(app.start());
-  const platform::Button button = fullScreenItem(app.page());
+  Gtk::Button* const button = fullScreenItem(app.page());
   ASSERT_TRUE(button);
-  ASSERT_EQ(button.iconName(), enterGlyph);
+  ASSERT_EQ(button->get_icon_name().raw(), enterGlyph);
 
-  MainPageHarness::click(button);
+  MainPageHarness::click(*button);
   ASSERT_TRUE(runMainLoopUntil(fullScreen));
-  EXPECT_TRUE(runMainLoopUntil([&] { return button.iconName() == backToWindowGlyph; }));
+  EXPECT_TRUE(runMainLoopUntil([&] { return button->get_icon_name().raw() == backToWindowGlyph; }));
 
-  MainPageHarness::click(button);
+  MainPageHarness::click(*button);
   ASSERT_TRUE(runMainLoopUntil(windowed));
-  EXPECT_TRUE(runMainLoopUntil([&] { return button.iconName() == enterGlyph; }));
+  EXPECT_TRUE(runMainLoopUntil([&] { return button->get_icon_name().raw() == enterGlyph; }));
 }
 
 TEST(FullScreenActionTest, LeavingByOtherMeansPutsTheGlyphBack) {
@@ -113,30 +113,30 @@ TEST(FullScreenActionTest, LeavingByOtherMeansPutsTheGlyphBack) {
   MainPageHarness app({.windowManager = true});
   ASSERT_TRUE(app.start());
   Velunar::MainPage& page = app.page();
-  const platform::Button button = fullScreenItem(page);
+  Gtk::Button* const button = fullScreenItem(page);
   ASSERT_TRUE(button);
 
   // The video leaving its full screen ends one entered with the action, too.
-  MainPageHarness::click(button);
+  MainPageHarness::click(*button);
   ASSERT_TRUE(runMainLoopUntil(fullScreen));
   EXPECT_EQ(app.evaluate("demoEnterFullscreen()"), "entered");
   EXPECT_EQ(app.evaluate("demoExitFullscreen()"), "left");
   ASSERT_TRUE(runMainLoopUntil(windowed));
-  EXPECT_TRUE(runMainLoopUntil([&] { return button.iconName() == enterGlyph; }));
+  EXPECT_TRUE(runMainLoopUntil([&] { return button->get_icon_name().raw() == enterGlyph; }));
 
   // The desktop ending full screen by itself.
-  MainPageHarness::click(button);
-  ASSERT_TRUE(runMainLoopUntil([&] { return fullScreen() && button.iconName() == backToWindowGlyph; }));
+  MainPageHarness::click(*button);
+  ASSERT_TRUE(runMainLoopUntil([&] { return fullScreen() && button->get_icon_name().raw() == backToWindowGlyph; }));
   ApplicationView::GetForCurrentView().ExitFullScreenMode();
   ASSERT_TRUE(runMainLoopUntil(windowed));
-  EXPECT_TRUE(runMainLoopUntil([&] { return button.iconName() == enterGlyph; }));
+  EXPECT_TRUE(runMainLoopUntil([&] { return button->get_icon_name().raw() == enterGlyph; }));
 }
 
 TEST(FullScreenActionTest, F11EntersAndLeavesWithTheGlyphFollowing) {
   if (!inPreparedProcess()) return;
   MainPageHarness app({.windowManager = true});
   ASSERT_TRUE(app.start());
-  const platform::Button button = fullScreenItem(app.page());
+  Gtk::Button* const button = fullScreenItem(app.page());
   ASSERT_TRUE(button);
   const Keyboard keyboard(platform::Window::Current().native());
 
@@ -144,18 +144,18 @@ TEST(FullScreenActionTest, F11EntersAndLeavesWithTheGlyphFollowing) {
     SCOPED_TRACE("round " + std::to_string(round + 1));
     keyboard.press("F11");
     ASSERT_TRUE(runMainLoopUntil(fullScreen));
-    EXPECT_TRUE(runMainLoopUntil([&] { return button.iconName() == backToWindowGlyph; }));
+    EXPECT_TRUE(runMainLoopUntil([&] { return button->get_icon_name().raw() == backToWindowGlyph; }));
     keyboard.press("F11");
     ASSERT_TRUE(runMainLoopUntil(windowed));
-    EXPECT_TRUE(runMainLoopUntil([&] { return button.iconName() == enterGlyph; }));
+    EXPECT_TRUE(runMainLoopUntil([&] { return button->get_icon_name().raw() == enterGlyph; }));
   }
 
   // F11 alone has made the glyph follow the window: the desktop ending full screen, too.
   keyboard.press("F11");
-  ASSERT_TRUE(runMainLoopUntil([&] { return fullScreen() && button.iconName() == backToWindowGlyph; }));
+  ASSERT_TRUE(runMainLoopUntil([&] { return fullScreen() && button->get_icon_name().raw() == backToWindowGlyph; }));
   ApplicationView::GetForCurrentView().ExitFullScreenMode();
   ASSERT_TRUE(runMainLoopUntil(windowed));
-  EXPECT_TRUE(runMainLoopUntil([&] { return button.iconName() == enterGlyph; }));
+  EXPECT_TRUE(runMainLoopUntil([&] { return button->get_icon_name().raw() == enterGlyph; }));
 }
 
 // Until the action has been used, nothing keeps the glyph in step.
@@ -163,12 +163,12 @@ TEST(FullScreenActionTest, BeforeTheFirstTapTheGlyphStays) {
   if (!inPreparedProcess()) return;
   MainPageHarness app({.windowManager = true});
   ASSERT_TRUE(app.start());
-  const platform::Button button = fullScreenItem(app.page());
+  Gtk::Button* const button = fullScreenItem(app.page());
   ASSERT_TRUE(button);
   EXPECT_EQ(app.evaluate("demoEnterFullscreen()"), "entered");
   ASSERT_TRUE(runMainLoopUntil(fullScreen));
   runMainLoopUntil([] { return false; }, std::chrono::milliseconds(500));
-  EXPECT_EQ(button.iconName(), enterGlyph);
+  EXPECT_EQ(button->get_icon_name().raw(), enterGlyph);
   EXPECT_EQ(app.evaluate("demoExitFullscreen()"), "left");
   ASSERT_TRUE(runMainLoopUntil(windowed));
 }

@@ -10,7 +10,6 @@
 #include "OpenDialogs.h"
 #include "PreparedProcess.h"
 #include "platform/ApplicationView.h"
-#include "platform/Button.h"
 #include "platform/Window.h"
 #include "ui/MainPage.h"
 
@@ -36,13 +35,13 @@ TEST(QuickActionsTest, ClickedButtonsRunTheirActions) {
   Velunar::MainPage& page = app.page();
 
   // Reload shows its effect at once: it hides the error panel before the reload ends.
-  page.NavigationErrorContainer.setVisibility(Visibility::Visible);
-  app.pointAndClick(platform::Element(quickAction("Reload")));
-  EXPECT_TRUE(runMainLoopUntil([&] { return page.NavigationErrorContainer.visibility() == Visibility::Collapsed; }));
+  page.NavigationErrorContainer->set_visible(true);
+  app.pointAndClick(*Glib::wrap(quickAction("Reload")));
+  EXPECT_TRUE(runMainLoopUntil([&] { return !page.NavigationErrorContainer->get_visible(); }));
 
   // Without stored credentials, locking first asks for them in a dialog.
   EXPECT_TRUE(OpenDialogs::shown().empty());
-  app.pointAndClick(platform::Element(quickAction("Lock")));
+  app.pointAndClick(*Glib::wrap(quickAction("Lock")));
   EXPECT_TRUE(OpenDialogs::waitForShown()) << "Lock runs the lock action";
 }
 
@@ -54,7 +53,7 @@ TEST(QuickActionsTest, TheFullScreenActionListensToTheWindowOnce) {
 
   EXPECT_EQ(view.visibleBoundsChangedSubscriptions(), 0u) << "nothing listens before the first use";
   for (int tap = 0; tap < 3; ++tap) {
-    MainPageHarness::click(header().fullScreen);
+    MainPageHarness::click(*header().fullScreen);
     runMainLoopUntil([] { return false; }, std::chrono::milliseconds(50));
   }
   EXPECT_EQ(view.visibleBoundsChangedSubscriptions(), 1u);
@@ -67,14 +66,14 @@ TEST(QuickActionsTest, TheExpanderFadesTheBarAndTheMenuButtonTogether) {
   Velunar::MainPage& page = app.page();
   const platform::Element bar = header().quickActions;
   const platform::Element menu = header().menuButton;
-  const platform::Button expander = header().expander;
+  Gtk::Button& expander = *header().expander;
   ASSERT_EQ(bar.visibility(), Visibility::Visible);
   auto bothCollapsed = [&] {
     return bar.visibility() == Visibility::Collapsed && menu.visibility() == Visibility::Collapsed;
   };
 
   MainPageHarness::click(expander);
-  EXPECT_EQ(expander.iconName(), "pan-down-symbolic");
+  EXPECT_EQ(expander.get_icon_name().raw(), "pan-down-symbolic");
   EXPECT_EQ(bar.visibility(), Visibility::Visible) << "the bar stays while it fades";
   EXPECT_EQ(menu.visibility(), Visibility::Visible);
   ASSERT_TRUE(runMainLoopUntil(bothCollapsed));
@@ -82,7 +81,7 @@ TEST(QuickActionsTest, TheExpanderFadesTheBarAndTheMenuButtonTogether) {
   EXPECT_EQ(menu.opacity(), 0.0);
 
   MainPageHarness::click(expander);
-  EXPECT_EQ(expander.iconName(), "pan-up-symbolic");
+  EXPECT_EQ(expander.get_icon_name().raw(), "pan-up-symbolic");
   EXPECT_EQ(bar.visibility(), Visibility::Visible) << "both show at once";
   EXPECT_EQ(menu.visibility(), Visibility::Visible);
   ASSERT_TRUE(runMainLoopUntil([&] { return bar.opacity() == 1.0 && menu.opacity() == 1.0; }));
@@ -90,14 +89,14 @@ TEST(QuickActionsTest, TheExpanderFadesTheBarAndTheMenuButtonTogether) {
   // Two taps within the fade both fade out; the bar ends collapsed.
   MainPageHarness::click(expander);
   MainPageHarness::click(expander);
-  EXPECT_EQ(expander.iconName(), "pan-down-symbolic");
+  EXPECT_EQ(expander.get_icon_name().raw(), "pan-down-symbolic");
   ASSERT_TRUE(runMainLoopUntil(bothCollapsed));
   runMainLoopUntil([] { return false; }, std::chrono::milliseconds(300));
   EXPECT_TRUE(bothCollapsed());
 
   // The menu button a double tap hid comes back with the bar.
-  page.NavigationErrorContainer.setVisibility(Visibility::Visible);
-  app.doubleClick(page.ErrorTitle);
+  page.NavigationErrorContainer->set_visible(true);
+  app.doubleClick(*page.ErrorTitle);
   MainPageHarness::click(expander);
   EXPECT_EQ(menu.visibility(), Visibility::Visible);
   ASSERT_TRUE(runMainLoopUntil([&] { return menu.opacity() == 1.0; }));
@@ -125,16 +124,16 @@ TEST(QuickActionsTest, DoubleTapsOutsideTheWebContentHideAndShowTheMenuButton) {
 
   // A word in a message: the page selects it and the menu button stays.
   const auto [x, y] = firstWordOfAMessage(app);
-  app.doubleClick(page.TandemoWebView, x, y);
+  app.doubleClick(*Glib::wrap(page.TandemoWebView.widget()), x, y);
   EXPECT_TRUE(runMainLoopUntil([&] { return app.evaluate("window.getSelection().toString()") == "Good"; }));
   runMainLoopUntil([&] { return menu.visibility() != Visibility::Visible; }, std::chrono::seconds(1));
   EXPECT_EQ(menu.visibility(), Visibility::Visible) << "a double click on the web content toggled the menu button";
 
   // The content area outside the web content: the error panel of a failed load.
-  page.NavigationErrorContainer.setVisibility(Visibility::Visible);
-  app.doubleClick(page.ErrorTitle);
+  page.NavigationErrorContainer->set_visible(true);
+  app.doubleClick(*page.ErrorTitle);
   ASSERT_TRUE(runMainLoopUntil([&] { return menu.visibility() == Visibility::Collapsed; }));
-  app.doubleClick(page.ErrorTitle);
+  app.doubleClick(*page.ErrorTitle);
   ASSERT_TRUE(runMainLoopUntil([&] { return menu.visibility() == Visibility::Visible; }));
 }
 
@@ -144,18 +143,18 @@ TEST(QuickActionsTest, AMenuButtonShownAgainAfterTheBarFadedOutIsFullyThere) {
   ASSERT_TRUE(app.start());
   Velunar::MainPage& page = app.page();
   const platform::Element menu = header().menuButton;
-  page.NavigationErrorContainer.setVisibility(Visibility::Visible);
+  page.NavigationErrorContainer->set_visible(true);
 
-  app.doubleClick(page.ErrorTitle);
+  app.doubleClick(*page.ErrorTitle);
   ASSERT_TRUE(runMainLoopUntil([&] { return menu.visibility() == Visibility::Collapsed; }));
-  app.pointAndClick(header().expander);
+  app.pointAndClick(*header().expander);
   ASSERT_TRUE(runMainLoopUntil([&] { return header().quickActions.visibility() == Visibility::Collapsed; }));
   ASSERT_EQ(menu.opacity(), 0.0) << "the expander faded the menu button out with the bar";
 
-  app.doubleClick(page.ErrorTitle);
+  app.doubleClick(*page.ErrorTitle);
   ASSERT_TRUE(runMainLoopUntil([&] { return menu.visibility() == Visibility::Visible; }));
   EXPECT_EQ(menu.opacity(), 1.0);
-  app.pointAndClick(menu);
+  app.pointAndClick(*Glib::wrap(menu.widget()));
   GtkPopover* popover = gtk_menu_button_get_popover(GTK_MENU_BUTTON(menu.widget()));
   EXPECT_TRUE(runMainLoopUntil([&] { return popover && gtk_widget_get_mapped(GTK_WIDGET(popover)); }))
       << "the menu opens";

@@ -22,7 +22,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-using platform::Visibility;
 
 // 9 March 2021, 14:05:07 on the user's clock.
 std::chrono::local_seconds ninthOfMarch() {
@@ -128,13 +127,13 @@ class ScreenshotTest : public testing::Test {
   }
 
   bool marksCollapsed() {
-    return app.page().WaterMark.visibility() == Visibility::Collapsed &&
-           app.page().SimpleCover.visibility() == Visibility::Collapsed;
+    return !app.page().WaterMark->get_visible() &&
+           !app.page().SimpleCover->get_visible();
   }
 
   Cairo::RefPtr<Cairo::ImageSurface> liveContainer() {
     std::optional<Velunar::Screenshot::Picture> rendered;
-    Velunar::Screenshot::pictureWhenDrawn(app.page().WebAndWaterMArkContainer.widget(),
+    Velunar::Screenshot::pictureWhenDrawn(app.page().WebAndWaterMArkContainer->gobj(),
                                           [&](auto result) { rendered = std::move(result); });
     runMainLoopUntil([&] { return rendered.has_value(); });
     return rendered ? rendered->get() : Cairo::RefPtr<Cairo::ImageSurface>();
@@ -188,8 +187,8 @@ TEST_P(ScreenshotAtScaleTest, SavesTheWatermarkedConversationAtTheWindowsScale) 
 
   const auto png = readPng(readBytes(target));
   ASSERT_TRUE(png);
-  const int width = app.page().WebAndWaterMArkContainer.actualWidth();
-  const int height = app.page().WebAndWaterMArkContainer.actualHeight();
+  const int width = app.page().WebAndWaterMArkContainer->get_width();
+  const int height = app.page().WebAndWaterMArkContainer->get_height();
   EXPECT_EQ(png->width, width * scale);
   EXPECT_EQ(png->height, height * scale);
   const auto perMetre = std::uint32_t(std::lround(96.0 * scale / 0.0254));
@@ -412,7 +411,7 @@ TEST_F(ScreenshotTest, ATypedNameGetsTheExtensionAndReplacesNothingUnasked) {
     typeName(dialog, "supper");
     ASSERT_TRUE(runMainLoopUntil([&] { return readPng(readBytes(documents() + "/supper.png")).has_value(); }));
     EXPECT_FALSE(fs::exists(documents() + "/supper"));
-    EXPECT_TRUE(runMainLoopUntil([&] { return showsLabel(app.page().Notices.widget(), "Screenshot saved as supper.png"); }));
+    EXPECT_TRUE(runMainLoopUntil([&] { return showsLabel(app.page().Notices->gobj(), "Screenshot saved as supper.png"); }));
   }
   {
     SCOPED_TRACE("the existing name, not replaced");

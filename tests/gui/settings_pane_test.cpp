@@ -42,11 +42,11 @@ void openOrCloseSettings() {
 }
 
 // A click on a button, or the keyboard's choice of a radio button.
-void press(platform::Element control) {
-  if (GTK_IS_CHECK_BUTTON(control.widget()))
-    gtk_widget_activate(control.widget());
+void press(Gtk::Widget& control) {
+  if (GTK_IS_CHECK_BUTTON(control.gobj()))
+    gtk_widget_activate(control.gobj());
   else
-    g_signal_emit_by_name(control.widget(), "clicked");
+    g_signal_emit_by_name(control.gobj(), "clicked");
 }
 
 GtkWidget* focusWidget() { return gtk_root_get_focus(GTK_ROOT(platform::Window::Current().native())); }
@@ -59,9 +59,9 @@ GtkWidget* labelWithText(GtkWidget* widget, const std::string& text) {
 }
 
 // Which way the icon GTK draws for a button points, "left" or "right".
-std::string arrowDirection(platform::Button button) {
-  GtkWidget* image = gtk_button_get_child(GTK_BUTTON(button.widget()));
-  const char* name = gtk_button_get_icon_name(GTK_BUTTON(button.widget()));
+std::string arrowDirection(Gtk::Button& button) {
+  GtkWidget* image = gtk_button_get_child(button.gobj());
+  const char* name = gtk_button_get_icon_name(button.gobj());
   if (!name || !image) return "no icon";
   GtkIconPaintable* icon = gtk_icon_theme_lookup_icon(gtk_icon_theme_get_for_display(gdk_display_get_default()),
                                                       name, nullptr, 16, 1, gtk_widget_get_direction(image),
@@ -86,20 +86,20 @@ TEST(SettingsPane, HamburgerTogglesAndClosePanelCloses) {
   DemoService demo;
   AppSession app(demo.hostAndPort(), LaunchOptions::toMainPage());
   MainPage& page = *app.mainPage();
-  ASSERT_FALSE(page.SplitViewContainer.IsPaneOpen());
+  ASSERT_FALSE(adw_flap_get_reveal_flap(page.SplitViewContainer));
 
-  press(page.ClosePanel);
-  EXPECT_FALSE(page.SplitViewContainer.IsPaneOpen()) << "closing a closed pane keeps it closed";
+  press(*page.ClosePanel);
+  EXPECT_FALSE(adw_flap_get_reveal_flap(page.SplitViewContainer)) << "closing a closed pane keeps it closed";
   openOrCloseSettings();
   openOrCloseSettings();
-  EXPECT_FALSE(page.SplitViewContainer.IsPaneOpen()) << "two taps from closed";
+  EXPECT_FALSE(adw_flap_get_reveal_flap(page.SplitViewContainer)) << "two taps from closed";
   openOrCloseSettings();
-  EXPECT_TRUE(page.SplitViewContainer.IsPaneOpen());
+  EXPECT_TRUE(adw_flap_get_reveal_flap(page.SplitViewContainer));
   openOrCloseSettings();
   openOrCloseSettings();
-  EXPECT_TRUE(page.SplitViewContainer.IsPaneOpen()) << "two taps from open";
-  press(page.ClosePanel);
-  EXPECT_FALSE(page.SplitViewContainer.IsPaneOpen());
+  EXPECT_TRUE(adw_flap_get_reveal_flap(page.SplitViewContainer)) << "two taps from open";
+  press(*page.ClosePanel);
+  EXPECT_FALSE(adw_flap_get_reveal_flap(page.SplitViewContainer));
   EXPECT_TRUE(paneSettles(page, false));
 }
 
@@ -108,7 +108,7 @@ TEST(SettingsPane, HamburgerTogglesAndClosePanelCloses) {
 TEST(SettingsPane, SwitchesShowAndStoreTheirSetting) {
   const struct {
     const char* key;
-    platform::ToggleSwitch MainPage::*toggle;
+    Gtk::Switch* MainPage::*toggle;
     bool byDefault;
   } cases[] = {
       {"LockWithSession", &MainPage::LockWithSessionSwitch, true},
@@ -122,24 +122,24 @@ TEST(SettingsPane, SwitchesShowAndStoreTheirSetting) {
   ASSERT_TRUE(paneSettles(page, true));
   for (const auto& c : cases) {
     SCOPED_TRACE(c.key);
-    EXPECT_EQ((page.*c.toggle).IsOn(), c.byDefault);
+    EXPECT_EQ((page.*c.toggle)->get_active(), c.byDefault);
     EXPECT_EQ(AppSession::stored(c.key), "<absent>") << "showing the default stores nothing";
-    Mouse::click((page.*c.toggle).widget());
-    ASSERT_TRUE(waitUntil([&] { return (page.*c.toggle).IsOn() != c.byDefault; }));
+    Mouse::click(GTK_WIDGET((page.*c.toggle)->gobj()));
+    ASSERT_TRUE(waitUntil([&] { return (page.*c.toggle)->get_active() != c.byDefault; }));
     EXPECT_EQ(AppSession::stored(c.key), c.byDefault ? "False" : "True");
   }
 
   app.navigator().showNewMainPage();
   MainPage* later = app.waitForNewMainPage(&page);
   ASSERT_TRUE(later);
-  for (const auto& c : cases) EXPECT_EQ((later->*c.toggle).IsOn(), !c.byDefault) << c.key;
+  for (const auto& c : cases) EXPECT_EQ((later->*c.toggle)->get_active(), !c.byDefault) << c.key;
 }
 
 TEST(SettingsPane, ShowsTheVersionAsMajorMinorBuild) {
   TestHome home;
   DemoService demo;
   AppSession app(demo.hostAndPort(), LaunchOptions::toMainPage());
-  const std::string version = app.mainPage()->AppVersion.text();
+  const std::string version = app.mainPage()->AppVersion->get_text().raw();
   EXPECT_TRUE(std::regex_match(version, std::regex("V[0-9]+\\.[0-9]+\\.[0-9]+"))) << version;
 }
 
@@ -180,7 +180,7 @@ TEST(SettingsPane, KeyboardReachesEveryControlAndEscapeCloses) {
   gtk_widget_grab_focus(menu);
   openOrCloseSettings();
   ASSERT_TRUE(paneSettles(page, true));
-  EXPECT_TRUE(waitUntil([&] { return page.ClosePanel.hasFocus(); })) << "opening moves the focus into the pane";
+  EXPECT_TRUE(waitUntil([&] { return page.ClosePanel->has_focus(); })) << "opening moves the focus into the pane";
 
   // Tab through the pane, as GTK does for the Tab key.
   std::set<GtkWidget*> visited;
@@ -190,23 +190,24 @@ TEST(SettingsPane, KeyboardReachesEveryControlAndEscapeCloses) {
   }
   const struct {
     const char* name;
-    platform::Element element;
+    Gtk::Widget* element;
   } controls[] = {
       {"ClosePanel", page.ClosePanel},
       {"PrivacyButton", page.PrivacyButton},
-      {"LockTypeCombo", *page.LockTypeCombo},
+      {"LockTypeCombo", page.LockTypeCombo},
       {"ForgotPassword", page.ForgotPassword},
       {"MediaFullScreenSwitch", page.MediaFullScreenSwitch},
       {"LockWithSessionSwitch", page.LockWithSessionSwitch},
       {"KeepRunningSwitch", page.KeepRunningSwitch},
       {"ContactUsEmail", page.ContactUsEmail},
   };
-  for (const auto& control : controls) EXPECT_TRUE(visited.count(control.element.widget())) << control.name;
-  EXPECT_TRUE(visited.count(page.DarkRadio.widget()) || visited.count(page.LightRadio.widget())) << "theme radios";
+  for (const auto& control : controls) EXPECT_TRUE(visited.count(control.element->gobj())) << control.name;
+  EXPECT_TRUE(visited.count(page.DarkRadio->Gtk::Widget::gobj()) || visited.count(page.LightRadio->Gtk::Widget::gobj()))
+      << "theme radios";
 
-  gtk_widget_grab_focus(page.PrivacyButton.widget());
+  gtk_widget_grab_focus(page.PrivacyButton->Gtk::Widget::gobj());
   Keyboard(platform::Window::Current().native()).press("Escape");
-  EXPECT_FALSE(page.SplitViewContainer.IsPaneOpen()) << "Escape closes the pane";
+  EXPECT_FALSE(adw_flap_get_reveal_flap(page.SplitViewContainer)) << "Escape closes the pane";
   EXPECT_TRUE(focusWidget() && gtk_widget_is_ancestor(focusWidget(), menu)) << "the focus goes back where it was";
 }
 
@@ -244,7 +245,7 @@ TEST_P(PaneInLanguage, CloseArrowPaneAndPrivacyStatementRunRightToLeftOnlyWhenTh
   ASSERT_TRUE(gtk_widget_compute_bounds(AppSession::settingsPane(page), page.Root().widget(), &bounds));
   const bool paneOnRight = bounds.origin.x > 0;
   EXPECT_EQ(paneOnRight, c.rightToLeft);
-  EXPECT_EQ(arrowDirection(page.ClosePanel), paneOnRight ? "right" : "left") << "the close arrow points out of the window";
+  EXPECT_EQ(arrowDirection(*page.ClosePanel), paneOnRight ? "right" : "left") << "the close arrow points out of the window";
   // The layout's own texts come from the catalogs the code's texts come from.
   const std::string heading = _("Settings");
   EXPECT_TRUE(labelWithText(page.Root().widget(), heading)) << heading;
@@ -252,7 +253,7 @@ TEST_P(PaneInLanguage, CloseArrowPaneAndPrivacyStatementRunRightToLeftOnlyWhenTh
     EXPECT_EQ(heading, "\u05d4\u05d2\u05d3\u05e8\u05d5\u05ea");
   }
 
-  press(page.PrivacyButton);
+  press(*page.PrivacyButton);
   GtkWindow* dialog = OpenDialogs::waitForShown();
   ASSERT_TRUE(dialog);
   const auto expected = c.rightToLeft ? GTK_TEXT_DIR_RTL : GTK_TEXT_DIR_LTR;
@@ -277,7 +278,7 @@ TEST(SettingsPane, PrivacyStatementFitsTheNarrowPageAndCloses) {
   DemoService demo;
   AppSession app(demo.hostAndPort(), LaunchOptions::toMainPage(360, 720));
   MainPage& page = *app.mainPage();
-  press(page.PrivacyButton);
+  press(*page.PrivacyButton);
   GtkWindow* dialog = OpenDialogs::waitForShown();
   ASSERT_TRUE(dialog);
   ASSERT_TRUE(waitUntil([&] { return gtk_widget_get_width(GTK_WIDGET(dialog)) > 0; }));
@@ -298,7 +299,7 @@ TEST(SettingsPane, PrivacyStatementThatCannotShowBecomesAMessage) {
   GtkWindow* other = OpenDialogs::waitForShown(1);
   ASSERT_TRUE(other);
 
-  press(app.mainPage()->PrivacyButton);
+  press(*app.mainPage()->PrivacyButton);
   GtkWindow* message = OpenDialogs::waitForShown(2);
   ASSERT_TRUE(message);
   EXPECT_NE(OpenDialogs::text(message).find("Another dialog is already open"), std::string::npos)
@@ -315,9 +316,9 @@ TEST(SettingsPane, ContactLinkOpensTheMailProgramWithTheConfiguredAddress) {
   AppSession app(demo.hostAndPort(), LaunchOptions::toMainPage());
   MainPage& page = *app.mainPage();
   const std::string expected = Velunar::ContactLink::mailto("help+velunar@example.org");
-  EXPECT_EQ(page.ContactUsEmail.NavigateUri(), expected);
+  EXPECT_EQ(page.ContactUsEmail->get_uri().raw(), expected);
 
-  press(page.ContactUsEmail);
+  press(*page.ContactUsEmail);
   EXPECT_EQ(opened, std::vector<std::string>{expected});
   platform::setUriLauncherForTesting(nullptr);
 }

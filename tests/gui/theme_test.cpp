@@ -4,13 +4,11 @@
 
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "AppSession.h"
 #include "DemoService.h"
 #include "PreparedProcess.h"
 #include "TestHome.h"
-#include "platform/MainLoop.h"
 #include "settings/Settings.h"
 #include "platform/Theme.h"
 
@@ -28,7 +26,7 @@ bool webSees(MainPage& page, bool dark) {
 }
 
 // Chooses a radio button as the keyboard does; the page handles it from the main loop.
-void choose(platform::RadioButton radio) { gtk_widget_activate(radio.widget()); }
+void choose(Gtk::CheckButton* radio) { gtk_widget_activate(GTK_WIDGET(radio->gobj())); }
 
 struct StoredChoice {
   std::optional<std::string> stored;  // nullopt: never chosen
@@ -49,8 +47,8 @@ TEST_P(ThemeAtStart, RadioButtonsAndWindowFollowTheStoredChoice) {
   DemoService demo;
   AppSession app(demo.hostAndPort(), LaunchOptions::toMainPage());
   MainPage* page = app.mainPage();
-  EXPECT_EQ(page->DarkRadio.IsChecked(), c.darkRadio);
-  EXPECT_EQ(page->LightRadio.IsChecked(), !c.darkRadio);
+  EXPECT_EQ(page->DarkRadio->get_active(), c.darkRadio);
+  EXPECT_EQ(page->LightRadio->get_active(), !c.darkRadio);
   EXPECT_EQ(platform::windowIsDark(), c.windowDark);
   EXPECT_TRUE(webSees(*page, c.windowDark));
 }
@@ -73,7 +71,7 @@ TEST(Theme, EachClickStoresAppliesAndShowsANewMainPageThatTheNextStartKeeps) {
     AppSession app(demo.hostAndPort(), LaunchOptions::toMainPage());
     EXPECT_EQ(platform::applicationTheme(), platform::ElementTheme::Light);
     EXPECT_FALSE(platform::windowIsDark());
-    EXPECT_TRUE(app.mainPage()->LightRadio.IsChecked());
+    EXPECT_TRUE(app.mainPage()->LightRadio->get_active());
     EXPECT_TRUE(webSees(*app.mainPage(), false));
     return;
   }
@@ -82,7 +80,7 @@ TEST(Theme, EachClickStoresAppliesAndShowsANewMainPageThatTheNextStartKeeps) {
     DemoService demo;
     AppSession app(demo.hostAndPort(), LaunchOptions::toMainPage());
     const struct {
-      platform::RadioButton MainPage::*radio;
+      Gtk::CheckButton* MainPage::*radio;
       const char* stored;
       bool dark;
     } clicks[] = {
@@ -102,45 +100,10 @@ TEST(Theme, EachClickStoresAppliesAndShowsANewMainPageThatTheNextStartKeeps) {
       EXPECT_EQ(storedTheme(), c.stored);
       EXPECT_EQ(after->RequestedTheme(), c.dark ? platform::ElementTheme::Dark : platform::ElementTheme::Light);
       EXPECT_EQ(platform::windowIsDark(), c.dark);
-      EXPECT_EQ(after->DarkRadio.IsChecked(), c.dark);
-      EXPECT_EQ(after->LightRadio.IsChecked(), !c.dark);
+      EXPECT_EQ(after->DarkRadio->get_active(), c.dark);
+      EXPECT_EQ(after->LightRadio->get_active(), !c.dark);
       EXPECT_TRUE(webSees(*after, c.dark));
     }
   }
   EXPECT_TRUE(runPhase("next start"));
-}
-
-TEST(Theme, OtherSendersAndTagsChangeNothing) {
-  TestHome home;
-  store("Dark");
-  DemoService demo;
-  AppSession app(demo.hostAndPort(), LaunchOptions::toMainPage());
-  MainPage* page = app.mainPage();
-
-  auto radio = [](const char* group, const char* tag) {
-    GtkWidget* widget = gtk_check_button_new();
-    g_object_ref_sink(widget);
-    platform::RadioButton button(widget);
-    button.setGroupName(group);
-    button.setTag(tag);
-    return button;
-  };
-  const platform::RadioButton strangers[] = {
-      radio("ThemeRadio", "2"), radio("ThemeRadio", ""), radio("ThemeRadio", " 1"),
-      radio("OtherRadio", "1"), radio("themeradio", "1"), radio("", "1"),
-  };
-  std::vector<platform::Element> senders(std::begin(strangers), std::end(strangers));
-  page->PrivacyButton.setTag("1");
-  senders.push_back(page->PrivacyButton);  // tagged like a theme option, but no radio button
-  senders.push_back(platform::Element());
-
-  for (const platform::Element& sender : senders) {
-    page->DarkRadio_Click(sender);
-    platform::iterateFor(std::chrono::milliseconds(50));
-    EXPECT_EQ(app.mainPage(), page);
-    EXPECT_EQ(storedTheme(), "Dark");
-    EXPECT_TRUE(platform::windowIsDark());
-  }
-  EXPECT_EQ(app.navigator().mainPage(), page);
-  for (const auto& stranger : strangers) g_object_unref(stranger.widget());
 }

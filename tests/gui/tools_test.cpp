@@ -1,37 +1,40 @@
 #include <gtest/gtest.h>
+#include <gtk/gtk.h>
 
 #include "chrome/Tools.h"
-#include "platform/StackPanel.h"
-#include "platform/TextBlock.h"
 
 namespace {
 
 using platform::Element;
-using platform::StackPanel;
 
-platform::TextBlock leaf() { return platform::TextBlock::create(); }
+Element box() { return Element(gtk_box_new(GTK_ORIENTATION_VERTICAL, 0)); }
+Element leaf() { return Element(gtk_label_new(nullptr)); }
+// The box takes ownership of the child.
+void append(Element box, Element child) { gtk_box_append(GTK_BOX(box.widget()), child.widget()); }
 
 TEST(ToolsTest, GetChildrenListsParentsBeforeTheirChildrenSiblingsInOrder) {
-  StackPanel root = StackPanel::create();
+  const Element root = box();
+  g_object_ref_sink(root.widget());
   EXPECT_TRUE(Velunar::Tools::GetChildren(root).empty());
 
-  StackPanel a = StackPanel::create();
+  const Element a = box();
   const Element a1 = leaf(), a2 = leaf(), b = leaf();
-  StackPanel c = StackPanel::create();
-  StackPanel c1 = StackPanel::create();
+  const Element c = box();
+  const Element c1 = box();
   const Element c1x = leaf();
-  a.append(a1);
-  a.append(a2);
-  c1.append(c1x);
-  c.append(c1);
-  root.append(a);
-  root.append(b);
-  root.append(c);
+  append(a, a1);
+  append(a, a2);
+  append(c1, c1x);
+  append(c, c1);
+  append(root, a);
+  append(root, b);
+  append(root, c);
 
   const std::vector<Element> expected{a, a1, a2, b, c, c1, c1x};
   EXPECT_TRUE(Velunar::Tools::GetChildren(root) == expected);
   EXPECT_TRUE(Velunar::Tools::GetChildren(c) == (std::vector<Element>{c1, c1x}));
   EXPECT_TRUE(Velunar::Tools::GetChildren(a2).empty());
+  g_object_unref(root.widget());
 }
 
 }  // namespace
