@@ -26,6 +26,7 @@
 #include "app/App.h"
 #include "chrome/PngSaveDialog.h"
 #include "chrome/Screenshot.h"
+#include "settings/BuildConfig.h"
 #include "settings/Configuration.h"
 #include "platform/ApplicationView.h"
 #include "platform/MainLoop.h"
@@ -129,6 +130,11 @@ Velunar::MainPage* launch(const std::string& home, pid_t& demo) {
   Velunar::Configuration::current().serviceHost = ready.substr(ready.rfind('/') + 1, ready.find('\n') - ready.rfind('/') - 1);
 
   platform::ApplicationView::GetForCurrentView().TryResizeView(1920, 1080);
+  // The window's actions and their keys live on an application, as in the program, which
+  // this process does not run: it registers one of its own.
+  GApplication* application =
+      G_APPLICATION(gtk_application_new(Velunar::BuildConfig::applicationId, G_APPLICATION_NON_UNIQUE));
+  if (!g_application_register(application, nullptr, nullptr)) quit("the application could not be registered");
   static Velunar::App app;
   app.OnLaunched({});
   Velunar::MainPage* page = nullptr;
