@@ -105,6 +105,7 @@ TEST(KeepRunning, ClosingHidesTheWindowNotificationsKeepArrivingAndASecondLaunch
   NotificationServer notifications;
   ASSERT_TRUE(notifications.ready());
 
+  ASSERT_TRUE(WindowManager::activate(app.window()));
   ASSERT_TRUE(app.press("alt+F4"));
   ASSERT_TRUE(waitUntil([&] { return visibleWindows(app.pid()).empty() || app.ended(); }));
   EXPECT_FALSE(app.ended()) << "closing the window ended the application";
@@ -119,6 +120,7 @@ TEST(KeepRunning, ClosingHidesTheWindowNotificationsKeepArrivingAndASecondLaunch
   // Clicking the notification: the desktop runs the action it names on the application.
   EXPECT_TRUE(activateAction("activate-window"));
   EXPECT_TRUE(waitUntil([&] { return !visibleWindows(app.pid()).empty(); })) << "the notification showed no window";
+  ASSERT_TRUE(WindowManager::activate(app.window()));
   ASSERT_TRUE(app.press("alt+F4"));
   ASSERT_TRUE(waitUntil([&] { return visibleWindows(app.pid()).empty(); }));
 
@@ -129,6 +131,7 @@ TEST(KeepRunning, ClosingHidesTheWindowNotificationsKeepArrivingAndASecondLaunch
   EXPECT_EQ(demo.pageRequests().size(), 1u) << "the web client was loaded again";
 
   // The desktop's quit action ends it, also with the window hidden.
+  ASSERT_TRUE(WindowManager::activate(app.window()));
   ASSERT_TRUE(app.press("alt+F4"));
   ASSERT_TRUE(waitUntil([&] { return visibleWindows(app.pid()).empty(); }));
   EXPECT_TRUE(activateAction("quit"));
@@ -143,6 +146,7 @@ TEST(KeepRunning, OffClosingTheWindowEndsTheApplication) {
   AppProcess app(demo.hostAndPort());
   ASSERT_TRUE(app.started());
   ASSERT_TRUE(waitUntil([&] { return !demo.pageRequests().empty(); }));
+  ASSERT_TRUE(WindowManager::activate(app.window()));
   ASSERT_TRUE(app.press("alt+F4"));
   EXPECT_TRUE(waitUntil([&] { return app.ended(); }));
   EXPECT_TRUE(app.endedWell());

@@ -328,6 +328,7 @@ TEST(SessionLockSignals, LocksTheAppRunningInTheBackground) {
   storeCredentials();
   ASSERT_TRUE(listening(app.desktop.logind, kSleep));
   GtkWidget* window = GTK_WIDGET(app.session.window());
+  ASSERT_TRUE(WindowManager::activate(app.session.window()));
   app.session.keyboard().press("alt+F4");
   ASSERT_TRUE(runMainLoopUntil([&] { return !gtk_widget_get_visible(window); }));
 

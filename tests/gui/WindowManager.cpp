@@ -1,5 +1,7 @@
 #include "WindowManager.h"
 
+#include <gdk/x11/gdkx.h>
+#include <gtk/gtk.h>
 #include <stdlib.h>
 
 #include <chrono>
@@ -21,6 +23,14 @@ WindowManager::WindowManager() {
     if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("the window manager did not start");
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
+}
+
+bool WindowManager::activate(const std::string& window) {
+  return runCommand({"xdotool", "windowactivate", "--sync", window});
+}
+
+bool WindowManager::activate(GtkWindow* window) {
+  return activate(std::to_string(gdk_x11_surface_get_xid(gtk_native_get_surface(GTK_NATIVE(window)))));
 }
 
 WindowManager::~WindowManager() {
