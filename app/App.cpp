@@ -58,7 +58,7 @@ void App::OnLaunched(const platform::LaunchActivatedEventArgs& args) {
   platform::applyDefaultDirection(currentDirection);
 
   if (!navigator_) {
-    navigator_ = std::make_unique<PageNavigator>(window.pages(), currentDirection);
+    navigator_ = std::make_unique<PageNavigator>(window.pages());
     window.setTitle("Velunar");
     addActions(window);
     restoreWindowState(window);

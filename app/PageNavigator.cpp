@@ -22,8 +22,7 @@ void disposeLater(std::unique_ptr<P> page) {
 
 }  // namespace
 
-PageNavigator::PageNavigator(Gtk::Stack& pages, const platform::FlowDirection& direction)
-    : pages_(pages), direction_(direction) {}
+PageNavigator::PageNavigator(Gtk::Stack& pages) : pages_(pages) {}
 
 PageNavigator::~PageNavigator() {
   if (lock_) pages_.remove(*lock_->Root);
@@ -40,7 +39,7 @@ void PageNavigator::showLoginPage() {
 }
 
 void PageNavigator::showMainPage() {
-  if (!main_) add(std::make_unique<MainPage>(*this, direction_));
+  if (!main_) add(std::make_unique<MainPage>(*this));
   show(mainName, main_->RequestedTheme());
   removeLoginPage();
   main_->showStoredSettings();
@@ -49,7 +48,7 @@ void PageNavigator::showMainPage() {
 
 // Built first: a page that cannot be built leaves the shown one in place.
 void PageNavigator::showNewMainPage() {
-  auto page = std::make_unique<MainPage>(*this, direction_);
+  auto page = std::make_unique<MainPage>(*this);
   removeMainPage();
   add(std::move(page));
   showMainPage();

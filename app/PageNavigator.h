@@ -12,11 +12,10 @@ namespace Velunar {
 
 // The application's way between its pages, the children of the window's stack:
 // the login page ("login"), built anew for each showing, and the main page
-// ("main"), kept alive behind the login page. It builds each page with the
-// text direction of the launch.
+// ("main"), kept alive behind the login page.
 class PageNavigator : public Navigator {
  public:
-  PageNavigator(Gtk::Stack& pages, const platform::FlowDirection& direction);
+  explicit PageNavigator(Gtk::Stack& pages);
   ~PageNavigator() override;
 
   // The main page, shown or kept behind the login page; nullptr before the first login.
@@ -39,7 +38,6 @@ class PageNavigator : public Navigator {
   void removeMainPage();
 
   Gtk::Stack& pages_;
-  const platform::FlowDirection& direction_;
   std::unique_ptr<LockPage> lock_;
   std::unique_ptr<MainPage> main_;
 };

@@ -15,7 +15,7 @@
 
 namespace Velunar {
 
-MainPage::MainPage(Navigator& navigator, platform::FlowDirection)
+MainPage::MainPage(Navigator& navigator)
     :  // A page built after a theme change, or at a later start, shows the stored choice at once.
       theme_(StoredTheme::forNewMainPage()),
       navigator_(navigator) {

@@ -33,8 +33,7 @@ namespace Velunar {
 // settings pane. Each handler hands its event to the subsystem that owns it.
 class MainPage {
  public:
-  // The direction is the application's, which the window's widgets already follow.
-  MainPage(Navigator& navigator, platform::FlowDirection direction);
+  explicit MainPage(Navigator& navigator);
   MainPage(const MainPage&) = delete;
   MainPage& operator=(const MainPage&) = delete;
   ~MainPage();
