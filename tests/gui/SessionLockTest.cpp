@@ -25,7 +25,6 @@
 #include "OpenDialogs.h"
 #include "PreparedProcess.h"
 #include "PrivateBus.h"
-#include "WindowManager.h"
 #include "platform/SessionLockWatch.h"
 #include "settings/PasswordRecord.h"
 #include "settings/Settings.h"
@@ -322,14 +321,13 @@ TEST(SessionLockSignals, TheSwitchTurnedOffStopsItAndOnAgainLetsItLock) {
 // the window holds the login page when it is shown again.
 TEST(SessionLockSignals, LocksTheAppRunningInTheBackground) {
   if (!inPreparedProcess(onBusesOfItsOwn(Settings::KEEP_RUNNING_IN_BACKGROUND + "=True\n"))) return;
-  WindowManager windowManager;
   AppOnFakeDesktop app;
   ASSERT_TRUE(app.ready());
   storeCredentials();
   ASSERT_TRUE(listening(app.desktop.logind, kSleep));
   GtkWidget* window = GTK_WIDGET(app.session.window());
-  ASSERT_TRUE(WindowManager::activate(app.session.window()));
-  app.session.keyboard().press("alt+F4");
+  // Closing by the keyboard is the keep-running tests' subject; here the window only has to go.
+  gtk_window_close(app.session.window());
   ASSERT_TRUE(runMainLoopUntil([&] { return !gtk_widget_get_visible(window); }));
 
   EXPECT_TRUE(app.lockedBy(kSleep));
