@@ -25,17 +25,14 @@
 
 namespace Velunar {
 
-platform::FlowDirection App::currentDirection = platform::FlowDirection::LeftToRight;
-
 App::App() {
-  InitializeComponent();
   using namespace BuildConfig;
   platform::Package::setVersion({versionMajor, versionMinor, versionBuild, versionRevision});
-  subscriptions_ += onSuspending([this] { OnSuspending(); });
-  subscriptions_ += onUnhandledException([this](platform::UnhandledExceptionEventArgs& args) { App_UnhandledException(args); });
+  subscriptions_ += onSuspending(storeWindowState);
+  subscriptions_ +=
+      onUnhandledException([this](platform::UnhandledExceptionEventArgs& args) { App_UnhandledException(args); });
   watchSettingsProblems();
   applyStoredTheme();
-  registerEngagmentNotificationChannel();
 }
 
 void App::applyStoredTheme() {
@@ -46,16 +43,10 @@ void App::applyStoredTheme() {
   }
 }
 
-void App::registerEngagmentNotificationChannel() {
-  // No store engagement service exists on this platform.
-}
-
-void App::OnLaunched(const platform::LaunchActivatedEventArgs& args) {
+void App::activate() {
   platform::Window& window = platform::Window::Current();
 
-  currentDirection = platform::Culture::current().isRightToLeft() ? platform::FlowDirection::RightToLeft
-                                                                  : platform::FlowDirection::LeftToRight;
-  platform::applyDefaultDirection(currentDirection);
+  platform::applyDefaultDirection(platform::Culture::current().flowDirection());
 
   if (!navigator_) {
     navigator_ = std::make_unique<PageNavigator>(window.pages());
@@ -71,10 +62,8 @@ void App::OnLaunched(const platform::LaunchActivatedEventArgs& args) {
   if (Settings::current().get(Settings::LOCK_TYPE, "").empty())
     Settings::current().set(Settings::LOCK_TYPE, lockTypeName(LockTypeEnum::MANUALL));
 
-  if (!args.PrelaunchActivated) {
-    if (!window.pages().get_visible_child()) navigator_->showLoginPage();
-    window.Activate();
-  }
+  if (!window.pages().get_visible_child()) navigator_->showLoginPage();
+  window.Activate();
 }
 
 // The main page handles the window's actions while it shows; the application's own
@@ -94,8 +83,7 @@ void App::addActions(platform::Window& window) {
   window.setPageActive(false);
 }
 
-void App::OnSuspending() {
-  // Every setting is written when it changes; only the window's state waits for the end.
+void App::storeWindowState() {
   const platform::Window& window = platform::Window::Current();
   const auto [width, height] = window.normalSize();
   WindowState{width, height, window.isMaximized()}.store();

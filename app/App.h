@@ -13,18 +13,14 @@ class App : public platform::Application {
  public:
   App();
 
-  // Text direction of this launch; pages copy it when they are built.
-  static platform::FlowDirection currentDirection;
-
-  void OnLaunched(const platform::LaunchActivatedEventArgs& args) override;
-  void OnSuspending();
+  void activate() override;
+  // Every setting is written when it changes; only the window's state waits for the end.
+  static void storeWindowState();
   void App_UnhandledException(platform::UnhandledExceptionEventArgs& args);
   // The way between the pages; there is one once the first launch has set the window up.
   PageNavigator& navigator() { return *navigator_; }
 
  private:
-  void InitializeComponent() { _contentLoaded = true; }
-  void registerEngagmentNotificationChannel();
   void applyStoredTheme();
   void watchSettingsProblems();
   static void tellAboutSettingsProblems();
@@ -32,7 +28,6 @@ class App : public platform::Application {
   static void addActions(platform::Window& window);
   void trustServiceCertificate();
 
-  bool _contentLoaded = false;
   std::unique_ptr<PageNavigator> navigator_;
   platform::Subscriptions subscriptions_;
 };

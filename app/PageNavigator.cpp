@@ -1,7 +1,6 @@
 #include "app/PageNavigator.h"
 
 #include "platform/Dispatch.h"
-#include "platform/Element.h"
 #include "platform/Theme.h"
 #include "platform/Timeline.h"
 #include "settings/StoredTheme.h"
@@ -26,7 +25,7 @@ PageNavigator::PageNavigator(Gtk::Stack& pages) : pages_(pages) {}
 
 PageNavigator::~PageNavigator() {
   if (lock_) pages_.remove(*lock_->Root);
-  if (main_) pages_.remove(*Glib::wrap(main_->Root().widget()));
+  if (main_) pages_.remove(main_->root());
 }
 
 void PageNavigator::showLoginPage() {
@@ -40,10 +39,10 @@ void PageNavigator::showLoginPage() {
 
 void PageNavigator::showMainPage() {
   if (!main_) add(std::make_unique<MainPage>(*this));
-  show(mainName, main_->RequestedTheme());
+  show(mainName, main_->theme());
   removeLoginPage();
   main_->showStoredSettings();
-  platform::raiseLoaded(main_->Root().widget());
+  main_->loadWebClient();
 }
 
 // Built first: a page that cannot be built leaves the shown one in place.
@@ -57,7 +56,7 @@ void PageNavigator::showNewMainPage() {
 bool PageNavigator::isMainPageShown() const { return pages_.get_visible_child_name() == mainName; }
 
 void PageNavigator::reloadMainPage() {
-  if (isMainPageShown()) main_->TandemoWebView_Loaded(main_->TandemoWebView);
+  if (isMainPageShown()) main_->loadWebClient();
 }
 
 void PageNavigator::unloadWebPages(std::function<void()> done) { WebView::UnloadAllAsync(std::move(done)); }
@@ -80,11 +79,11 @@ void PageNavigator::removeLoginPage() {
 
 void PageNavigator::add(std::unique_ptr<MainPage> page) {
   main_ = std::move(page);
-  pages_.add(*Glib::wrap(main_->Root().widget()), mainName);
+  pages_.add(main_->root(), mainName);
 }
 
 void PageNavigator::removeMainPage() {
-  if (main_) pages_.remove(*Glib::wrap(main_->Root().widget()));
+  if (main_) pages_.remove(main_->root());
   disposeLater(std::move(main_));
 }
 

@@ -28,7 +28,6 @@
 #include "chrome/Screenshot.h"
 #include "settings/BuildConfig.h"
 #include "settings/Configuration.h"
-#include "platform/ApplicationView.h"
 #include "platform/MainLoop.h"
 #include "platform/Toolkit.h"
 #include "platform/Files.h"
@@ -108,9 +107,9 @@ void printStalls(const char* what, const std::vector<StallMeter::Stall>& stalls,
               *std::max_element(processor.begin(), processor.end()), bench::median(processor));
 }
 
-Cairo::RefPtr<Cairo::ImageSurface> render(platform::Element element) {
+Cairo::RefPtr<Cairo::ImageSurface> render(GtkWidget* widget) {
   std::optional<Velunar::Screenshot::Picture> result;
-  Velunar::Screenshot::pictureWhenDrawn(element.widget(), [&](auto rendered) { result = std::move(rendered); });
+  Velunar::Screenshot::pictureWhenDrawn(widget, [&](auto rendered) { result = std::move(rendered); });
   if (!platform::iterateUntil([&] { return result.has_value(); }, deadline)) quit("no answer in time");
   return result->get();
 }
@@ -129,14 +128,14 @@ Velunar::MainPage* launch(const std::string& home, pid_t& demo) {
   const std::string ready = readText(readyFile);
   Velunar::Configuration::current().serviceHost = ready.substr(ready.rfind('/') + 1, ready.find('\n') - ready.rfind('/') - 1);
 
-  platform::ApplicationView::GetForCurrentView().TryResizeView(1920, 1080);
+  platform::Window::Current().setNormalSize(1920, 1080);
   // The window's actions and their keys live on an application, as in the program, which
   // this process does not run: it registers one of its own.
   GApplication* application =
       G_APPLICATION(gtk_application_new(Velunar::BuildConfig::applicationId, G_APPLICATION_NON_UNIQUE));
   if (!g_application_register(application, nullptr, nullptr)) quit("the application could not be registered");
   static Velunar::App app;
-  app.OnLaunched({});
+  app.activate();
   Velunar::MainPage* page = nullptr;
   const bool shown = platform::iterateUntil(
       [&] {
@@ -149,7 +148,7 @@ Velunar::MainPage* launch(const std::string& home, pid_t& demo) {
   const bool drawn = platform::iterateUntil(
       [&] {
         try {
-          const auto picture = render(page->TandemoWebView);
+          const auto picture = render(page->TandemoWebView.widget());
           const unsigned char* pixel = picture->get_data() + 10 * std::size_t(picture->get_stride()) + 10 * 4;
           return pixel[3] == 255 && pixel[0] + pixel[1] + pixel[2] < 400;
         } catch (...) {
@@ -177,8 +176,9 @@ int main(int, char** argv) {
   platform::initToolkit();
   pid_t demo = -1;
   Velunar::MainPage* page = launch(home, demo);
-  const platform::Element container(page->WebAndWaterMArkContainer->gobj());
-  std::printf("container %dx%d logical pixels, renderer %s\n", container.actualWidth(), container.actualHeight(),
+  GtkWidget* container = page->WebAndWaterMArkContainer->gobj();
+  std::printf("container %dx%d logical pixels, renderer %s\n", gtk_widget_get_width(container),
+              gtk_widget_get_height(container),
               std::getenv("GSK_RENDERER") ? std::getenv("GSK_RENDERER") : "default");
 
   std::vector<double> captureAndEncode, encodeAlone;

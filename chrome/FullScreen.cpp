@@ -1,40 +1,32 @@
 #include "chrome/FullScreen.h"
 
-#include "platform/ApplicationView.h"
 #include "platform/Window.h"
 #include "settings/StoredSwitch.h"
 
 namespace Velunar {
 namespace {
 const char* fullScreenIcon() {
-  return platform::ApplicationView::GetForCurrentView().IsFullScreenMode() ? "view-restore-symbolic"
-                                                                            : "view-fullscreen-symbolic";
+  return platform::Window::Current().isFullScreen() ? "view-restore-symbolic" : "view-fullscreen-symbolic";
 }
 }  // namespace
 
 void FullScreen::tryToGetIntoFullscreen() {
-  platform::ApplicationView& view = platform::ApplicationView::GetForCurrentView();
-  if (!view.IsFullScreenMode())
-    view.TryEnterFullScreenMode();
-  else
-    view.ExitFullScreenMode();
-  // The mode of this moment; the window manager may grant the request later,
-  // and visibleBoundsChanged then puts the icon right.
+  platform::Window& window = platform::Window::Current();
+  window.setFullScreen(!window.isFullScreen());
+  // The mode of this moment; the window manager grants the request later, and the icon follows then.
   button_.set_icon_name(fullScreenIcon());
-  if (!visibleBoundsChanged_)
-    visibleBoundsChanged_ = view.onVisibleBoundsChanged([this] { visibleBoundsChanged(); });
+  if (!fullScreenChanged_)
+    fullScreenChanged_ = window.onFullScreenChanged([this] { button_.set_icon_name(fullScreenIcon()); });
 }
 
-void FullScreen::visibleBoundsChanged() { button_.set_icon_name(fullScreenIcon()); }
-
 void FullScreen::containsFullScreenElementChanged(WebView sender) {
-  platform::ApplicationView& view = platform::ApplicationView::GetForCurrentView();
+  platform::Window& window = platform::Window::Current();
   const bool takesWindow = StoredSwitch::mediaFullScreen().read();
-  platform::Window::Current().setMediaFullScreen(takesWindow && sender.ContainsFullScreenElement());
+  window.setMediaFullScreen(takesWindow && sender.ContainsFullScreenElement());
   if (takesWindow && sender.ContainsFullScreenElement())
-    view.TryEnterFullScreenMode();
+    window.setFullScreen(true);
   else if (!sender.ContainsFullScreenElement())
-    view.ExitFullScreenMode();
+    window.setFullScreen(false);
   // Otherwise the element fills the web view only.
 }
 
@@ -46,16 +38,14 @@ void FullScreen::doubleTapped() {
 }
 
 void FullScreen::hideControls() {
-  if (menu_) menu_.setVisibility(platform::Visibility::Collapsed);
+  menu_.set_visible(false);
   controlsHidden_ = true;
 }
 
 // Fully: the expander may have faded the menu button out before it was hidden.
 void FullScreen::showControls() {
-  if (menu_) {
-    menu_.setOpacity(1.0);
-    menu_.setVisibility(platform::Visibility::Visible);
-  }
+  menu_.set_opacity(1.0);
+  menu_.set_visible(true);
   controlsHidden_ = false;
 }
 

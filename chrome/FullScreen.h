@@ -1,7 +1,6 @@
 #pragma once
 #include <gtkmm/button.h>
 
-#include "platform/Element.h"
 #include "platform/Subscription.h"
 #include "web/WebView.h"
 
@@ -11,12 +10,11 @@ namespace Velunar {
 // and the menu button that a double tap hides and shows.
 class FullScreen {
  public:
-  FullScreen(Gtk::Button& button, platform::Element menu) : button_(button), menu_(menu) {}
+  FullScreen(Gtk::Button& button, Gtk::Widget& menu) : button_(button), menu_(menu) {}
 
   // The quick action: into full screen or back, and from then on the action's
   // icon follows the window's mode.
   void tryToGetIntoFullscreen();
-  void visibleBoundsChanged();
   void containsFullScreenElementChanged(WebView sender);
   void doubleTapped();
   void hideControls();
@@ -26,9 +24,9 @@ class FullScreen {
 
  private:
   Gtk::Button& button_;
-  platform::Element menu_;
+  Gtk::Widget& menu_;
   bool controlsHidden_ = false;
-  platform::Subscription visibleBoundsChanged_;
+  platform::Subscription fullScreenChanged_;
 };
 
 }  // namespace Velunar

@@ -1,26 +1,27 @@
 #include "chrome/QuickActionBar.h"
 
 #include "platform/Event.h"
+#include "platform/Fade.h"
 
 namespace Velunar {
 
-QuickActionBar::QuickActionBar(platform::Element actions, Gtk::Button& expander, platform::Element menu)
+QuickActionBar::QuickActionBar(Gtk::Widget& actions, Gtk::Button& expander, Gtk::Widget& menu)
     : actions_(actions), expander_(expander), menu_(menu) {
-  clicked_ = platform::Subscription(
-      expander_.signal_clicked().connect(platform::guardedSlot([this] { expanderClick(); })));
+  clicked_ =
+      platform::Subscription(expander_.signal_clicked().connect(platform::guardedSlot([this] { expanderClick(); })));
 }
 
 void QuickActionBar::expanderClick() {
-  if (actions_.visibility() == platform::Visibility::Visible) {
+  if (actions_.get_visible()) {
     expander_.set_icon_name("pan-down-symbolic");
-    actions_.fadeOut([bar = actions_]() mutable { bar.setVisibility(platform::Visibility::Collapsed); });
-    menu_.fadeOut([menu = menu_]() mutable { menu.setVisibility(platform::Visibility::Collapsed); });
+    platform::fadeOut(actions_, [&bar = actions_] { bar.set_visible(false); });
+    platform::fadeOut(menu_, [&menu = menu_] { menu.set_visible(false); });
   } else {
     expander_.set_icon_name("pan-up-symbolic");
-    menu_.setVisibility(platform::Visibility::Visible);
-    menu_.fadeIn();
-    actions_.setVisibility(platform::Visibility::Visible);
-    actions_.fadeIn();
+    menu_.set_visible(true);
+    platform::fadeIn(menu_);
+    actions_.set_visible(true);
+    platform::fadeIn(actions_);
   }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <gtkmm/button.h>
 
-#include "platform/Element.h"
+#include "platform/Subscription.h"
 
 namespace Velunar {
 
@@ -9,15 +9,15 @@ namespace Velunar {
 // with the menu button.
 class QuickActionBar {
  public:
-  QuickActionBar(platform::Element actions, Gtk::Button& expander, platform::Element menu);
+  QuickActionBar(Gtk::Widget& actions, Gtk::Button& expander, Gtk::Widget& menu);
 
  private:
   // Fades the quick actions and the menu button out or in together; the quick actions alone decide which.
   void expanderClick();
 
-  platform::Element actions_;
+  Gtk::Widget& actions_;
   Gtk::Button& expander_;
-  platform::Element menu_;
+  Gtk::Widget& menu_;
   // The header outlives the page that owns this bar.
   platform::Subscription clicked_;
 };

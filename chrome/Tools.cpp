@@ -16,15 +16,6 @@ bool Tools::IsMobileDevice() {
   return platform::isHandset();
 }
 
-std::vector<platform::Element> Tools::GetChildren(platform::Element parent) {
-  std::vector<platform::Element> all;
-  for (const platform::Element& child : parent.children()) {
-    all.push_back(child);
-    for (const platform::Element& below : GetChildren(child)) all.push_back(below);
-  }
-  return all;
-}
-
 void Tools::SelectTheme(platform::ElementTheme theme, Navigator& navigator) {
   Settings::current().set(Settings::SAVED_THEME, themeName(theme));
   navigator.showNewMainPage();

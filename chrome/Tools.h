@@ -1,8 +1,5 @@
 #pragma once
-#include <vector>
-
 #include "lock/Navigator.h"
-#include "platform/Element.h"
 #include "platform/Enums.h"
 
 namespace Velunar {
@@ -11,8 +8,6 @@ class Tools {
  public:
   // True on a phone, or when the command line asks for the phone road.
   static bool IsMobileDevice();
-  // Every element below `parent`, parents before their children, siblings in order.
-  static std::vector<platform::Element> GetChildren(platform::Element parent);
 
   // Stores the theme as the user's choice and has the window show a new main page in
   // that theme, in place of the one there is.

@@ -32,7 +32,7 @@ struct ApplicationCallbacks {
   }
   static void activate(GApplication*, gpointer data) {
     auto* self = static_cast<ApplicationCallbacks*>(data);
-    if (self->application) guarded([&] { self->application->OnLaunched(LaunchActivatedEventArgs{}); });
+    if (self->application) guarded([&] { self->application->activate(); });
   }
   static void shutdown(GApplication*, gpointer data) {
     auto* self = static_cast<ApplicationCallbacks*>(data);

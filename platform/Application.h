@@ -5,18 +5,13 @@
 #include <memory>
 #include <string>
 
-#include "platform/Event.h"
 #include "platform/Enums.h"
+#include "platform/Event.h"
 
 namespace platform {
 
-struct LaunchActivatedEventArgs {
-  std::string Arguments;
-  bool PrelaunchActivated = false;
-};
-
 // The application object; one per process. A launch of the program while it
-// already runs activates the running instance again (OnLaunched once more).
+// already runs activates the running instance again (activate once more).
 class Application {
  public:
   Application();
@@ -33,7 +28,8 @@ class Application {
                    std::function<int(GVariantDict*)> handleOptions,
                    std::function<std::unique_ptr<Application>()> create);
 
-  virtual void OnLaunched(const LaunchActivatedEventArgs& args) = 0;
+  // Shows the window: at start, and each time the program is launched again.
+  virtual void activate() = 0;
 
   // Light or dark, for the whole application.
   void setRequestedTheme(ElementTheme theme);

@@ -23,9 +23,7 @@ void registerLayoutTypes() {
 }  // namespace
 
 Layout::Layout(const std::string& resource)
-    : builder_(builder(resource)),
-      // The root of a page layout is named after the resource: "MainPage.ui" -> "MainPage".
-      rootName_(resource.substr(0, resource.rfind('.'))) {}
+    : builder_(builder(resource)), rootName_(resource.substr(0, resource.rfind('.'))) {}
 
 std::shared_ptr<Gtk::Builder> Layout::builder(const std::string& resource) {
   registerLayoutTypes();
@@ -44,11 +42,6 @@ std::shared_ptr<Gtk::Builder> Layout::builder(const std::string& resource) {
 
 Layout::~Layout() = default;
 
-Element Layout::root() const { return find(rootName_); }
-
-Element Layout::find(const std::string& name) const {
-  const auto object = builder_->get_object(name);
-  return object && GTK_IS_WIDGET(object->gobj()) ? Element(GTK_WIDGET(object->gobj())) : Element();
-}
+Gtk::Widget& Layout::root() const { return widget<Gtk::Widget>(rootName_); }
 
 }  // namespace platform

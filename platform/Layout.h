@@ -5,12 +5,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/Element.h"
-
 namespace platform {
 
-// An element tree built from a layout resource of the application. Elements
-// are found by their names; a name the layout lacks gives an empty handle.
+// A widget tree built from a layout resource of the application; its widgets are found by their names.
 class Layout {
  public:
   // `resource` is a path inside the application's resource bundle, e.g. "MainPage.ui".
@@ -21,20 +18,20 @@ class Layout {
   Layout(const Layout&) = delete;
   Layout& operator=(const Layout&) = delete;
 
-  Element root() const;
-  Element find(const std::string& name) const;
-  // The element as a handle of type T; empty when the layout gives the name
-  // another kind of widget, so no handle ever holds a widget of the wrong type.
-  template <typename T>
-  T get(const std::string& name) const {
-    const Element element = find(name);
-    return element && T::isKindOf(element.widget()) ? T(element.widget()) : T();
-  }
+  // The layout's top widget, named after the resource: "MainPage.ui" -> "MainPage".
+  Gtk::Widget& root() const;
   // The widget of this name, which must be a T: a layout that lacks it is broken.
   template <typename T>
   T& widget(const std::string& name) const {
     if (auto* found = dynamic_cast<T*>(builder_->get_object(name).get())) return *found;
     throw std::runtime_error("The layout has no widget " + name + " of the kind the code needs");
+  }
+  // The widget of this name as a handle of type T, for widgets that gtkmm does not wrap.
+  template <typename T>
+  T get(const std::string& name) const {
+    GtkWidget* found = widget<Gtk::Widget>(name).gobj();
+    if (!T::isKindOf(found)) throw std::runtime_error("The layout's " + name + " is not of the kind the code needs");
+    return T(found);
   }
 
  private:

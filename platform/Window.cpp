@@ -34,18 +34,18 @@ Window& Window::Current() {
 Window::Window() {
   const Layout layout("Window.ui");
   window_ = GTK_WINDOW(adw_application_window_new(GTK_APPLICATION(g_application_get_default())));
-  adw_application_window_set_content(ADW_APPLICATION_WINDOW(window_), layout.root().widget());
-  pages_ = Glib::wrap(GTK_STACK(layout.find("Pages").widget()));
+  adw_application_window_set_content(ADW_APPLICATION_WINDOW(window_), layout.root().gobj());
+  pages_ = &layout.widget<Gtk::Stack>("Pages");
   // The window lives as long as the process, and so does this handler.
   pages_->property_visible_child().signal_changed().connect(
       [this] { setPageActive(pages_->get_visible_child_name() == "main"); });
-  headerRevealer_ = layout.find("HeaderRevealer").widget();
-  pageControls_ = layout.find("PageControls").widget();
-  g_object_bind_property(window_, "title", layout.find("Title").widget(), "label", G_BINDING_SYNC_CREATE);
-  header_ = {layout.find("MainMenuButton"), layout.find("QuickActionsContainer"),
+  headerRevealer_ = layout.widget<Gtk::Widget>("HeaderRevealer").gobj();
+  pageControls_ = layout.widget<Gtk::Widget>("PageControls").gobj();
+  g_object_bind_property(window_, "title", layout.widget<Gtk::Widget>("Title").gobj(), "label", G_BINDING_SYNC_CREATE);
+  header_ = {&layout.widget<Gtk::Widget>("MainMenuButton"), &layout.widget<Gtk::Widget>("QuickActionsContainer"),
              &layout.widget<Gtk::Button>("QuickActionExpander"), &layout.widget<Gtk::Button>("FullScreenButton")};
   // The screen reader meets the button inside the menu button: the name goes there, once.
-  gtk_accessible_update_property(GTK_ACCESSIBLE(gtk_widget_get_first_child(header_.menuButton.widget())),
+  gtk_accessible_update_property(GTK_ACCESSIBLE(gtk_widget_get_first_child(header_.menuButton->gobj())),
                                  GTK_ACCESSIBLE_PROPERTY_LABEL, _("Settings"), -1);
   gtk_window_set_default_size(window_, 1000, 720);
   ensureResourcesRegistered();
@@ -80,6 +80,7 @@ void Window::followFullScreen() {
                      auto* owner = static_cast<Window*>(self);
                      gtk_revealer_set_reveal_child(GTK_REVEALER(owner->headerRevealer_),
                                                    !gtk_window_is_fullscreen(window) && !owner->mediaFullScreen_);
+                     owner->fullScreenChanged_.raise();
                    }),
                    this);
   GtkEventController* motion = gtk_event_controller_motion_new();
@@ -146,6 +147,19 @@ std::pair<int, int> Window::normalSize() const {
 }
 
 void Window::maximize() { gtk_window_maximize(window_); }
+
+bool Window::isFullScreen() const { return gtk_window_is_fullscreen(window_); }
+
+void Window::setFullScreen(bool fullScreen) {
+  if (fullScreen)
+    gtk_window_fullscreen(window_);
+  else
+    gtk_window_unfullscreen(window_);
+}
+
+Subscription Window::onFullScreenChanged(std::function<void()> handler) {
+  return fullScreenChanged_.subscribe(std::move(handler));
+}
 
 Subscription Window::onClosing(std::function<bool()> keepRunning) { return Subscription(closing_.connect(std::move(keepRunning))); }
 

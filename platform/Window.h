@@ -7,7 +7,6 @@
 #include <string>
 #include <utility>
 
-#include "platform/Element.h"
 #include "platform/Event.h"
 #include "platform/Subscription.h"
 
@@ -18,9 +17,9 @@ namespace platform {
 
 // The controls of the window's header bar (Window.ui).
 struct HeaderControls {
-  Element menuButton;
+  Gtk::Widget* menuButton;
   // The four quick actions, which the expander hides and shows.
-  Element quickActions;
+  Gtk::Widget* quickActions;
   Gtk::Button* expander;
   Gtk::Button* fullScreen;
 };
@@ -39,6 +38,12 @@ class Window {
   void setNormalSize(int width, int height);
   std::pair<int, int> normalSize() const;
   void maximize();
+  bool isFullScreen() const;
+  // Asks the window manager for full screen or out of it; it grants that a little later,
+  // which onFullScreenChanged tells.
+  void setFullScreen(bool fullScreen);
+  Subscription onFullScreenChanged(std::function<void()> handler);
+  std::size_t fullScreenChangedSubscriptions() const { return fullScreenChanged_.size(); }
   // Asked when the user closes the window: true hides it and keeps the application
   // running (presenting it shows it again); false, or no handler, closes it.
   Subscription onClosing(std::function<bool()> keepRunning);
@@ -69,6 +74,7 @@ class Window {
   bool mediaFullScreen_ = false;
   bool maximized_ = false;
   sigc::signal<bool()> closing_;
+  Event<> fullScreenChanged_;
   std::map<std::string, Event<>> actions_;
 };
 

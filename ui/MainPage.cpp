@@ -4,11 +4,10 @@
 
 #include "chrome/Tools.h"
 #include "lock/CredentialsReset.h"
+#include "platform/DoubleTap.h"
 #include "platform/Event.h"
 #include "platform/Launcher.h"
-#include "platform/Layout.h"
 #include "platform/Toasts.h"
-#include "platform/Window.h"
 #include "settings/StoredTheme.h"
 #include "web/Notifications.h"
 #include "web/VersionText.h"
@@ -19,26 +18,38 @@ MainPage::MainPage(Navigator& navigator)
     :  // A page built after a theme change, or at a later start, shows the stored choice at once.
       theme_(StoredTheme::forNewMainPage()),
       navigator_(navigator) {
-  InitializeComponent();
-  AppVersion->set_text(versionText(platform::Package::Version()));
-}
-
-MainPage::~MainPage() {
-  if (root_) g_object_unref(root_.widget());
-}
-
-void MainPage::setRoot(platform::Element root) {
-  root_ = root;
-  g_object_ref_sink(root_.widget());
-}
-
-void MainPage::InitializeComponent() {
-  if (_contentLoaded) return;
-  _contentLoaded = true;
   WebView::registerType();
-  platform::Layout layout("MainPage.ui");
-  setRoot(layout.root());
+  const platform::Layout layout("MainPage.ui");
+  root_ = &layout.root();
+  // The page keeps its tree; the window's stack holds it only while the page is in it.
+  g_object_ref_sink(root_->gobj());
+  takeWidgets(layout);
+  AppVersion->set_text(versionText(platform::Package::Version()));
 
+  const platform::Toasts toasts(*Notices);
+  webClient_ =
+      std::make_unique<WebClient>(TandemoWebView, *WebLoadingRing, *NavigationErrorContainer, *ErrorTextInfo, toasts);
+  const platform::HeaderControls& header = platform::Window::Current().header();
+  quickActionBar_ = std::make_unique<QuickActionBar>(*header.quickActions, *header.expander, *header.menuButton);
+  fullScreen_ = std::make_unique<FullScreen>(*header.fullScreen, *header.menuButton);
+  screenshot_ = std::make_unique<Screenshot>(*WebAndWaterMArkContainer, *WaterMark, *SimpleCover, toasts);
+  themeSelection_ = std::make_unique<ThemeSelection>(navigator_, *DarkRadio, *LightRadio);
+  settingsPane_ = std::make_unique<SettingsPane>(*SplitViewContainer, *ClosePanel, *PrivacyButton, *ContactUsEmail);
+  mediaFullScreenSetting_ = std::make_unique<SettingSwitch>(*MediaFullScreenSwitch, StoredSwitch::mediaFullScreen());
+  lockWithSessionSetting_ = std::make_unique<SettingSwitch>(*LockWithSessionSwitch, StoredSwitch::lockWithSession());
+  keepRunningSetting_ = std::make_unique<SettingSwitch>(*KeepRunningSwitch, StoredSwitch::keepRunningInBackground());
+  lockTypeCombo_ = std::make_unique<Velunar::LockTypeCombo>(*LockTypeCombo);
+  appLock_ = std::make_unique<AppLock>(navigator_);
+  sessionLock_ = std::make_unique<SessionLock>(*appLock_, navigator_);
+  windowTitle_ = std::make_unique<WindowTitle>(*root_, TandemoWebView);
+  listen(layout, header);
+  handleWindowActions();
+  Notifications::setIsLocked([navigator = &navigator_] { return !navigator->isMainPageShown(); });
+}
+
+MainPage::~MainPage() { g_object_unref(root_->gobj()); }
+
+void MainPage::takeWidgets(const platform::Layout& layout) {
   Notices = &layout.widget<Gtk::Widget>("Notices");
   SplitViewContainer = ADW_FLAP(layout.widget<Gtk::Widget>("SplitViewContainer").gobj());
   ClosePanel = &layout.widget<Gtk::Button>("ClosePanel");
@@ -60,52 +71,30 @@ void MainPage::InitializeComponent() {
   WaterMark = &layout.widget<Gtk::Widget>("WaterMark");
   ErrorTitle = &layout.widget<Gtk::Label>("ErrorTitle");
   ErrorTextInfo = &layout.widget<Gtk::Label>("ErrorTextInfo");
-
-  const platform::Toasts toasts(*Notices);
-  webClient_ = std::make_unique<WebClient>(TandemoWebView, *WebLoadingRing, *NavigationErrorContainer, *ErrorTextInfo,
-                                           toasts);
-  platform::HeaderControls header = platform::Window::Current().header();
-  quickActionBar_ = std::make_unique<QuickActionBar>(header.quickActions, *header.expander, header.menuButton);
-  fullScreen_ = std::make_unique<FullScreen>(*header.fullScreen, header.menuButton);
-  screenshot_ = std::make_unique<Screenshot>(*WebAndWaterMArkContainer, *WaterMark, *SimpleCover, toasts);
-  themeSelection_ = std::make_unique<ThemeSelection>(navigator_, *DarkRadio, *LightRadio);
-  settingsPane_ = std::make_unique<SettingsPane>(*SplitViewContainer, *ClosePanel, *PrivacyButton, *ContactUsEmail);
-  mediaFullScreenSetting_ = std::make_unique<SettingSwitch>(*MediaFullScreenSwitch, StoredSwitch::mediaFullScreen());
-  lockWithSessionSetting_ = std::make_unique<SettingSwitch>(*LockWithSessionSwitch, StoredSwitch::lockWithSession());
-  keepRunningSetting_ = std::make_unique<SettingSwitch>(*KeepRunningSwitch, StoredSwitch::keepRunningInBackground());
-  lockTypeCombo_ = std::make_unique<Velunar::LockTypeCombo>(*LockTypeCombo);
-  appLock_ = std::make_unique<AppLock>(navigator_);
-  sessionLock_ = std::make_unique<SessionLock>(*appLock_, navigator_);
-  windowTitle_ = std::make_unique<WindowTitle>(*Glib::wrap(root_.widget()), TandemoWebView);
-
-  using platform::Element;
-  subscriptions_ += platform::handLinkOver(*ForgotPassword);
-  subscriptions_ += platform::Subscription(
-      ForgotPassword->signal_clicked().connect(platform::guardedSlot([this] { ForgotPassword_Click(); })));
-  subscriptions_ += layout.find("ContentMainPanel").onDoubleTapped([this](Element) { fullScreen_->doubleTapped(); });
-  subscriptions_ += header.menuButton.onDoubleTapped([this](Element) { fullScreen_->doubleTapped(); });
-  subscriptions_ += TandemoWebView.onLoaded([this](Element sender) { TandemoWebView_Loaded(sender); });
-  subscriptions_ += TandemoWebView.onLongRunningScriptDetected([this](WebView s) { TandemoWebView_LongRunningScriptDetected(s); });
-  subscriptions_ += TandemoWebView.onContentLoading([this](WebView s) { TandemoWebView_ContentLoading(s); });
-  subscriptions_ += TandemoWebView.onScriptNotify([this](WebView s) { TandemoWebView_ScriptNotify(s); });
-  subscriptions_ += TandemoWebView.onUnsupportedUriSchemeIdentified(
-      [this](WebView s) { TandemoWebView_UnsupportedUriSchemeIdentified(s); });
-  subscriptions_ += TandemoWebView.onUnviewableContentIdentified(
-      [this](WebView s) { TandemoWebView_UnviewableContentIdentified(s); });
-  subscriptions_ += TandemoWebView.onNavigationFailed(
-      [this](WebView s, WebErrorStatus status) { TandemoWebView_NavigationFailed(s, status); });
-  subscriptions_ += TandemoWebView.onNavigationStarting([this](WebView s) { TandemoWebView_NavigationStarting(s); });
-  subscriptions_ += TandemoWebView.onNavigationCompleted([this](WebView s) { TandemoWebView_NavigationCompleted(s); });
-  subscriptions_ += TandemoWebView.onPermissionRequested(
-      [this](WebView s, PermissionRequest& request) { TandemoWebView_PermissionRequested(s, request); });
-  subscriptions_ += TandemoWebView.onContainsFullScreenElementChanged(
-      [this](WebView s) { TandemoWebView_ContainsFullScreenElementChanged(s); });
-  setUpDesktopIntegration();
 }
 
-// The header's actions and the privacy of notifications.
-void MainPage::setUpDesktopIntegration() {
-  Notifications::setIsLocked([navigator = &navigator_] { return !navigator->isMainPageShown(); });
+void MainPage::listen(const platform::Layout& layout, const platform::HeaderControls& header) {
+  subscriptions_ += platform::handLinkOver(*ForgotPassword);
+  // The reset took the web client down; the main page shown by then, this one or a newer one, loads it anew.
+  subscriptions_ += platform::Subscription(ForgotPassword->signal_clicked().connect(platform::guardedSlot([this] {
+    CredentialsReset::ask(navigator_, [navigator = &navigator_](bool reset) {
+      if (reset) navigator->reloadMainPage();
+    });
+  })));
+  subscriptions_ +=
+      platform::onDoubleTap(layout.widget<Gtk::Widget>("ContentMainPanel"), [this] { fullScreen_->doubleTapped(); });
+  subscriptions_ += platform::onDoubleTap(*header.menuButton, [this] { fullScreen_->doubleTapped(); });
+  subscriptions_ += TandemoWebView.onNavigationStarting([this](WebView) { webClient_->navigationStarting(); });
+  subscriptions_ += TandemoWebView.onNavigationCompleted([this](WebView) { webClient_->navigationCompleted(); });
+  subscriptions_ += TandemoWebView.onNavigationFailed(
+      [this](WebView, WebErrorStatus status) { webClient_->navigationFailed(status); });
+  subscriptions_ += TandemoWebView.onPermissionRequested(
+      [this](WebView, PermissionRequest& request) { webClient_->permissionRequested(request); });
+  subscriptions_ += TandemoWebView.onContainsFullScreenElementChanged(
+      [this](WebView sender) { fullScreen_->containsFullScreenElementChanged(sender); });
+}
+
+void MainPage::handleWindowActions() {
   platform::Window& window = platform::Window::Current();
   const std::pair<const char*, std::function<void()>> handlers[] = {
       {"lock", [this] { appLock_->tryLock(); }},
@@ -121,36 +110,8 @@ void MainPage::setUpDesktopIntegration() {
 
 void MainPage::toggleSettings() { settingsPane_->toggle(); }
 
-void MainPage::TandemoWebView_Loaded(platform::Element) { webClient_->load(Tools::IsMobileDevice()); }
-void MainPage::loadTheTandemoPage_WithHeaders() { webClient_->loadTheTandemoPage_WithHeaders(); }
+void MainPage::loadWebClient() { webClient_->load(Tools::IsMobileDevice()); }
 
-void MainPage::TandemoWebView_NavigationStarting(WebView) { webClient_->navigationStarting(); }
-void MainPage::TandemoWebView_ContentLoading(WebView) {}
-void MainPage::TandemoWebView_NavigationCompleted(WebView) { webClient_->navigationCompleted(); }
-void MainPage::TandemoWebView_NavigationFailed(WebView, WebErrorStatus status) {
-  webClient_->navigationFailed(status);
-}
-
-void MainPage::TandemoWebView_PermissionRequested(WebView, PermissionRequest& request) {
-  webClient_->permissionRequested(request);
-}
-// The web view's own handling of these stays in force.
-void MainPage::TandemoWebView_ScriptNotify(WebView) {}
-void MainPage::TandemoWebView_LongRunningScriptDetected(WebView) {}
-void MainPage::TandemoWebView_UnviewableContentIdentified(WebView) {}
-void MainPage::TandemoWebView_UnsupportedUriSchemeIdentified(WebView) {}
-
-// The reset took the web client down; the main page shown by then, this one or
-// a newer one, loads it anew.
-void MainPage::ForgotPassword_Click() {
-  CredentialsReset::ask(navigator_, [navigator = &navigator_](bool reset) {
-    if (reset) navigator->reloadMainPage();
-  });
-}
-
-void MainPage::TandemoWebView_ContainsFullScreenElementChanged(WebView sender) {
-  fullScreen_->containsFullScreenElementChanged(sender);
-}
 void MainPage::showStoredSettings() {
   lockTypeCombo_->showStoredType();
   lockWithSessionSetting_->showStored();

@@ -8,9 +8,7 @@
 #include <gtkmm/spinner.h>
 #include <gtkmm/switch.h>
 
-#include <functional>
 #include <memory>
-#include <string>
 
 #include "chrome/FullScreen.h"
 #include "chrome/QuickActionBar.h"
@@ -23,14 +21,16 @@
 #include "lock/LockTypeCombo.h"
 #include "lock/Navigator.h"
 #include "lock/SessionLock.h"
+#include "platform/Layout.h"
 #include "platform/Subscription.h"
+#include "platform/Window.h"
 #include "web/WebClient.h"
 #include "web/WebView.h"
 
 namespace Velunar {
 
 // The page that hosts the service's web client, its quick actions and the
-// settings pane. Each handler hands its event to the subsystem that owns it.
+// settings pane; each event goes to the subsystem that owns it.
 class MainPage {
  public:
   explicit MainPage(Navigator& navigator);
@@ -38,12 +38,15 @@ class MainPage {
   MainPage& operator=(const MainPage&) = delete;
   ~MainPage();
 
-  platform::Element Root() const { return root_; }
-  int ActualWidth() const { return root_.actualWidth(); }
+  Gtk::Widget& root() const { return *root_; }
   // Read when the page is built; the window takes it each time the page is shown.
-  platform::ElementTheme RequestedTheme() const { return theme_; }
-  // Each time the page is shown, the settings pane shows what is stored.
+  platform::ElementTheme theme() const { return theme_; }
+  // Each time the page is shown: the settings pane shows what is stored, and the web client loads.
   void showStoredSettings();
+  void loadWebClient();
+  // Opens the settings pane, or closes it when open.
+  void toggleSettings();
+  WebClient& webClient() const { return *webClient_; }
 
   // Widgets of the layout that tests reach; the page's tree owns them.
   Gtk::Widget* Notices = nullptr;
@@ -68,40 +71,12 @@ class MainPage {
   Gtk::Label* ErrorTitle = nullptr;
   Gtk::Label* ErrorTextInfo = nullptr;
 
-  void InitializeComponent();
-  void setUpDesktopIntegration();
-  // Opens the settings pane, or closes it when open.
-  void toggleSettings();
-
-  // Loading the web client.
-  void TandemoWebView_Loaded(platform::Element sender);
-  void loadTheTandemoPage_WithHeaders();
-
-  // Navigation progress and errors.
-  void TandemoWebView_NavigationStarting(WebView sender);
-  void TandemoWebView_ContentLoading(WebView sender);
-  void TandemoWebView_NavigationCompleted(WebView sender);
-  void TandemoWebView_NavigationFailed(WebView sender, WebErrorStatus status);
-
-  // Permissions and script events.
-  void TandemoWebView_PermissionRequested(WebView sender, PermissionRequest& request);
-  void TandemoWebView_ScriptNotify(WebView sender);
-  void TandemoWebView_LongRunningScriptDetected(WebView sender);
-  void TandemoWebView_UnviewableContentIdentified(WebView sender);
-  void TandemoWebView_UnsupportedUriSchemeIdentified(WebView sender);
-
-  // Locking.
-  void ForgotPassword_Click();
-
-  // Full screen and the menu button's visibility.
-  void TandemoWebView_ContainsFullScreenElementChanged(WebView sender);
-
  private:
-  // The page keeps a reference to its element tree.
-  void setRoot(platform::Element root);
+  void takeWidgets(const platform::Layout& layout);
+  void listen(const platform::Layout& layout, const platform::HeaderControls& header);
+  void handleWindowActions();
 
-  bool _contentLoaded = false;
-  platform::Element root_;
+  Gtk::Widget* root_;
   platform::ElementTheme theme_;
   Navigator& navigator_;
   std::unique_ptr<WebClient> webClient_;

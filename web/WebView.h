@@ -6,9 +6,10 @@
 #include <vector>
 
 #include "platform/AsyncResult.h"
-#include "platform/Element.h"
 #include "platform/Subscription.h"
 #include "web/WebErrorStatus.h"
+
+typedef struct _GtkWidget GtkWidget;
 
 namespace Velunar {
 
@@ -41,11 +42,13 @@ class PermissionRequest {
 
 // The hosted web view. All events arrive on the UI thread, through the
 // unhandled-error guard.
-class WebView : public platform::Element {
+class WebView {
  public:
   static bool isKindOf(GtkWidget* widget);
   WebView() = default;
-  explicit WebView(GtkWidget* widget) : platform::Element(widget) {}
+  explicit WebView(GtkWidget* widget) : widget_(widget) {}
+  explicit operator bool() const { return widget_ != nullptr; }
+  GtkWidget* widget() const { return widget_; }
   // Layouts name the application's web view type ("VelunarWebView"); it must
   // be registered before they load. Views of that type, from a layout or from
   // create, use the application's network session.
@@ -120,6 +123,9 @@ class WebView : public platform::Element {
   platform::Subscription onUnsupportedUriSchemeIdentified(std::function<void(WebView sender)> handler);
   platform::Subscription onContainsFullScreenElementChanged(std::function<void(WebView sender)> handler);
   platform::Subscription onDocumentTitleChanged(std::function<void(WebView sender)> handler);
+
+ private:
+  GtkWidget* widget_ = nullptr;
 };
 
 }  // namespace Velunar

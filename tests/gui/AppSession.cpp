@@ -29,7 +29,7 @@ AppSession::AppSession(const std::string& serviceHost, const LaunchOptions& opti
   Velunar::Configuration::current().serviceHost = serviceHost;
   if (options.family) Velunar::Configuration::current().deviceFamily = *options.family;
   app_ = std::make_unique<Velunar::App>();
-  app_->OnLaunched(platform::LaunchActivatedEventArgs{});
+  app_->activate();
   if (options.untilMainPage && !waitForNewMainPage()) throw std::runtime_error("the main page did not appear");
 }
 
@@ -49,7 +49,7 @@ void AppSession::registerApplication() {
 }
 
 void AppSession::chooseFromMainMenu(const std::string& entryKey) {
-  GtkWidget* menu = platform::Window::Current().header().menuButton.widget();
+  GtkWidget* menu = platform::Window::Current().header().menuButton->gobj();
   Mouse::click(menu);
   GtkPopover* popover = gtk_menu_button_get_popover(GTK_MENU_BUTTON(menu));
   if (!popover || !waitUntil([&] { return gtk_widget_get_mapped(GTK_WIDGET(popover)); }))
@@ -74,7 +74,7 @@ const TestHome& AppSession::home() const {
 std::string AppSession::shownPageName() { return platform::Window::Current().pages().get_visible_child_name(); }
 
 bool AppSession::isShown(const Velunar::MainPage& page) {
-  return platform::Window::Current().pages().get_visible_child() == Glib::wrap(page.Root().widget());
+  return platform::Window::Current().pages().get_visible_child() == &page.root();
 }
 
 void AppSession::showLoginStandIn() {
@@ -119,7 +119,7 @@ Velunar::MainPage* AppSession::waitForWebClient() const {
 Velunar::MainPage* AppSession::waitForNewMainPage(const Velunar::MainPage* previous) const {
   waitUntil([&] {
     Velunar::MainPage* main = mainPage();
-    return main && main != previous && isShown(*main) && main->ActualWidth() > 0;
+    return main && main != previous && isShown(*main) && main->root().get_width() > 0;
   });
   Velunar::MainPage* main = mainPage();
   return main != previous ? main : nullptr;

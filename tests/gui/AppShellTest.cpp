@@ -78,7 +78,7 @@ TEST(AppShell, SecondLaunchKeepsTheShownPage) {
   AppSession session(demo.hostAndPort());
   Velunar::MainPage* page = session.waitForLoadedMainPage();
   ASSERT_TRUE(page);
-  session.app().OnLaunched(platform::LaunchActivatedEventArgs{});
+  session.app().activate();
   EXPECT_EQ(session.page<Velunar::MainPage>(), page);
   EXPECT_EQ(session.navigator().lockPage(), nullptr) << "a login page built again";
 }

@@ -12,7 +12,6 @@
 #include "OpenDialogs.h"
 #include "WindowManager.h"
 #include "lock/LockPage.h"
-#include "platform/ApplicationView.h"
 #include "chrome/PngSaveDialog.h"
 #include "platform/HelpWindows.h"
 #include "platform/MainLoop.h"
@@ -47,7 +46,7 @@ TEST(DesktopShortcuts, ActOnTheMainPageAndDoNothingWhileTheLoginPageIsShown) {
   });
 
   auto requests = [&] { return std::to_string(demo.pageRequests().size()); };
-  auto fullScreen = [] { return std::to_string(platform::ApplicationView::GetForCurrentView().IsFullScreenMode()); };
+  auto fullScreen = [] { return std::to_string(platform::Window::Current().isFullScreen()); };
   auto screenshots = [&] { return std::to_string(screenshotsOffered); };
   auto pane = [&] { return std::to_string(adw_flap_get_reveal_flap(page->SplitViewContainer)); };
   auto zoom = [&] { return std::to_string(page->TandemoWebView.ZoomLevel()); };

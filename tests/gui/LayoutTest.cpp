@@ -59,14 +59,16 @@ TEST(Layout, GivesAWidgetOnlyAsItsOwnKind) {
       {"Label", finds<Gtk::Label>()},
       {"Switch", finds<Gtk::Switch>()},
       {"WebView", [](const platform::Layout& layout, const std::string& name) {
-         return bool(layout.get<Velunar::WebView>(name));
+         try {
+           return bool(layout.get<Velunar::WebView>(name));
+         } catch (const std::runtime_error&) {
+           return false;
+         }
        }},
   };
   for (const NameCase& c : nameCases)
     for (const auto& [kind, found] : kinds)
       EXPECT_EQ(found(layout, c.name), c.kinds.count(kind) == 1) << c.name << " as " << kind;
-  EXPECT_EQ(bool(layout.find("NoSuchElement")), false);
-  EXPECT_EQ(layout.find("AppName").widget(), layout.widget<Gtk::Label>("AppName").Gtk::Widget::gobj());
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ std::string storedIds() { return Settings::current().get(Settings::SAVED_PERMISS
 bool ask(Velunar::MainPage& page, const std::string& address, std::uint32_t id) {
   bool allowed = false;
   Velunar::PermissionRequest request(address, id, [&](bool answer) { allowed = answer; });
-  page.TandemoWebView_PermissionRequested(page.TandemoWebView, request);
+  page.webClient().permissionRequested(request);
   return allowed;
 }
 }  // namespace

@@ -74,8 +74,8 @@ TEST_P(TabStopsTest, LeavingThePageReachesTheHeaderControlsThroughVisibleStopsOn
   for (GtkWidget* stop : stops)
     EXPECT_TRUE(stop && seenOnScreen(stop)) << "an invisible stop: " << (stop ? describe(stop) : "none");
   const platform::HeaderControls& header = platform::Window::Current().header();
-  std::vector<GtkWidget*> wanted = {header.menuButton.widget(), GTK_WIDGET(header.expander->gobj())};
-  for (GtkWidget* action = gtk_widget_get_first_child(header.quickActions.widget()); action;
+  std::vector<GtkWidget*> wanted = {header.menuButton->gobj(), GTK_WIDGET(header.expander->gobj())};
+  for (GtkWidget* action = gtk_widget_get_first_child(header.quickActions->gobj()); action;
        action = gtk_widget_get_next_sibling(action))
     wanted.push_back(action);
   // A menu button takes the focus on the button inside it.

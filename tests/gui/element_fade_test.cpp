@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
-#include <gtk/gtk.h>
+#include <gtkmm/widget.h>
 
 #include "MainLoop.h"
-#include "platform/Element.h"
+#include "platform/Fade.h"
 #include "platform/Toolkit.h"
 
 namespace {
@@ -22,7 +22,7 @@ struct FadeFixture {
     if (window) gtk_window_destroy(GTK_WINDOW(window));
     g_object_unref(button);
   }
-  platform::Element element() const { return platform::Element(button); }
+  Gtk::Widget& widget() const { return *Glib::wrap(button); }
 
   GtkWidget* window = nullptr;
   GtkWidget* button = nullptr;
@@ -32,11 +32,11 @@ TEST(ElementFadeTest, FadesOutThenTellsAndFadesBackIn) {
   for (const bool shown : {true, false}) {
     FadeFixture fixture(shown);
     bool done = false;
-    fixture.element().fadeOut([&] { done = true; });
+    platform::fadeOut(fixture.widget(), [&] { done = true; });
     ASSERT_TRUE(runMainLoopUntil([&] { return done; })) << (shown ? "on screen" : "off screen");
-    EXPECT_EQ(fixture.element().opacity(), 0.0);
-    fixture.element().fadeIn();
-    EXPECT_TRUE(runMainLoopUntil([&] { return fixture.element().opacity() == 1.0; }));
+    EXPECT_EQ(fixture.widget().get_opacity(), 0.0);
+    platform::fadeIn(fixture.widget());
+    EXPECT_TRUE(runMainLoopUntil([&] { return fixture.widget().get_opacity() == 1.0; }));
   }
 }
 
@@ -47,8 +47,8 @@ TEST(ElementFadeTest, AnElementRemovedWhileFadingStillEndsItsFade) {
   gtk_window_set_child(GTK_WINDOW(fixture.window), label);
   runMainLoopUntil([&] { return gtk_widget_get_mapped(label); });
   bool done = false;
-  platform::Element(label).fadeOut([&, leaving = platform::Element(label)]() mutable {
-    leaving.setVisibility(platform::Visibility::Collapsed);
+  platform::fadeOut(*Glib::wrap(label), [&] {
+    gtk_widget_set_visible(label, FALSE);
     done = true;
   });
   gtk_window_destroy(GTK_WINDOW(fixture.window));

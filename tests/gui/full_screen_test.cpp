@@ -5,19 +5,17 @@
 #include "MainLoop.h"
 #include "MainPageHarness.h"
 #include "PreparedProcess.h"
-#include "platform/ApplicationView.h"
 #include "settings/Settings.h"
 #include "platform/Window.h"
 #include "ui/MainPage.h"
 
 namespace {
 
-using platform::ApplicationView;
 
 const std::string enterGlyph = "view-fullscreen-symbolic";
 const std::string backToWindowGlyph = "view-restore-symbolic";
 
-bool fullScreen() { return ApplicationView::GetForCurrentView().IsFullScreenMode(); }
+bool fullScreen() { return platform::Window::Current().isFullScreen(); }
 bool windowed() { return !fullScreen(); }
 
 Gtk::Button* fullScreenItem(Velunar::MainPage&) { return platform::Window::Current().header().fullScreen; }
@@ -127,7 +125,7 @@ TEST(FullScreenActionTest, LeavingByOtherMeansPutsTheGlyphBack) {
   // The desktop ending full screen by itself.
   MainPageHarness::click(*button);
   ASSERT_TRUE(runMainLoopUntil([&] { return fullScreen() && button->get_icon_name().raw() == backToWindowGlyph; }));
-  ApplicationView::GetForCurrentView().ExitFullScreenMode();
+  platform::Window::Current().setFullScreen(false);
   ASSERT_TRUE(runMainLoopUntil(windowed));
   EXPECT_TRUE(runMainLoopUntil([&] { return button->get_icon_name().raw() == enterGlyph; }));
 }
@@ -153,7 +151,7 @@ TEST(FullScreenActionTest, F11EntersAndLeavesWithTheGlyphFollowing) {
   // F11 alone has made the glyph follow the window: the desktop ending full screen, too.
   keyboard.press("F11");
   ASSERT_TRUE(runMainLoopUntil([&] { return fullScreen() && button->get_icon_name().raw() == backToWindowGlyph; }));
-  ApplicationView::GetForCurrentView().ExitFullScreenMode();
+  platform::Window::Current().setFullScreen(false);
   ASSERT_TRUE(runMainLoopUntil(windowed));
   EXPECT_TRUE(runMainLoopUntil([&] { return button->get_icon_name().raw() == enterGlyph; }));
 }

@@ -9,19 +9,16 @@
 #include "MainPageHarness.h"
 #include "OpenDialogs.h"
 #include "PreparedProcess.h"
-#include "platform/ApplicationView.h"
 #include "platform/Window.h"
 #include "ui/MainPage.h"
 
 namespace {
 
-using platform::Visibility;
-
 const platform::HeaderControls& header() { return platform::Window::Current().header(); }
 
 // The header's quick action with this accessible name.
 GtkWidget* quickAction(const std::string& name) {
-  for (GtkWidget* action = gtk_widget_get_first_child(header().quickActions.widget()); action;
+  for (GtkWidget* action = gtk_widget_get_first_child(header().quickActions->gobj()); action;
        action = gtk_widget_get_next_sibling(action))
     if (const char* tooltip = gtk_widget_get_tooltip_text(action); tooltip && name == tooltip) return action;
   ADD_FAILURE() << "no quick action " << name;
@@ -49,14 +46,14 @@ TEST(QuickActionsTest, TheFullScreenActionListensToTheWindowOnce) {
   if (!inPreparedProcess()) return;
   MainPageHarness app;
   ASSERT_TRUE(app.start());
-  platform::ApplicationView& view = platform::ApplicationView::GetForCurrentView();
+  const platform::Window& window = platform::Window::Current();
 
-  EXPECT_EQ(view.visibleBoundsChangedSubscriptions(), 0u) << "nothing listens before the first use";
+  EXPECT_EQ(window.fullScreenChangedSubscriptions(), 0u) << "nothing listens before the first use";
   for (int tap = 0; tap < 3; ++tap) {
     MainPageHarness::click(*header().fullScreen);
     runMainLoopUntil([] { return false; }, std::chrono::milliseconds(50));
   }
-  EXPECT_EQ(view.visibleBoundsChangedSubscriptions(), 1u);
+  EXPECT_EQ(window.fullScreenChangedSubscriptions(), 1u);
 }
 
 TEST(QuickActionsTest, TheExpanderFadesTheBarAndTheMenuButtonTogether) {
@@ -64,27 +61,27 @@ TEST(QuickActionsTest, TheExpanderFadesTheBarAndTheMenuButtonTogether) {
   MainPageHarness app;
   ASSERT_TRUE(app.start());
   Velunar::MainPage& page = app.page();
-  const platform::Element bar = header().quickActions;
-  const platform::Element menu = header().menuButton;
+  Gtk::Widget& bar = *header().quickActions;
+  Gtk::Widget& menu = *header().menuButton;
   Gtk::Button& expander = *header().expander;
-  ASSERT_EQ(bar.visibility(), Visibility::Visible);
+  ASSERT_TRUE(bar.get_visible());
   auto bothCollapsed = [&] {
-    return bar.visibility() == Visibility::Collapsed && menu.visibility() == Visibility::Collapsed;
+    return !bar.get_visible() && !menu.get_visible();
   };
 
   MainPageHarness::click(expander);
   EXPECT_EQ(expander.get_icon_name().raw(), "pan-down-symbolic");
-  EXPECT_EQ(bar.visibility(), Visibility::Visible) << "the bar stays while it fades";
-  EXPECT_EQ(menu.visibility(), Visibility::Visible);
+  EXPECT_TRUE(bar.get_visible()) << "the bar stays while it fades";
+  EXPECT_TRUE(menu.get_visible());
   ASSERT_TRUE(runMainLoopUntil(bothCollapsed));
-  EXPECT_EQ(bar.opacity(), 0.0);
-  EXPECT_EQ(menu.opacity(), 0.0);
+  EXPECT_EQ(bar.get_opacity(), 0.0);
+  EXPECT_EQ(menu.get_opacity(), 0.0);
 
   MainPageHarness::click(expander);
   EXPECT_EQ(expander.get_icon_name().raw(), "pan-up-symbolic");
-  EXPECT_EQ(bar.visibility(), Visibility::Visible) << "both show at once";
-  EXPECT_EQ(menu.visibility(), Visibility::Visible);
-  ASSERT_TRUE(runMainLoopUntil([&] { return bar.opacity() == 1.0 && menu.opacity() == 1.0; }));
+  EXPECT_TRUE(bar.get_visible()) << "both show at once";
+  EXPECT_TRUE(menu.get_visible());
+  ASSERT_TRUE(runMainLoopUntil([&] { return bar.get_opacity() == 1.0 && menu.get_opacity() == 1.0; }));
 
   // Two taps within the fade both fade out; the bar ends collapsed.
   MainPageHarness::click(expander);
@@ -98,8 +95,8 @@ TEST(QuickActionsTest, TheExpanderFadesTheBarAndTheMenuButtonTogether) {
   page.NavigationErrorContainer->set_visible(true);
   app.doubleClick(*page.ErrorTitle);
   MainPageHarness::click(expander);
-  EXPECT_EQ(menu.visibility(), Visibility::Visible);
-  ASSERT_TRUE(runMainLoopUntil([&] { return menu.opacity() == 1.0; }));
+  EXPECT_TRUE(menu.get_visible());
+  ASSERT_TRUE(runMainLoopUntil([&] { return menu.get_opacity() == 1.0; }));
 }
 
 // The middle of the first word of the first message, in the web view's coordinates.
@@ -119,22 +116,22 @@ TEST(QuickActionsTest, DoubleTapsOutsideTheWebContentHideAndShowTheMenuButton) {
   MainPageHarness app;
   ASSERT_TRUE(app.start());
   Velunar::MainPage& page = app.page();
-  const platform::Element menu = header().menuButton;
-  ASSERT_EQ(menu.visibility(), Visibility::Visible);
+  Gtk::Widget& menu = *header().menuButton;
+  ASSERT_TRUE(menu.get_visible());
 
   // A word in a message: the page selects it and the menu button stays.
   const auto [x, y] = firstWordOfAMessage(app);
   app.doubleClick(*Glib::wrap(page.TandemoWebView.widget()), x, y);
   EXPECT_TRUE(runMainLoopUntil([&] { return app.evaluate("window.getSelection().toString()") == "Good"; }));
-  runMainLoopUntil([&] { return menu.visibility() != Visibility::Visible; }, std::chrono::seconds(1));
-  EXPECT_EQ(menu.visibility(), Visibility::Visible) << "a double click on the web content toggled the menu button";
+  runMainLoopUntil([&] { return !menu.get_visible(); }, std::chrono::seconds(1));
+  EXPECT_TRUE(menu.get_visible()) << "a double click on the web content toggled the menu button";
 
   // The content area outside the web content: the error panel of a failed load.
   page.NavigationErrorContainer->set_visible(true);
   app.doubleClick(*page.ErrorTitle);
-  ASSERT_TRUE(runMainLoopUntil([&] { return menu.visibility() == Visibility::Collapsed; }));
+  ASSERT_TRUE(runMainLoopUntil([&] { return !menu.get_visible(); }));
   app.doubleClick(*page.ErrorTitle);
-  ASSERT_TRUE(runMainLoopUntil([&] { return menu.visibility() == Visibility::Visible; }));
+  ASSERT_TRUE(runMainLoopUntil([&] { return menu.get_visible(); }));
 }
 
 TEST(QuickActionsTest, AMenuButtonShownAgainAfterTheBarFadedOutIsFullyThere) {
@@ -142,20 +139,20 @@ TEST(QuickActionsTest, AMenuButtonShownAgainAfterTheBarFadedOutIsFullyThere) {
   MainPageHarness app;
   ASSERT_TRUE(app.start());
   Velunar::MainPage& page = app.page();
-  const platform::Element menu = header().menuButton;
+  Gtk::Widget& menu = *header().menuButton;
   page.NavigationErrorContainer->set_visible(true);
 
   app.doubleClick(*page.ErrorTitle);
-  ASSERT_TRUE(runMainLoopUntil([&] { return menu.visibility() == Visibility::Collapsed; }));
+  ASSERT_TRUE(runMainLoopUntil([&] { return !menu.get_visible(); }));
   app.pointAndClick(*header().expander);
-  ASSERT_TRUE(runMainLoopUntil([&] { return header().quickActions.visibility() == Visibility::Collapsed; }));
-  ASSERT_EQ(menu.opacity(), 0.0) << "the expander faded the menu button out with the bar";
+  ASSERT_TRUE(runMainLoopUntil([&] { return !header().quickActions->get_visible(); }));
+  ASSERT_EQ(menu.get_opacity(), 0.0) << "the expander faded the menu button out with the bar";
 
   app.doubleClick(*page.ErrorTitle);
-  ASSERT_TRUE(runMainLoopUntil([&] { return menu.visibility() == Visibility::Visible; }));
-  EXPECT_EQ(menu.opacity(), 1.0);
-  app.pointAndClick(*Glib::wrap(menu.widget()));
-  GtkPopover* popover = gtk_menu_button_get_popover(GTK_MENU_BUTTON(menu.widget()));
+  ASSERT_TRUE(runMainLoopUntil([&] { return menu.get_visible(); }));
+  EXPECT_EQ(menu.get_opacity(), 1.0);
+  app.pointAndClick(menu);
+  GtkPopover* popover = gtk_menu_button_get_popover(GTK_MENU_BUTTON(menu.gobj()));
   EXPECT_TRUE(runMainLoopUntil([&] { return popover && gtk_widget_get_mapped(GTK_WIDGET(popover)); }))
       << "the menu opens";
 }

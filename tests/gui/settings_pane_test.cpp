@@ -151,21 +151,21 @@ TEST_P(PaneInWindow, OverlaysTheContentWithoutSqueezingIt) {
   DemoService demo;
   AppSession app(demo.hostAndPort(), LaunchOptions::toMainPage(width, height));
   MainPage& page = *app.mainPage();
-  ASSERT_TRUE(waitUntil([&] { return page.ActualWidth() == width; })) << page.ActualWidth();
-  const int webWidth = page.TandemoWebView.actualWidth();
+  ASSERT_TRUE(waitUntil([&] { return page.root().get_width() == width; })) << page.root().get_width();
+  const int webWidth = gtk_widget_get_width(page.TandemoWebView.widget());
 
   openOrCloseSettings();
   ASSERT_TRUE(paneSettles(page, true));
   graphene_rect_t bounds;
-  ASSERT_TRUE(gtk_widget_compute_bounds(AppSession::settingsPane(page), page.Root().widget(), &bounds));
+  ASSERT_TRUE(gtk_widget_compute_bounds(AppSession::settingsPane(page), page.root().gobj(), &bounds));
   EXPECT_EQ(bounds.origin.x, 0) << "the pane starts at the window's start edge";
-  EXPECT_EQ(page.TandemoWebView.actualWidth(), webWidth) << "the content keeps its width";
+  EXPECT_EQ(gtk_widget_get_width(page.TandemoWebView.widget()), webWidth) << "the content keeps its width";
   if (width <= 480)
     EXPECT_EQ(bounds.size.width, width) << "a narrow window gives the pane all of its width";
   else
     EXPECT_LE(bounds.size.width, 420) << "a wide window keeps most of the content in view";
   EXPECT_GE(bounds.size.width, 300);
-  EXPECT_EQ(bounds.size.height, page.Root().actualHeight()) << "the pane spans the page below the header";
+  EXPECT_EQ(bounds.size.height, page.root().get_height()) << "the pane spans the page below the header";
 }
 
 INSTANTIATE_TEST_SUITE_P(DesktopAndPhone, PaneInWindow, testing::Values(std::pair{1280, 800}, std::pair{360, 720}),
@@ -176,7 +176,7 @@ TEST(SettingsPane, KeyboardReachesEveryControlAndEscapeCloses) {
   DemoService demo;
   AppSession app(demo.hostAndPort(), LaunchOptions::toMainPage(360, 720));
   MainPage& page = *app.mainPage();
-  GtkWidget* menu = platform::Window::Current().header().menuButton.widget();
+  GtkWidget* menu = platform::Window::Current().header().menuButton->gobj();
   gtk_widget_grab_focus(menu);
   openOrCloseSettings();
   ASSERT_TRUE(paneSettles(page, true));
@@ -242,13 +242,13 @@ TEST_P(PaneInLanguage, CloseArrowPaneAndPrivacyStatementRunRightToLeftOnlyWhenTh
   openOrCloseSettings();
   ASSERT_TRUE(paneSettles(page, true));
   graphene_rect_t bounds;
-  ASSERT_TRUE(gtk_widget_compute_bounds(AppSession::settingsPane(page), page.Root().widget(), &bounds));
+  ASSERT_TRUE(gtk_widget_compute_bounds(AppSession::settingsPane(page), page.root().gobj(), &bounds));
   const bool paneOnRight = bounds.origin.x > 0;
   EXPECT_EQ(paneOnRight, c.rightToLeft);
   EXPECT_EQ(arrowDirection(*page.ClosePanel), paneOnRight ? "right" : "left") << "the close arrow points out of the window";
   // The layout's own texts come from the catalogs the code's texts come from.
   const std::string heading = _("Settings");
-  EXPECT_TRUE(labelWithText(page.Root().widget(), heading)) << heading;
+  EXPECT_TRUE(labelWithText(page.root().gobj(), heading)) << heading;
   if (std::string(c.language) == "he") {
     EXPECT_EQ(heading, "\u05d4\u05d2\u05d3\u05e8\u05d5\u05ea");
   }
@@ -282,7 +282,7 @@ TEST(SettingsPane, PrivacyStatementFitsTheNarrowPageAndCloses) {
   GtkWindow* dialog = OpenDialogs::waitForShown();
   ASSERT_TRUE(dialog);
   ASSERT_TRUE(waitUntil([&] { return gtk_widget_get_width(GTK_WIDGET(dialog)) > 0; }));
-  EXPECT_LE(gtk_widget_get_width(GTK_WIDGET(dialog)), page.ActualWidth());
+  EXPECT_LE(gtk_widget_get_width(GTK_WIDGET(dialog)), page.root().get_width());
   const std::string shown = OpenDialogs::text(dialog);
   EXPECT_NE(shown.find(_("Privacy statement")), std::string::npos) << shown;
   EXPECT_NE(shown.find(_(privacyStatement)), std::string::npos) << shown;

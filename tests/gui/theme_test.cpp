@@ -91,14 +91,14 @@ TEST(Theme, EachClickStoresAppliesAndShowsANewMainPageThatTheNextStartKeeps) {
     for (const auto& c : clicks) {
       SCOPED_TRACE(c.stored);
       MainPage* before = app.mainPage();
-      before->Root().setTag("shown before");
+      before->root().set_name("shown before");
       choose(before->*c.radio);
       MainPage* after = app.waitForNewMainPage(before);
       ASSERT_TRUE(after) << "no new main page";
-      EXPECT_EQ(after->Root().tag(), "") << "a main page came back instead of a new one";
+      EXPECT_NE(after->root().get_name(), "shown before") << "a main page came back instead of a new one";
       EXPECT_EQ(app.navigator().mainPage(), after) << "the earlier main page is still kept";
       EXPECT_EQ(storedTheme(), c.stored);
-      EXPECT_EQ(after->RequestedTheme(), c.dark ? platform::ElementTheme::Dark : platform::ElementTheme::Light);
+      EXPECT_EQ(after->theme(), c.dark ? platform::ElementTheme::Dark : platform::ElementTheme::Light);
       EXPECT_EQ(platform::windowIsDark(), c.dark);
       EXPECT_EQ(after->DarkRadio->get_active(), c.dark);
       EXPECT_EQ(after->LightRadio->get_active(), !c.dark);
