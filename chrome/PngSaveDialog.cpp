@@ -10,7 +10,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Text.h"
 #include "platform/Window.h"
-#include "platform/Worker.h"
+#include "platform/WorkerPool.h"
 
 namespace Velunar {
 namespace {

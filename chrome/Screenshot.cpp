@@ -16,7 +16,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Files.h"
 #include "platform/Text.h"
-#include "platform/Worker.h"
+#include "platform/WorkerPool.h"
 
 namespace Velunar {
 namespace {

@@ -1,6 +1,6 @@
 #include "lock/CredentialsSaver.h"
 
-#include "platform/Worker.h"
+#include "platform/WorkerPool.h"
 #include "settings/PasswordRecord.h"
 #include "settings/Settings.h"
 

@@ -1,6 +1,6 @@
 #include "lock/PasswordCheck.h"
 
-#include "platform/Worker.h"
+#include "platform/WorkerPool.h"
 #include "settings/PasswordRecord.h"
 
 namespace Velunar {

@@ -3,6 +3,7 @@
 #include <adwaita.h>
 #include <glib/gi18n-lib.h>
 
+#include "platform/Dialogs.h"
 #include "platform/Window.h"
 
 namespace platform {
@@ -14,20 +15,20 @@ GtkWidget* shown = nullptr;  // the open message
 void showAddressMessage(const std::string& heading, const std::string& body, const std::string& address) {
   // One at a time: a page that fails many hand-overs must not stack windows.
   if (shown) return;
-  adw_init();
   GtkWindow* window = Window::Current().native();
-  GtkWidget* dialog = adw_message_dialog_new(window, heading.c_str(), body.c_str());
+  GtkWidget* dialog = GTK_WIDGET(newMessageDialog(heading, body, window));
   shown = dialog;
   g_object_add_weak_pointer(G_OBJECT(dialog), reinterpret_cast<gpointer*>(&shown));
   // The window's shortcuts (Lock above all) still work while the message is
   // open: keys the message does not use go on to the window.
   if (window) {
     GtkEventController* keys = gtk_event_controller_key_new();
-    g_signal_connect(keys, "key-pressed", G_CALLBACK(+[](GtkEventControllerKey* keys, guint, guint, GdkModifierType,
-                                                         gpointer window) -> gboolean {
-                       return gtk_event_controller_key_forward(keys, GTK_WIDGET(window));
-                     }),
-                     window);
+    g_signal_connect(
+        keys, "key-pressed",
+        G_CALLBACK(+[](GtkEventControllerKey* keys, guint, guint, GdkModifierType, gpointer window) -> gboolean {
+          return gtk_event_controller_key_forward(keys, GTK_WIDGET(window));
+        }),
+        window);
     gtk_widget_add_controller(dialog, keys);
   }
   GtkWidget* label = gtk_label_new(address.c_str());

@@ -2,6 +2,7 @@
 
 #include <adwaita.h>
 #include <glib/gi18n-lib.h>
+#include <glibmm/markup.h>
 #include <gtk/gtk.h>
 
 #include <stdexcept>
@@ -13,13 +14,6 @@ namespace {
 
 GtkWidget* shortcutsWindow = nullptr;
 
-std::string escaped(const std::string& text) {
-  char* escaped = g_markup_escape_text(text.c_str(), -1);
-  std::string result = escaped;
-  g_free(escaped);
-  return result;
-}
-
 // GTK 4.8 fills a shortcuts window only through a builder.
 GtkWidget* buildShortcutsWindow(const std::vector<Shortcut>& shortcuts) {
   std::string layout =
@@ -30,8 +24,8 @@ GtkWidget* buildShortcutsWindow(const std::vector<Shortcut>& shortcuts) {
     std::string keys;
     for (const std::string& accelerator : shortcut.accelerators) keys += (keys.empty() ? "" : " ") + accelerator;
     layout += "<child><object class='GtkShortcutsShortcut'><property name='title'>" +
-              escaped(_(shortcut.title.c_str())) + "</property><property name='accelerator'>" + escaped(keys) +
-              "</property></object></child>";
+              Glib::Markup::escape_text(_(shortcut.title.c_str())) + "</property><property name='accelerator'>" +
+              Glib::Markup::escape_text(keys) + "</property></object></child>";
   }
   layout += "</object></child></object></child></object></interface>";
   GtkBuilder* builder = gtk_builder_new();

@@ -1,10 +1,10 @@
 #include "settings/Configuration.h"
 
+#include <glib/gstdio.h>
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cctype>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string_view>
 
@@ -37,29 +37,30 @@ bool isValidHost(const std::string& value) {
     host = value.substr(0, colon);
   }
   if (host.empty() || host.front() == '.' || host.front() == '-') return false;
-  return std::all_of(host.begin(), host.end(),
-                     [](unsigned char c) { return std::isalnum(c) || c == '.' || c == '-'; });
+  return std::all_of(host.begin(), host.end(), [](unsigned char c) { return std::isalnum(c) || c == '.' || c == '-'; });
 }
 
 bool isValidEmail(const std::string& value) {
   const auto at = value.find('@');
   return at != std::string::npos && at > 0 && at + 1 < value.size() && value.find('@', at + 1) == std::string::npos &&
-         std::none_of(value.begin(), value.end(), [](unsigned char c) { return std::isspace(c) || c == '?' || c == '&'; });
+         std::none_of(value.begin(), value.end(),
+                      [](unsigned char c) { return std::isspace(c) || c == '?' || c == '&'; });
 }
 
 // The PEM text of a certificate file; nothing for anything else (missing, not a regular
 // file, too large for a certificate, not a certificate).
 std::optional<std::string> readCertificateFile(const std::string& path) {
-  constexpr std::uintmax_t largest = 1 << 20;
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
-  const auto size = std::filesystem::file_size(path, error);
-  if (error || size > largest) return std::nullopt;
-  std::ifstream file(path, std::ios::binary);
-  std::string text((std::istreambuf_iterator<char>(file)), {});
-  if (!file.good() && !file.eof()) return std::nullopt;
-  if (!platform::isCertificate(text)) return std::nullopt;
-  return text;
+  constexpr goffset largest = 1 << 20;
+  GStatBuf info;
+  g_autofree gchar* text = nullptr;
+  gsize length = 0;
+  // Checked first: reading a FIFO or a device could wait for ever.
+  if (g_stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > largest ||
+      !g_file_get_contents(path.c_str(), &text, &length, nullptr))
+    return std::nullopt;
+  std::string pem(text, length);
+  if (!platform::isCertificate(pem)) return std::nullopt;
+  return pem;
 }
 
 CommandLineResult refuse(const std::string& message) {
@@ -95,9 +96,12 @@ CommandLineResult configure(GVariantDict* given) {
     configuration.contactEmail = value;
   }
   if (g_variant_dict_lookup(given, "device-family", "&s", &value)) {
-    if (std::string_view(value) == "phone") configuration.deviceFamily = DeviceFamilyOverride::Phone;
-    else if (std::string_view(value) == "desktop") configuration.deviceFamily = DeviceFamilyOverride::Desktop;
-    else return refuse("invalid device family '" + std::string(value) + "' (phone or desktop)");
+    if (std::string_view(value) == "phone")
+      configuration.deviceFamily = DeviceFamilyOverride::Phone;
+    else if (std::string_view(value) == "desktop")
+      configuration.deviceFamily = DeviceFamilyOverride::Desktop;
+    else
+      return refuse("invalid device family '" + std::string(value) + "' (phone or desktop)");
   }
   if (g_variant_dict_lookup(given, "service-certificate", "^&ay", &value)) {
     const auto pem = readCertificateFile(value);

@@ -1,5 +1,6 @@
 #include "settings/PasswordHash.h"
 
+#include <glib.h>
 #include <openssl/core_names.h>
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
@@ -94,28 +95,17 @@ bool constantTimeEquals(const std::vector<unsigned char>& a, const std::vector<u
 }
 
 std::string base64Encode(const std::vector<unsigned char>& bytes) {
-  if (bytes.size() > INT_MAX / 4 * 3) throw std::invalid_argument("too many bytes to encode");
-  std::string text(4 * ((bytes.size() + 2) / 3) + 1, '\0');
-  int written = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()), bytes.data(),
-                                static_cast<int>(bytes.size()));
-  text.resize(static_cast<std::size_t>(written));
+  g_autofree gchar* text = g_base64_encode(bytes.data(), bytes.size());
   return text;
 }
 
 std::optional<std::vector<unsigned char>> base64Decode(const std::string& text) {
-  if (text.size() % 4 != 0 || text.size() > INT_MAX) return std::nullopt;
-  std::vector<unsigned char> bytes(text.size() / 4 * 3);
-  int written = EVP_DecodeBlock(bytes.data(), reinterpret_cast<const unsigned char*>(text.data()),
-                                static_cast<int>(text.size()));
-  if (written < 0) return std::nullopt;
-  // EVP_DecodeBlock counts the padding as zero bytes.
-  std::size_t padding = 0;
-  while (padding < 2 && padding < text.size() && text[text.size() - 1 - padding] == '=') ++padding;
-  if (static_cast<std::size_t>(written) < padding) return std::nullopt;
-  bytes.resize(static_cast<std::size_t>(written) - padding);
-  // EVP_DecodeBlock tolerates blanks and stray padding; only the canonical form is accepted.
-  if (base64Encode(bytes) != text) return std::nullopt;
-  return bytes;
+  gsize length = 0;
+  g_autofree guchar* bytes = g_base64_decode(text.c_str(), &length);
+  std::vector<unsigned char> decoded(bytes, bytes + length);
+  // The decoder skips blanks and stray characters; only the canonical form is accepted.
+  if (base64Encode(decoded) != text) return std::nullopt;
+  return decoded;
 }
 
 void wipe(std::vector<unsigned char>& secret) { OPENSSL_cleanse(secret.data(), secret.size()); }

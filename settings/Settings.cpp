@@ -1,9 +1,8 @@
 #include "settings/Settings.h"
 
+#include <fcntl.h>
 #include <glib.h>
 #include <glib/gstdio.h>
-
-#include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -103,8 +102,10 @@ std::optional<Load> readRegularFile(int fd, std::string& bytes) {
   for (;;) {
     const ssize_t count = ::read(fd, buffer, sizeof buffer);
     if (count == 0) return std::nullopt;
-    if (count > 0) bytes.append(buffer, static_cast<std::size_t>(count));
-    else if (errno != EINTR) return Load::Unreadable;
+    if (count > 0)
+      bytes.append(buffer, static_cast<std::size_t>(count));
+    else if (errno != EINTR)
+      return Load::Unreadable;
     if (bytes.size() > static_cast<std::size_t>(Settings::LARGEST_FILE)) return Load::Damaged;
   }
 }
@@ -144,10 +145,9 @@ std::optional<std::string> resolvedTarget(const std::string& path) {
 
 // Atomic: a reader sees the old content or the new, never a part.
 bool replaceContents(const std::string& path, const char* data, gsize length) {
-  return g_file_set_contents_full(path.c_str(), data, static_cast<gssize>(length),
-                                  static_cast<GFileSetContentsFlags>(G_FILE_SET_CONTENTS_CONSISTENT |
-                                                                     G_FILE_SET_CONTENTS_DURABLE),
-                                  0600, nullptr);
+  return g_file_set_contents_full(
+      path.c_str(), data, static_cast<gssize>(length),
+      static_cast<GFileSetContentsFlags>(G_FILE_SET_CONTENTS_CONSISTENT | G_FILE_SET_CONTENTS_DURABLE), 0600, nullptr);
 }
 
 }  // namespace
@@ -220,16 +220,14 @@ platform::Subscription Settings::onProblem(std::function<void()> handler) {
 
 // Writes the values kept in memory into the file; false when they stay in memory.
 bool Settings::save() {
+  const auto unsaved = [this] {
+    report(Problem::Kind::Unsaved, path_);
+    return false;
+  };
   g_autofree char* folder = g_path_get_dirname(path_.c_str());
-  if (g_mkdir_with_parents(folder, 0700) != 0) {
-    report(Problem::Kind::Unsaved, path_);
-    return false;
-  }
+  if (g_mkdir_with_parents(folder, 0700) != 0) return unsaved();
   ExclusiveLock lock(path_ + ".lock");
-  if (!lock.held()) {
-    report(Problem::Kind::Unsaved, path_);
-    return false;
-  }
+  if (!lock.held()) return unsaved();
   KeyFile file(g_key_file_new());
   Load state = loadInto(path_, file.get());
   if (state == Load::Damaged) {
@@ -245,16 +243,10 @@ bool Settings::save() {
   gsize length = 0;
   g_autofree char* data = g_key_file_to_data(file.get(), &length, nullptr);
   // Saved, it would be read back as damaged and every setting in it lost.
-  if (length > static_cast<gsize>(LARGEST_FILE)) {
-    report(Problem::Kind::Unsaved, path_);
-    return false;
-  }
+  if (length > static_cast<gsize>(LARGEST_FILE)) return unsaved();
   // Resolved again: keeping a damaged file aside may have changed what the path leads to.
   const std::optional<std::string> target = resolvedTarget(path_);
-  if (!target || !replaceContents(*target, data, length)) {
-    report(Problem::Kind::Unsaved, path_);
-    return false;
-  }
+  if (!target || !replaceContents(*target, data, length)) return unsaved();
   return true;
 }
 

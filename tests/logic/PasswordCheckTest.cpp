@@ -9,7 +9,7 @@
 
 #include "platform/MainLoop.h"
 #include "settings/PasswordHash.h"
-#include "platform/Worker.h"
+#include "platform/WorkerPool.h"
 #include "settings/PasswordRecord.h"
 
 namespace {

@@ -13,7 +13,6 @@
 #include <thread>
 
 #include "platform/MainLoop.h"
-#include "platform/Worker.h"
 
 namespace {
 
