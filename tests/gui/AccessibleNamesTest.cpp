@@ -74,6 +74,20 @@ TEST_P(AccessibleNamesTest, EveryControlOfTheMainPageHasASpokenName) {
               {"Settings", "Hide or show the quick actions", "Lock", "Reload", "Screenshot", "Full screen"});
 }
 
+TEST_P(AccessibleNamesTest, EveryControlOfTheSettingsPaneHasASpokenName) {
+  if (!inPreparedProcess(withAccessibilityBus())) return;
+  AccessibilityBus bus;
+  ASSERT_TRUE(bus.ready());
+  MainPageHarness app;
+  ASSERT_TRUE(app.start());
+  app.page().toggleSettings();
+  ASSERT_TRUE(runMainLoopUntil([&] { return AppSession::settingsPaneShown(app.page()); }));
+  expectNamed(spokenControlNames(),
+              {"Close settings", "Privacy statement", "Ask for my password", "Lock when the computer locks",
+               "Forgot your password? Reset the lock", "Videos in full screen take the whole window",
+               "Keep running in the background", "Dark", "Light", "Write to us"});
+}
+
 TEST_P(AccessibleNamesTest, TheLoginFieldsAreNamedBesideTheirPlaceholders) {
   if (!inPreparedProcess(withAccessibilityBus())) return;
   AccessibilityBus bus;

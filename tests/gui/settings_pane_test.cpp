@@ -135,6 +135,35 @@ TEST(SettingsPane, SwitchesShowAndStoreTheirSetting) {
   for (const auto& c : cases) EXPECT_EQ((later->*c.toggle)->get_active(), !c.byDefault) << c.key;
 }
 
+// A click anywhere on a switch's row, its title too, turns the switch and stores it.
+TEST(SettingsPane, ClickOnASwitchRowsTitleTurnsTheSwitch) {
+  const struct {
+    const char* key;
+    const char* title;
+    Gtk::Switch* MainPage::*toggle;
+  } cases[] = {
+      {"LockWithSession", "Lock when the computer locks", &MainPage::LockWithSessionSwitch},
+      {"MediaFullscreenType", "Videos in full screen take the whole window", &MainPage::MediaFullScreenSwitch},
+      {"KeepRunningInBackground", "Keep running in the background", &MainPage::KeepRunningSwitch},
+  };
+  TestHome home;
+  DemoService demo;
+  AppSession app(demo.hostAndPort(), LaunchOptions::toMainPage());
+  MainPage& page = *app.mainPage();
+  openOrCloseSettings();
+  ASSERT_TRUE(paneSettles(page, true));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.key);
+    Gtk::Switch& toggle = *(page.*c.toggle);
+    const bool before = toggle.get_active();
+    GtkWidget* title = labelWithText(AppSession::settingsPane(page), _(c.title));
+    ASSERT_TRUE(title);
+    Mouse::click(title);
+    ASSERT_TRUE(waitUntil([&] { return toggle.get_active() != before; }));
+    EXPECT_EQ(AppSession::stored(c.key), before ? "False" : "True");
+  }
+}
+
 TEST(SettingsPane, ShowsTheVersionAsMajorMinorBuild) {
   TestHome home;
   DemoService demo;
