@@ -20,9 +20,9 @@
 namespace {
 
 // Roles of what a user can act on.
-const std::set<std::string> controlRoles = {"push button", "toggle button", "check box",     "radio button",
-                                            "combo box",   "link",          "entry",         "text",
-                                            "password text", "spin button", "slider"};
+const std::set<std::string> controlRoles = {"push button",   "toggle button", "check box", "radio button",
+                                            "combo box",     "link",          "entry",     "text",
+                                            "password text", "spin button",   "slider"};
 
 struct Language {
   const char* name;
@@ -74,6 +74,20 @@ TEST_P(AccessibleNamesTest, EveryControlOfTheMainPageHasASpokenName) {
               {"Settings", "Hide or show the quick actions", "Lock", "Reload", "Screenshot", "Full screen"});
 }
 
+TEST_P(AccessibleNamesTest, EveryControlOfTheSettingsPaneHasASpokenName) {
+  if (!inPreparedProcess(withAccessibilityBus())) return;
+  AccessibilityBus bus;
+  ASSERT_TRUE(bus.ready());
+  MainPageHarness app;
+  ASSERT_TRUE(app.start());
+  app.page().toggleSettings();
+  ASSERT_TRUE(runMainLoopUntil([&] { return AppSession::settingsPaneShown(app.page()); }));
+  expectNamed(spokenControlNames(),
+              {"Close settings", "Privacy statement", "Ask for my password", "Lock when the computer locks",
+               "Forgot your password? Reset the lock", "Videos in full screen take the whole window",
+               "Keep running in the background", "Dark", "Light", "Write to us"});
+}
+
 TEST_P(AccessibleNamesTest, TheLoginFieldsAreNamedBesideTheirPlaceholders) {
   if (!inPreparedProcess(withAccessibilityBus())) return;
   AccessibilityBus bus;
@@ -82,11 +96,9 @@ TEST_P(AccessibleNamesTest, TheLoginFieldsAreNamedBesideTheirPlaceholders) {
   ASSERT_TRUE(app.start());
   Velunar::Settings::current().set(Velunar::Settings::SAVED_USERNAME, "Alice");
   Velunar::Settings::current().set(Velunar::Settings::SAVED_PASSWORD,
-                                      Velunar::PasswordRecord::create("s3cret pass", 1000));
+                                   Velunar::PasswordRecord::create("s3cret pass", 1000));
   g_action_group_activate_action(G_ACTION_GROUP(platform::Window::Current().native()), "lock", nullptr);
-  ASSERT_TRUE(runMainLoopUntil([] {
-    return platform::Window::Current().pages().get_visible_child_name() == "login";
-  }));
+  ASSERT_TRUE(runMainLoopUntil([] { return platform::Window::Current().pages().get_visible_child_name() == "login"; }));
   expectNamed(spokenControlNames(), {"User name", "Password"});
 }
 

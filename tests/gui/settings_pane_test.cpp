@@ -18,12 +18,12 @@
 #include "Mouse.h"
 #include "OpenDialogs.h"
 #include "TestHome.h"
-#include "settings/Configuration.h"
 #include "chrome/ContactLink.h"
-#include "lock/LockTypeCombo.h"
 #include "lock/CredentialsDialog.h"
+#include "lock/LockTypeCombo.h"
 #include "platform/Launcher.h"
 #include "platform/Window.h"
+#include "settings/Configuration.h"
 
 namespace {
 
@@ -63,9 +63,9 @@ std::string arrowDirection(Gtk::Button& button) {
   GtkWidget* image = gtk_button_get_child(button.gobj());
   const char* name = gtk_button_get_icon_name(button.gobj());
   if (!name || !image) return "no icon";
-  GtkIconPaintable* icon = gtk_icon_theme_lookup_icon(gtk_icon_theme_get_for_display(gdk_display_get_default()),
-                                                      name, nullptr, 16, 1, gtk_widget_get_direction(image),
-                                                      GtkIconLookupFlags(0));
+  GtkIconPaintable* icon =
+      gtk_icon_theme_lookup_icon(gtk_icon_theme_get_for_display(gdk_display_get_default()), name, nullptr, 16, 1,
+                                 gtk_widget_get_direction(image), GtkIconLookupFlags(0));
   GFile* file = gtk_icon_paintable_get_file(icon);
   char* path = file ? g_file_get_basename(file) : g_strdup("");
   const std::string drawn = path;
@@ -73,8 +73,9 @@ std::string arrowDirection(Gtk::Button& button) {
   if (file) g_object_unref(file);
   g_object_unref(icon);
   // The mirrored variants (-rtl) point the other way.
-  for (const auto& [prefix, direction] : {std::pair{"go-previous-symbolic-rtl", "right"}, std::pair{"go-next-symbolic-rtl", "left"},
-                                          std::pair{"go-previous-symbolic", "left"}, std::pair{"go-next-symbolic", "right"}})
+  for (const auto& [prefix, direction] :
+       {std::pair{"go-previous-symbolic-rtl", "right"}, std::pair{"go-next-symbolic-rtl", "left"},
+        std::pair{"go-previous-symbolic", "left"}, std::pair{"go-next-symbolic", "right"}})
     if (drawn.rfind(prefix, 0) == 0) return direction;
   return "unknown icon " + drawn;
 }
@@ -133,6 +134,35 @@ TEST(SettingsPane, SwitchesShowAndStoreTheirSetting) {
   MainPage* later = app.waitForNewMainPage(&page);
   ASSERT_TRUE(later);
   for (const auto& c : cases) EXPECT_EQ((later->*c.toggle)->get_active(), !c.byDefault) << c.key;
+}
+
+// A click anywhere on a switch's row, its title too, turns the switch and stores it.
+TEST(SettingsPane, ClickOnASwitchRowsTitleTurnsTheSwitch) {
+  const struct {
+    const char* key;
+    const char* title;
+    Gtk::Switch* MainPage::*toggle;
+  } cases[] = {
+      {"LockWithSession", "Lock when the computer locks", &MainPage::LockWithSessionSwitch},
+      {"MediaFullscreenType", "Videos in full screen take the whole window", &MainPage::MediaFullScreenSwitch},
+      {"KeepRunningInBackground", "Keep running in the background", &MainPage::KeepRunningSwitch},
+  };
+  TestHome home;
+  DemoService demo;
+  AppSession app(demo.hostAndPort(), LaunchOptions::toMainPage());
+  MainPage& page = *app.mainPage();
+  openOrCloseSettings();
+  ASSERT_TRUE(paneSettles(page, true));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.key);
+    Gtk::Switch& toggle = *(page.*c.toggle);
+    const bool before = toggle.get_active();
+    GtkWidget* title = labelWithText(AppSession::settingsPane(page), _(c.title));
+    ASSERT_TRUE(title);
+    Mouse::click(title);
+    ASSERT_TRUE(waitUntil([&] { return toggle.get_active() != before; }));
+    EXPECT_EQ(AppSession::stored(c.key), before ? "False" : "True");
+  }
 }
 
 TEST(SettingsPane, ShowsTheVersionAsMajorMinorBuild) {
@@ -245,7 +275,8 @@ TEST_P(PaneInLanguage, CloseArrowPaneAndPrivacyStatementRunRightToLeftOnlyWhenTh
   ASSERT_TRUE(gtk_widget_compute_bounds(AppSession::settingsPane(page), page.root().gobj(), &bounds));
   const bool paneOnRight = bounds.origin.x > 0;
   EXPECT_EQ(paneOnRight, c.rightToLeft);
-  EXPECT_EQ(arrowDirection(*page.ClosePanel), paneOnRight ? "right" : "left") << "the close arrow points out of the window";
+  EXPECT_EQ(arrowDirection(*page.ClosePanel), paneOnRight ? "right" : "left")
+      << "the close arrow points out of the window";
   // The layout's own texts come from the catalogs the code's texts come from.
   const std::string heading = _("Settings");
   EXPECT_TRUE(labelWithText(page.root().gobj(), heading)) << heading;
@@ -265,13 +296,14 @@ TEST_P(PaneInLanguage, CloseArrowPaneAndPrivacyStatementRunRightToLeftOnlyWhenTh
   EXPECT_TRUE(OpenDialogs::waitUntilClosed(dialog));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Languages, PaneInLanguage,
-    testing::Values(Language{"HebrewLanguage", "he", "C.UTF-8", true}, Language{"HebrewLocale", "", "he_IL.UTF-8", true},
-                    Language{"DutchLanguage", "nl_NL", "C.UTF-8", false}, Language{"DutchLocale", "", "nl_NL.UTF-8", false},
-                    // Chechen: "he" is in its name, its script runs left to right.
-                    Language{"Chechen", "ce", "C.UTF-8", false}),
-    [](const testing::TestParamInfo<Language>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Languages, PaneInLanguage,
+                         testing::Values(Language{"HebrewLanguage", "he", "C.UTF-8", true},
+                                         Language{"HebrewLocale", "", "he_IL.UTF-8", true},
+                                         Language{"DutchLanguage", "nl_NL", "C.UTF-8", false},
+                                         Language{"DutchLocale", "", "nl_NL.UTF-8", false},
+                                         // Chechen: "he" is in its name, its script runs left to right.
+                                         Language{"Chechen", "ce", "C.UTF-8", false}),
+                         [](const testing::TestParamInfo<Language>& info) { return info.param.name; });
 
 TEST(SettingsPane, PrivacyStatementFitsTheNarrowPageAndCloses) {
   TestHome home;
