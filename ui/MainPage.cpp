@@ -85,20 +85,21 @@ void MainPage::InitializeComponent() {
   subscriptions_ += layout.find("ContentMainPanel").onDoubleTapped([this](Element) { fullScreen_->doubleTapped(); });
   subscriptions_ += header.menuButton.onDoubleTapped([this](Element) { fullScreen_->doubleTapped(); });
   subscriptions_ += TandemoWebView.onLoaded([this](Element sender) { TandemoWebView_Loaded(sender); });
-  subscriptions_ += TandemoWebView.onLongRunningScriptDetected([this](WebView s) { TandemoWebView_LongRunningScriptDetected(s); });
-  subscriptions_ += TandemoWebView.onContentLoading([this](WebView s) { TandemoWebView_ContentLoading(s); });
-  subscriptions_ += TandemoWebView.onScriptNotify([this](WebView s) { TandemoWebView_ScriptNotify(s); });
-  subscriptions_ += TandemoWebView.onUnsupportedUriSchemeIdentified(
+  WebViewEvents& events = TandemoWebView.events();
+  subscriptions_ += events.longRunningScriptDetected.subscribe([this](WebView s) { TandemoWebView_LongRunningScriptDetected(s); });
+  subscriptions_ += events.contentLoading.subscribe([this](WebView s) { TandemoWebView_ContentLoading(s); });
+  subscriptions_ += events.scriptNotify.subscribe([this](WebView s) { TandemoWebView_ScriptNotify(s); });
+  subscriptions_ += events.unsupportedUriSchemeIdentified.subscribe(
       [this](WebView s) { TandemoWebView_UnsupportedUriSchemeIdentified(s); });
-  subscriptions_ += TandemoWebView.onUnviewableContentIdentified(
+  subscriptions_ += events.unviewableContentIdentified.subscribe(
       [this](WebView s) { TandemoWebView_UnviewableContentIdentified(s); });
-  subscriptions_ += TandemoWebView.onNavigationFailed(
+  subscriptions_ += events.navigationFailed.subscribe(
       [this](WebView s, WebErrorStatus status) { TandemoWebView_NavigationFailed(s, status); });
-  subscriptions_ += TandemoWebView.onNavigationStarting([this](WebView s) { TandemoWebView_NavigationStarting(s); });
-  subscriptions_ += TandemoWebView.onNavigationCompleted([this](WebView s) { TandemoWebView_NavigationCompleted(s); });
-  subscriptions_ += TandemoWebView.onPermissionRequested(
+  subscriptions_ += events.navigationStarting.subscribe([this](WebView s) { TandemoWebView_NavigationStarting(s); });
+  subscriptions_ += events.navigationCompleted.subscribe([this](WebView s) { TandemoWebView_NavigationCompleted(s); });
+  subscriptions_ += events.permissionRequested.subscribe(
       [this](WebView s, PermissionRequest& request) { TandemoWebView_PermissionRequested(s, request); });
-  subscriptions_ += TandemoWebView.onContainsFullScreenElementChanged(
+  subscriptions_ += events.containsFullScreenElementChanged.subscribe(
       [this](WebView s) { TandemoWebView_ContainsFullScreenElementChanged(s); });
   setUpDesktopIntegration();
 }
