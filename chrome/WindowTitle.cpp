@@ -16,7 +16,7 @@ const char* const appName = "Velunar";
 WindowTitle::WindowTitle(Gtk::Widget& page, WebView view) : page_(page), view_(view) {
   subscriptions_ += platform::Subscription(platform::Window::Current().pages().property_visible_child().signal_changed().connect(
       platform::guardedSlot([this] { shownPageChanged(); })));
-  subscriptions_ += view.onDocumentTitleChanged([this](WebView) {
+  subscriptions_ += view.events().documentTitleChanged.subscribe([this](WebView) {
     if (isShown()) showPageTitle();
   });
 }

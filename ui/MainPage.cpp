@@ -84,13 +84,14 @@ void MainPage::listen(const platform::Layout& layout, const platform::HeaderCont
   subscriptions_ +=
       platform::onDoubleTap(layout.widget<Gtk::Widget>("ContentMainPanel"), [this] { fullScreen_->doubleTapped(); });
   subscriptions_ += platform::onDoubleTap(*header.menuButton, [this] { fullScreen_->doubleTapped(); });
-  subscriptions_ += TandemoWebView.onNavigationStarting([this](WebView) { webClient_->navigationStarting(); });
-  subscriptions_ += TandemoWebView.onNavigationCompleted([this](WebView) { webClient_->navigationCompleted(); });
-  subscriptions_ += TandemoWebView.onNavigationFailed(
+  WebViewEvents& events = TandemoWebView.events();
+  subscriptions_ += events.navigationStarting.subscribe([this](WebView) { webClient_->navigationStarting(); });
+  subscriptions_ += events.navigationCompleted.subscribe([this](WebView) { webClient_->navigationCompleted(); });
+  subscriptions_ += events.navigationFailed.subscribe(
       [this](WebView, WebErrorStatus status) { webClient_->navigationFailed(status); });
-  subscriptions_ += TandemoWebView.onPermissionRequested(
+  subscriptions_ += events.permissionRequested.subscribe(
       [this](WebView, PermissionRequest& request) { webClient_->permissionRequested(request); });
-  subscriptions_ += TandemoWebView.onContainsFullScreenElementChanged(
+  subscriptions_ += events.containsFullScreenElementChanged.subscribe(
       [this](WebView sender) { fullScreen_->containsFullScreenElementChanged(sender); });
 }
 

@@ -7,68 +7,6 @@
 namespace Velunar {
 namespace {
 
-using Named = std::pair<WebErrorStatus, const char*>;
-#define VELUNAR_NAMED(name) Named{WebErrorStatus::name, #name}
-
-// Spelled by the preprocessor so a name can never drift from its enumerator.
-constexpr std::array kNames{
-    VELUNAR_NAMED(Unknown),
-    VELUNAR_NAMED(CertificateCommonNameIsIncorrect),
-    VELUNAR_NAMED(CertificateExpired),
-    VELUNAR_NAMED(CertificateContainsErrors),
-    VELUNAR_NAMED(CertificateRevoked),
-    VELUNAR_NAMED(CertificateIsInvalid),
-    VELUNAR_NAMED(ServerUnreachable),
-    VELUNAR_NAMED(Timeout),
-    VELUNAR_NAMED(ErrorHttpInvalidServerResponse),
-    VELUNAR_NAMED(ConnectionAborted),
-    VELUNAR_NAMED(ConnectionReset),
-    VELUNAR_NAMED(Disconnected),
-    VELUNAR_NAMED(HttpToHttpsOnRedirection),
-    VELUNAR_NAMED(HttpsToHttpOnRedirection),
-    VELUNAR_NAMED(CannotConnect),
-    VELUNAR_NAMED(HostNameNotResolved),
-    VELUNAR_NAMED(OperationCanceled),
-    VELUNAR_NAMED(RedirectFailed),
-    VELUNAR_NAMED(UnexpectedStatusCode),
-    VELUNAR_NAMED(UnexpectedRedirection),
-    VELUNAR_NAMED(UnexpectedClientError),
-    VELUNAR_NAMED(UnexpectedServerError),
-    VELUNAR_NAMED(MultipleChoices),
-    VELUNAR_NAMED(MovedPermanently),
-    VELUNAR_NAMED(Found),
-    VELUNAR_NAMED(SeeOther),
-    VELUNAR_NAMED(NotModified),
-    VELUNAR_NAMED(UseProxy),
-    VELUNAR_NAMED(TemporaryRedirect),
-    VELUNAR_NAMED(BadRequest),
-    VELUNAR_NAMED(Unauthorized),
-    VELUNAR_NAMED(PaymentRequired),
-    VELUNAR_NAMED(Forbidden),
-    VELUNAR_NAMED(NotFound),
-    VELUNAR_NAMED(MethodNotAllowed),
-    VELUNAR_NAMED(NotAcceptable),
-    VELUNAR_NAMED(ProxyAuthenticationRequired),
-    VELUNAR_NAMED(RequestTimeout),
-    VELUNAR_NAMED(Conflict),
-    VELUNAR_NAMED(Gone),
-    VELUNAR_NAMED(LengthRequired),
-    VELUNAR_NAMED(PreconditionFailed),
-    VELUNAR_NAMED(RequestEntityTooLarge),
-    VELUNAR_NAMED(RequestUriTooLong),
-    VELUNAR_NAMED(UnsupportedMediaType),
-    VELUNAR_NAMED(RequestedRangeNotSatisfiable),
-    VELUNAR_NAMED(ExpectationFailed),
-    VELUNAR_NAMED(InternalServerError),
-    VELUNAR_NAMED(NotImplemented),
-    VELUNAR_NAMED(BadGateway),
-    VELUNAR_NAMED(ServiceUnavailable),
-    VELUNAR_NAMED(GatewayTimeout),
-    VELUNAR_NAMED(HttpVersionNotSupported),
-    VELUNAR_NAMED(WebProcessTerminated),
-};
-#undef VELUNAR_NAMED
-
 constexpr std::array<std::pair<unsigned, WebErrorStatus>, 31> kHttpCodes{{
     {300, WebErrorStatus::MultipleChoices},
     {301, WebErrorStatus::MovedPermanently},
@@ -111,29 +49,33 @@ struct ErrorCode {
 
 // Error domains and codes as the engine reports them (GLib, libsoup, WebKit).
 constexpr std::array<ErrorCode, 12> kErrorCodes{{
-    {"g-io-error-quark", 39, WebErrorStatus::CannotConnect},         // CONNECTION_REFUSED
-    {"g-io-error-quark", 44, WebErrorStatus::ConnectionReset},       // CONNECTION_CLOSED
-    {"g-io-error-quark", 34, WebErrorStatus::ConnectionAborted},     // PARTIAL_INPUT
-    {"g-io-error-quark", 24, WebErrorStatus::Timeout},               // TIMED_OUT
-    {"g-io-error-quark", 37, WebErrorStatus::ServerUnreachable},     // HOST_UNREACHABLE
-    {"g-io-error-quark", 38, WebErrorStatus::Disconnected},          // NETWORK_UNREACHABLE
-    {"g-resolver-error-quark", 0, WebErrorStatus::HostNameNotResolved},  // NOT_FOUND
+    {"g-io-error-quark", 39, WebErrorStatus::CannotConnect},                          // CONNECTION_REFUSED
+    {"g-io-error-quark", 44, WebErrorStatus::ConnectionReset},                        // CONNECTION_CLOSED
+    {"g-io-error-quark", 34, WebErrorStatus::ConnectionAborted},                      // PARTIAL_INPUT
+    {"g-io-error-quark", 24, WebErrorStatus::Timeout},                                // TIMED_OUT
+    {"g-io-error-quark", 37, WebErrorStatus::ServerUnreachable},                      // HOST_UNREACHABLE
+    {"g-io-error-quark", 38, WebErrorStatus::Disconnected},                           // NETWORK_UNREACHABLE
+    {"g-resolver-error-quark", 0, WebErrorStatus::HostNameNotResolved},               // NOT_FOUND
     {"soup-session-error-quark", 0, WebErrorStatus::ErrorHttpInvalidServerResponse},  // PARSING
-    {"soup-session-error-quark", 2, WebErrorStatus::RedirectFailed},  // TOO_MANY_REDIRECTS
-    {"WebKitPolicyError", 103, WebErrorStatus::RedirectFailed},       // CANNOT_SHOW_URI after a redirect
-    {"WebKitNetworkError", 302, WebErrorStatus::OperationCanceled},   // CANCELLED
-    {"g-tls-error-quark", 2, WebErrorStatus::CertificateIsInvalid},   // BAD_CERTIFICATE without flags
+    {"soup-session-error-quark", 2, WebErrorStatus::RedirectFailed},                  // TOO_MANY_REDIRECTS
+    {"WebKitPolicyError", 103, WebErrorStatus::RedirectFailed},      // CANNOT_SHOW_URI after a redirect
+    {"WebKitNetworkError", 302, WebErrorStatus::OperationCanceled},  // CANCELLED
+    {"g-tls-error-quark", 2, WebErrorStatus::CertificateIsInvalid},  // BAD_CERTIFICATE without flags
 }};
 
 // GTlsCertificateFlags bits.
-constexpr unsigned kTlsUnknownCa = 1, kTlsBadIdentity = 2, kTlsNotActivated = 4, kTlsExpired = 8,
-                   kTlsRevoked = 16;
+constexpr unsigned kTlsUnknownCa = 1, kTlsBadIdentity = 2, kTlsNotActivated = 4, kTlsExpired = 8, kTlsRevoked = 16;
 
 }  // namespace
 
 std::string toString(WebErrorStatus status) {
-  for (const auto& [value, name] : kNames)
-    if (value == status) return name;
+  switch (status) {
+#define VELUNAR_NAME(name)   \
+  case WebErrorStatus::name: \
+    return #name;
+    VELUNAR_WEB_ERROR_STATUSES(VELUNAR_NAME)
+#undef VELUNAR_NAME
+  }
   return "Unknown";
 }
 

@@ -5,61 +5,64 @@
 namespace Velunar {
 
 // Why a navigation failed, named as the web view's users know the statuses.
+// One list gives both the enumerators and their names, so the two cannot drift.
+#define VELUNAR_WEB_ERROR_STATUSES(X) \
+  X(Unknown)                          \
+  X(CertificateCommonNameIsIncorrect) \
+  X(CertificateExpired)               \
+  X(CertificateRevoked)               \
+  X(CertificateIsInvalid)             \
+  X(ServerUnreachable)                \
+  X(Timeout)                          \
+  X(ErrorHttpInvalidServerResponse)   \
+  X(ConnectionAborted)                \
+  X(ConnectionReset)                  \
+  X(Disconnected)                     \
+  X(CannotConnect)                    \
+  X(HostNameNotResolved)              \
+  X(OperationCanceled)                \
+  X(RedirectFailed)                   \
+  X(UnexpectedStatusCode)             \
+  X(UnexpectedRedirection)            \
+  X(UnexpectedClientError)            \
+  X(UnexpectedServerError)            \
+  X(MultipleChoices)                  \
+  X(MovedPermanently)                 \
+  X(Found)                            \
+  X(SeeOther)                         \
+  X(NotModified)                      \
+  X(UseProxy)                         \
+  X(TemporaryRedirect)                \
+  X(BadRequest)                       \
+  X(Unauthorized)                     \
+  X(PaymentRequired)                  \
+  X(Forbidden)                        \
+  X(NotFound)                         \
+  X(MethodNotAllowed)                 \
+  X(NotAcceptable)                    \
+  X(ProxyAuthenticationRequired)      \
+  X(RequestTimeout)                   \
+  X(Conflict)                         \
+  X(Gone)                             \
+  X(LengthRequired)                   \
+  X(PreconditionFailed)               \
+  X(RequestEntityTooLarge)            \
+  X(RequestUriTooLong)                \
+  X(UnsupportedMediaType)             \
+  X(RequestedRangeNotSatisfiable)     \
+  X(ExpectationFailed)                \
+  X(InternalServerError)              \
+  X(NotImplemented)                   \
+  X(BadGateway)                       \
+  X(ServiceUnavailable)               \
+  X(GatewayTimeout)                   \
+  X(HttpVersionNotSupported)          \
+  X(WebProcessTerminated)
+
 enum class WebErrorStatus {
-  Unknown,
-  CertificateCommonNameIsIncorrect,
-  CertificateExpired,
-  CertificateContainsErrors,
-  CertificateRevoked,
-  CertificateIsInvalid,
-  ServerUnreachable,
-  Timeout,
-  ErrorHttpInvalidServerResponse,
-  ConnectionAborted,
-  ConnectionReset,
-  Disconnected,
-  HttpToHttpsOnRedirection,
-  HttpsToHttpOnRedirection,
-  CannotConnect,
-  HostNameNotResolved,
-  OperationCanceled,
-  RedirectFailed,
-  UnexpectedStatusCode,
-  UnexpectedRedirection,
-  UnexpectedClientError,
-  UnexpectedServerError,
-  MultipleChoices,
-  MovedPermanently,
-  Found,
-  SeeOther,
-  NotModified,
-  UseProxy,
-  TemporaryRedirect,
-  BadRequest,
-  Unauthorized,
-  PaymentRequired,
-  Forbidden,
-  NotFound,
-  MethodNotAllowed,
-  NotAcceptable,
-  ProxyAuthenticationRequired,
-  RequestTimeout,
-  Conflict,
-  Gone,
-  LengthRequired,
-  PreconditionFailed,
-  RequestEntityTooLarge,
-  RequestUriTooLong,
-  UnsupportedMediaType,
-  RequestedRangeNotSatisfiable,
-  ExpectationFailed,
-  InternalServerError,
-  NotImplemented,
-  BadGateway,
-  ServiceUnavailable,
-  GatewayTimeout,
-  HttpVersionNotSupported,
-  WebProcessTerminated,
+#define VELUNAR_ENUMERATOR(name) name,
+  VELUNAR_WEB_ERROR_STATUSES(VELUNAR_ENUMERATOR)
+#undef VELUNAR_ENUMERATOR
 };
 
 std::string toString(WebErrorStatus status);

@@ -29,7 +29,7 @@ bool isHeaderValue(const std::string& value) {
 }
 
 // Starts at once, so that the engine's processes start too; the request
-// itself waits for pending cookie writes (see WebViewState::decideNavigation).
+// itself waits for pending cookie writes (see WebViewState::decidePolicy).
 void load(WebKitWebView* view, WebKitURIRequest* request, const std::optional<std::string>& userAgent) {
   WebViewState::of(view).load(request, userAgent);
   g_object_unref(request);
@@ -85,8 +85,9 @@ void awaitedScriptFinished(GObject* view, GAsyncResult* result, gpointer data) {
 using ClearDone = std::function<void(platform::AsyncResult<void>)>;
 
 void finishClearing(std::unique_ptr<ClearDone> done, const std::string& failure) {
-  auto outcome = failure.empty() ? platform::AsyncResult<void>::success()
-                                 : platform::AsyncResult<void>::failure(std::make_exception_ptr(std::runtime_error(failure)));
+  auto outcome = failure.empty()
+                     ? platform::AsyncResult<void>::success()
+                     : platform::AsyncResult<void>::failure(std::make_exception_ptr(std::runtime_error(failure)));
   platform::guarded([&] { (*done)(std::move(outcome)); });
 }
 
@@ -125,12 +126,6 @@ void dataCleared(GObject* manager, GAsyncResult* result, gpointer data) {
                                     dataLeftFetched, data);
 }
 
-template <typename Event, typename Handler>
-platform::Subscription subscribe(GtkWidget* widget, Event WebViewState::*event, Handler handler) {
-  if (auto* view = engine(widget)) return (WebViewState::of(view).*event).subscribe(std::move(handler));
-  return {};
-}
-
 // Unloading the pages of every web view before their data is cleared.
 // A page that does not let go (a script that never ends, a leave-page prompt
 // nobody sees) is ended with its web process.
@@ -161,7 +156,8 @@ void endUnload(Unload* unload) {
   if (unload->deadline) g_source_remove(unload->deadline);
   webkit_settings_set_enable_page_cache(webkit_web_view_get_settings(unload->view), unload->pageCache);
   // Let go of the view from the loop, not from inside one of its own signals.
-  g_idle_add_full(G_PRIORITY_DEFAULT, [](gpointer) { return gboolean(G_SOURCE_REMOVE); }, unload->view, g_object_unref);
+  g_idle_add_full(
+      G_PRIORITY_DEFAULT, [](gpointer) { return gboolean(G_SOURCE_REMOVE); }, unload->view, g_object_unref);
   auto countdown = unload->countdown;
   delete unload;
   countdown->one();
@@ -196,7 +192,9 @@ void WebView::registerType() { g_type_ensure(WebViewState::type()); }
 
 WebView WebView::create() { return WebView(WebViewState::create()); }
 
-void WebView::setNavigationTimeout(unsigned milliseconds) { WebViewState::navigationTimeoutMilliseconds = milliseconds; }
+void WebView::setNavigationTimeout(unsigned milliseconds) {
+  WebViewState::navigationTimeoutMilliseconds = milliseconds;
+}
 
 void WebView::setUseMockCaptureDevices(bool value) { WebViewState::mockCaptureDevices = value; }
 
@@ -281,10 +279,11 @@ void WebView::UnloadAllAsync(std::function<void()> done) {
   auto countdown = std::make_shared<Countdown>(Countdown{views.size() + 1, std::move(done)});
   for (WebKitWebView* view : views) {
     WebKitSettings* settings = webkit_web_view_get_settings(view);
-    auto* unload = new Unload{WEBKIT_WEB_VIEW(g_object_ref(view)), webkit_settings_get_enable_page_cache(settings),
-                              countdown};
+    auto* unload =
+        new Unload{WEBKIT_WEB_VIEW(g_object_ref(view)), webkit_settings_get_enable_page_cache(settings), countdown};
     unload->loadHandler = g_signal_connect(view, "load-changed", G_CALLBACK(blankPageLoadChanged), unload);
-    unload->terminatedHandler = g_signal_connect(view, "web-process-terminated", G_CALLBACK(unloadingProcessTerminated), unload);
+    unload->terminatedHandler =
+        g_signal_connect(view, "web-process-terminated", G_CALLBACK(unloadingProcessTerminated), unload);
     unload->deadline = g_timeout_add_seconds(UNLOAD_DEADLINE_SECONDS, deadlinePassed, unload);
     // Kept for going back, the page would stay alive in memory.
     webkit_settings_set_enable_page_cache(settings, FALSE);
@@ -300,17 +299,11 @@ void WebView::ClearTemporaryWebDataAsync(std::function<void(platform::AsyncResul
                                     new ClearDone(std::move(done)));
 }
 
-namespace {
-// The certificate in PEM text, or nullptr with `error` set.
-GTlsCertificate* readCertificate(const std::string& pem, GError** error) {
-  return g_tls_certificate_new_from_pem(pem.c_str(), static_cast<gssize>(pem.size()), error);
-}
-}  // namespace
-
 void WebView::allowCertificateForHost(const std::string& certificatePem, const std::string& host) {
   if (host.empty()) throw std::invalid_argument("A certificate can only be trusted for a named host.");
   GError* error = nullptr;
-  GTlsCertificate* certificate = readCertificate(certificatePem, &error);
+  GTlsCertificate* certificate =
+      g_tls_certificate_new_from_pem(certificatePem.c_str(), static_cast<gssize>(certificatePem.size()), &error);
   if (!certificate) {
     std::string message = error->message;
     g_error_free(error);
@@ -340,48 +333,6 @@ void WebView::allowNotificationsFrom(const std::vector<std::string>& addresses) 
   allowed = addresses;
 }
 
-platform::Subscription WebView::onNavigationStarting(std::function<void(WebView sender)> handler) {
-  return subscribe(widget_, &WebViewState::navigationStarting, std::move(handler));
-}
-
-platform::Subscription WebView::onContentLoading(std::function<void(WebView sender)> handler) {
-  return subscribe(widget_, &WebViewState::contentLoading, std::move(handler));
-}
-
-platform::Subscription WebView::onNavigationCompleted(std::function<void(WebView sender)> handler) {
-  return subscribe(widget_, &WebViewState::navigationCompleted, std::move(handler));
-}
-
-platform::Subscription WebView::onNavigationFailed(std::function<void(WebView sender, WebErrorStatus status)> handler) {
-  return subscribe(widget_, &WebViewState::navigationFailed, std::move(handler));
-}
-
-platform::Subscription WebView::onPermissionRequested(std::function<void(WebView sender, PermissionRequest& request)> handler) {
-  return subscribe(widget_, &WebViewState::permissionRequested, std::move(handler));
-}
-
-platform::Subscription WebView::onScriptNotify(std::function<void(WebView sender)> handler) {
-  return subscribe(widget_, &WebViewState::scriptNotify, std::move(handler));
-}
-
-platform::Subscription WebView::onLongRunningScriptDetected(std::function<void(WebView sender)> handler) {
-  return subscribe(widget_, &WebViewState::longRunningScriptDetected, std::move(handler));
-}
-
-platform::Subscription WebView::onUnviewableContentIdentified(std::function<void(WebView sender)> handler) {
-  return subscribe(widget_, &WebViewState::unviewableContentIdentified, std::move(handler));
-}
-
-platform::Subscription WebView::onUnsupportedUriSchemeIdentified(std::function<void(WebView sender)> handler) {
-  return subscribe(widget_, &WebViewState::unsupportedUriSchemeIdentified, std::move(handler));
-}
-
-platform::Subscription WebView::onContainsFullScreenElementChanged(std::function<void(WebView sender)> handler) {
-  return subscribe(widget_, &WebViewState::containsFullScreenElementChanged, std::move(handler));
-}
-
-platform::Subscription WebView::onDocumentTitleChanged(std::function<void(WebView sender)> handler) {
-  return subscribe(widget_, &WebViewState::documentTitleChanged, std::move(handler));
-}
+WebViewEvents& WebView::events() const { return WebViewState::of(engine(widget_)).events; }
 
 }  // namespace Velunar

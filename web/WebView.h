@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/AsyncResult.h"
+#include "platform/Event.h"
 #include "platform/Subscription.h"
 #include "web/WebErrorStatus.h"
 
@@ -39,6 +40,8 @@ class PermissionRequest {
   std::uint32_t id_;
   std::function<void(bool)> answer_;
 };
+
+struct WebViewEvents;
 
 // The hosted web view. All events arrive on the UI thread, through the
 // unhandled-error guard.
@@ -106,26 +109,25 @@ class WebView {
   // effect for web views created afterwards.
   static void setUseMockCaptureDevices(bool value);
 
-  // Each call adds a handler; handlers run in the order they were added.
-  // Every navigation that starts raises NavigationStarting, ContentLoading once
-  // the answer arrives, NavigationFailed if it failed (also for an HTTP error
-  // status, while the server's page shows) and always NavigationCompleted last.
-  // When the page's engine process dies with no navigation running,
-  // NavigationFailed(WebProcessTerminated) comes alone.
-  platform::Subscription onNavigationStarting(std::function<void(WebView sender)> handler);
-  platform::Subscription onContentLoading(std::function<void(WebView sender)> handler);
-  platform::Subscription onNavigationCompleted(std::function<void(WebView sender)> handler);
-  platform::Subscription onNavigationFailed(std::function<void(WebView sender, WebErrorStatus status)> handler);
-  platform::Subscription onPermissionRequested(std::function<void(WebView sender, PermissionRequest& request)> handler);
-  platform::Subscription onScriptNotify(std::function<void(WebView sender)> handler);
-  platform::Subscription onLongRunningScriptDetected(std::function<void(WebView sender)> handler);
-  platform::Subscription onUnviewableContentIdentified(std::function<void(WebView sender)> handler);
-  platform::Subscription onUnsupportedUriSchemeIdentified(std::function<void(WebView sender)> handler);
-  platform::Subscription onContainsFullScreenElementChanged(std::function<void(WebView sender)> handler);
-  platform::Subscription onDocumentTitleChanged(std::function<void(WebView sender)> handler);
+  // What this view raises (it must have a widget).
+  WebViewEvents& events() const;
 
  private:
   GtkWidget* widget_ = nullptr;
+};
+
+// Each subscription adds a handler; handlers run in the order they were added.
+// Every navigation that starts raises navigationStarting, contentLoading once
+// the answer arrives, navigationFailed if it failed (also for an HTTP error
+// status, while the server's page shows) and always navigationCompleted last.
+// When the page's engine process dies with no navigation running,
+// navigationFailed(WebProcessTerminated) comes alone.
+struct WebViewEvents {
+  platform::Event<WebView> navigationStarting, contentLoading, navigationCompleted, scriptNotify,
+      longRunningScriptDetected, unviewableContentIdentified, unsupportedUriSchemeIdentified,
+      containsFullScreenElementChanged, documentTitleChanged;
+  platform::Event<WebView, WebErrorStatus> navigationFailed;
+  platform::Event<WebView, PermissionRequest&> permissionRequested;
 };
 
 }  // namespace Velunar

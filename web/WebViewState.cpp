@@ -5,7 +5,7 @@
 #include <webkit/webkit.h>
 
 #include <algorithm>
-#include <array>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -91,8 +91,7 @@ gboolean onLoadFailedWithTlsErrors(WebKitWebView*, gchar* failingUri, GTlsCertif
   return TRUE;
 }
 
-gboolean onDecidePolicy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type,
-                        gpointer self) {
+gboolean onDecidePolicy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type, gpointer self) {
   return stateOf(self).decidePolicy(decision, type);
 }
 
@@ -137,14 +136,21 @@ bool worksHere(WebKitContextMenuAction action) {
   }
 }
 
+// The scheme of `uri` in lower case; "" when it has none.
+std::string schemeOf(const char* uri) {
+  const char* scheme = uri ? g_uri_peek_scheme(uri) : nullptr;
+  return scheme ? scheme : "";
+}
+
+bool isOneOf(const std::string& scheme, std::initializer_list<std::string_view> schemes) {
+  return std::find(schemes.begin(), schemes.end(), scheme) != schemes.end();
+}
+
 // Addresses another program can open: not the page's own scripts or data,
 // which live only inside this window.
 bool canHandOver(const char* uri) {
-  const char* scheme = uri ? g_uri_peek_scheme(uri) : nullptr;
-  if (!scheme) return false;
-  for (const char* inside : {"javascript", "blob", "data", "about", "file"})
-    if (g_str_equal(scheme, inside)) return false;
-  return true;
+  const std::string scheme = schemeOf(uri);
+  return !scheme.empty() && !isOneOf(scheme, {"javascript", "blob", "data", "about", "file"});
 }
 
 void openLink(GSimpleAction*, GVariant* uri, gpointer) {
@@ -168,9 +174,8 @@ void offerWhatWorks(WebKitContextMenu* menu, WebKitHitTestResult* hit) {
   if (!canHandOver(link)) return;
   GSimpleAction* action = g_simple_action_new("open-link", G_VARIANT_TYPE_STRING);
   g_signal_connect(action, "activate", G_CALLBACK(openLink), nullptr);
-  webkit_context_menu_prepend(menu, webkit_context_menu_item_new_from_gaction(
-                                        G_ACTION(action), _("Open Link"),
-                                        g_variant_new_string(link)));
+  webkit_context_menu_prepend(
+      menu, webkit_context_menu_item_new_from_gaction(G_ACTION(action), _("Open Link"), g_variant_new_string(link)));
   g_object_unref(action);
 }
 
@@ -181,7 +186,9 @@ gboolean onContextMenu(WebKitWebView*, WebKitContextMenu* menu, WebKitHitTestRes
 
 void onResponsiveChanged(WebKitWebView*, GParamSpec*, gpointer self) { stateOf(self).responsivenessChanged(); }
 
-void onTitleChanged(WebKitWebView*, GParamSpec*, gpointer self) { stateOf(self).raise(stateOf(self).documentTitleChanged); }
+void onTitleChanged(WebKitWebView*, GParamSpec*, gpointer self) {
+  stateOf(self).raise(stateOf(self).events.documentTitleChanged);
+}
 
 void onWebProcessTerminated(WebKitWebView*, WebKitWebProcessTerminationReason, gpointer self) {
   stateOf(self).webProcessTerminated();
@@ -197,7 +204,7 @@ gboolean onShowNotification(WebKitWebView*, WebKitNotification* notification, gp
 
 void onScriptMessage(WebKitUserContentManager*, JSCValue*, gpointer view) {
   auto& state = WebViewState::of(WEBKIT_WEB_VIEW(view));
-  state.raise(state.scriptNotify);
+  state.raise(state.events.scriptNotify);
 }
 
 // The user is asked for a password: the load waits for them, not for the server.
@@ -209,18 +216,6 @@ gboolean onAuthenticate(WebKitWebView*, WebKitAuthenticationRequest*, gpointer s
 gboolean onNoAnswer(gpointer self) {
   stateOf(self).timedOut();
   return G_SOURCE_REMOVE;
-}
-
-bool engineLoadsScheme(const std::string& scheme) {
-  constexpr std::array kLoaded{"http", "https", "about", "data", "blob", "file"};
-  for (const char* known : kLoaded)
-    if (g_ascii_strcasecmp(known, scheme.c_str()) == 0) return true;
-  return false;
-}
-
-std::string schemeOf(const char* uri) {
-  const char* scheme = uri ? g_uri_peek_scheme(uri) : nullptr;
-  return scheme ? scheme : "";
 }
 
 // The web view hands a key press the page did not use back to the window, the
@@ -249,8 +244,9 @@ void watchTabsOfRoot(GtkWidget* view) {
   g_object_set_data(G_OBJECT(root), watchedKey, GINT_TO_POINTER(1));
   GtkEventController* keys = gtk_event_controller_key_new();
   gtk_event_controller_set_propagation_phase(keys, GTK_PHASE_CAPTURE);
-  g_signal_connect_data(keys, "key-pressed", G_CALLBACK(onWindowKeyPressed), new TabDelivery,
-                        [](gpointer data, GClosure*) { delete static_cast<TabDelivery*>(data); }, GConnectFlags(0));
+  g_signal_connect_data(
+      keys, "key-pressed", G_CALLBACK(onWindowKeyPressed), new TabDelivery,
+      [](gpointer data, GClosure*) { delete static_cast<TabDelivery*>(data); }, GConnectFlags(0));
   gtk_widget_add_controller(GTK_WIDGET(root), keys);
 }
 
@@ -290,11 +286,11 @@ WebViewState::WebViewState(WebKitWebView* view) : view_(view) {
 
   // The engine keeps a text view of no size inside the web view for its key
   // bindings. As a Tab stop it would take the focus out of sight and keep it.
-  for (GtkWidget* child = gtk_widget_get_first_child(GTK_WIDGET(view)); child; child = gtk_widget_get_next_sibling(child))
+  for (GtkWidget* child = gtk_widget_get_first_child(GTK_WIDGET(view)); child;
+       child = gtk_widget_get_next_sibling(child))
     if (GTK_IS_TEXT_VIEW(child)) gtk_widget_set_can_focus(child, FALSE);
-  g_signal_connect(view, "notify::root", G_CALLBACK(+[](GtkWidget* widget, GParamSpec*, gpointer) {
-                     watchTabsOfRoot(widget);
-                   }), nullptr);
+  g_signal_connect(view, "notify::root",
+                   G_CALLBACK(+[](GtkWidget* widget, GParamSpec*, gpointer) { watchTabsOfRoot(widget); }), nullptr);
 
   WebKitUserContentManager* scripts = webkit_web_view_get_user_content_manager(view);
   webkit_user_content_manager_register_script_message_handler(scripts, "notify", nullptr);
@@ -307,8 +303,6 @@ WebViewState::~WebViewState() {
   auto& live = liveViews();
   live.erase(std::remove(live.begin(), live.end(), view_), live.end());
 }
-
-GtkWidget* WebViewState::widget() const { return GTK_WIDGET(view_); }
 
 std::string WebViewState::currentUri() const {
   const char* uri = webkit_web_view_get_uri(view_);
@@ -384,7 +378,7 @@ void WebViewState::loadChanged(int event) {
       if (savedUserAgent_) userAgentLoadStarted_ = true;
       startedUri_ = currentUri();
       startTimeout();
-      raise(navigationStarting);
+      raise(events.navigationStarting);
       break;
     case WEBKIT_LOAD_REDIRECTED:
       redirected_ = true;
@@ -400,7 +394,7 @@ void WebViewState::loadChanged(int event) {
         break;
       }
       failedUri_.clear();
-      raise(contentLoading);
+      raise(events.contentLoading);
       break;
     case WEBKIT_LOAD_FINISHED:
       if (navigating_) finishNavigation();
@@ -418,8 +412,8 @@ void WebViewState::finishNavigation() {
   if (!status && httpStatus_ >= 400) status = statusForHttpCode(httpStatus_);
   failure_.reset();
   httpStatus_ = 0;
-  if (status) raise(navigationFailed, *status);
-  raise(navigationCompleted);
+  if (status) raise(events.navigationFailed, *status);
+  raise(events.navigationCompleted);
 }
 
 void WebViewState::loadFailed(const char* failingUri, const char* domain, int code, unsigned tlsFlags) {
@@ -445,7 +439,7 @@ void WebViewState::webProcessTerminated() {
   if (!navigating_) {
     // A shown page died: the view is blank now. Say so as a failed load does;
     // Refresh loads the page again.
-    raise(navigationFailed, WebErrorStatus::WebProcessTerminated);
+    raise(events.navigationFailed, WebErrorStatus::WebProcessTerminated);
     return;
   }
   failure_ = WebErrorStatus::WebProcessTerminated;
@@ -453,22 +447,10 @@ void WebViewState::webProcessTerminated() {
 }
 
 bool WebViewState::decidePolicy(WebKitPolicyDecision* decision, int type) {
-  switch (type) {
-    case WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION:
-      return decideNavigation(decision, false);
-    case WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION:
-      return decideNavigation(decision, true);
-    case WEBKIT_POLICY_DECISION_TYPE_RESPONSE:
-      return decideResponse(decision);
-    default:
-      return false;
-  }
-}
-
-bool WebViewState::decideNavigation(WebKitPolicyDecision* decision, bool newWindow) {
+  if (type == WEBKIT_POLICY_DECISION_TYPE_RESPONSE) return decideResponse(decision);
   WebKitNavigationAction* action =
       webkit_navigation_policy_decision_get_navigation_action(WEBKIT_NAVIGATION_POLICY_DECISION(decision));
-  if (newWindow) {
+  if (type == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION) {
     webkit_policy_decision_ignore(decision);
     newWindowRequested(action);
     return true;
@@ -496,14 +478,13 @@ void WebViewState::newWindowRequested(WebKitNavigationAction* action) {
   // This window holds one page; other pages open in the user's browser.
   if (handledElsewhere(action)) return;
   const std::string scheme = schemeOf(webkit_uri_request_get_uri(webkit_navigation_action_get_request(action)));
-  if (g_ascii_strcasecmp(scheme.c_str(), "http") == 0 || g_ascii_strcasecmp(scheme.c_str(), "https") == 0)
-    handOver(action);
+  if (isOneOf(scheme, {"http", "https"})) handOver(action);
 }
 
 bool WebViewState::handledElsewhere(WebKitNavigationAction* action) {
   const std::string scheme = schemeOf(webkit_uri_request_get_uri(webkit_navigation_action_get_request(action)));
-  if (scheme.empty() || engineLoadsScheme(scheme)) return false;
-  raise(unsupportedUriSchemeIdentified);
+  if (scheme.empty() || isOneOf(scheme, {"http", "https", "about", "data", "blob", "file"})) return false;
+  raise(events.unsupportedUriSchemeIdentified);
   handOver(action);
   return true;
 }
@@ -521,7 +502,7 @@ bool WebViewState::decideResponse(WebKitPolicyDecision* decision) {
   httpStatus_ = webkit_uri_response_get_status_code(webkit_response_policy_decision_get_response(response));
   // An error answer is reported as such, never saved as a file.
   if (httpStatus_ >= 400 || webkit_response_policy_decision_is_mime_type_supported(response)) return false;
-  raise(unviewableContentIdentified);
+  raise(events.unviewableContentIdentified);
   webkit_policy_decision_download(decision);
   return true;
 }
@@ -535,18 +516,18 @@ void WebViewState::permissionRequest(WebKitPermissionRequest* request) {
     else
       webkit_permission_request_deny(held.get());
   });
-  raise(permissionRequested, permission);
+  raise(events.permissionRequested, permission);
   if (!permission.isAnswered()) permission.Deny();
 }
 
 void WebViewState::fullScreenChanged(bool contains) {
   if (containsFullScreenElement == contains) return;
   containsFullScreenElement = contains;
-  raise(containsFullScreenElementChanged);
+  raise(events.containsFullScreenElementChanged);
 }
 
 void WebViewState::responsivenessChanged() {
-  if (!webkit_web_view_get_is_web_process_responsive(view_)) raise(longRunningScriptDetected);
+  if (!webkit_web_view_get_is_web_process_responsive(view_)) raise(events.longRunningScriptDetected);
 }
 
 }  // namespace Velunar

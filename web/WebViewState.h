@@ -1,4 +1,6 @@
 #pragma once
+#include <glib-object.h>
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -6,8 +8,6 @@
 #include <string>
 #include <type_traits>
 #include <vector>
-
-#include <glib-object.h>
 
 #include "platform/Event.h"
 #include "web/WebView.h"
@@ -41,10 +41,7 @@ class WebViewState {
   // Reloads the page, or retries the address whose load failed last.
   void refresh();
 
-  platform::Event<WebView> navigationStarting, contentLoading, navigationCompleted, scriptNotify, longRunningScriptDetected,
-      unviewableContentIdentified, unsupportedUriSchemeIdentified, containsFullScreenElementChanged, documentTitleChanged;
-  platform::Event<WebView, WebErrorStatus> navigationFailed;
-  platform::Event<WebView, PermissionRequest&> permissionRequested;
+  WebViewEvents events;
 
   bool containsFullScreenElement = false;
 
@@ -72,21 +69,19 @@ class WebViewState {
   // Raises `event` with this view as its sender.
   template <typename... Args>
   void raise(platform::Event<WebView, Args...>& event, std::type_identity_t<Args>... args) {
-    event.raise(WebView(widget()), args...);
+    event.raise(WebView(reinterpret_cast<GtkWidget*>(view_)), args...);
   }
 
  private:
   void startTimeout();
   void restoreUserAgent();
   void finishNavigation();
-  bool decideNavigation(WebKitPolicyDecision* decision, bool newWindow);
   bool decideResponse(WebKitPolicyDecision* decision);
   // Raises UnsupportedUriSchemeIdentified and hands the address to the desktop
   // when the engine cannot load its scheme; answers whether it did.
   bool handledElsewhere(WebKitNavigationAction* action);
   void handOver(WebKitNavigationAction* action);
 
-  GtkWidget* widget() const;
   std::string currentUri() const;
 
   WebKitWebView* view_;

@@ -70,9 +70,8 @@ TEST(MainPageWebClient, ClosedPortShowsTheErrorPanelUntilTheNextNavigationStarts
 
   // The retry fails again at once: look at the panel when the retry starts.
   bool panelShownAtStart = true;
-  const auto retry = page->TandemoWebView.onNavigationStarting([&](Velunar::WebView) {
-    panelShownAtStart = page->NavigationErrorContainer->get_visible();
-  });
+  const auto retry = page->TandemoWebView.events().navigationStarting.subscribe(
+      [&](Velunar::WebView) { panelShownAtStart = page->NavigationErrorContainer->get_visible(); });
   page->TandemoWebView.Refresh();
   EXPECT_TRUE(session.waitUntil([&] { return !panelShownAtStart; }));
 }

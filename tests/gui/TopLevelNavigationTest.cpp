@@ -49,8 +49,9 @@ TEST_P(PageNavigationElsewhere, StaysOnTheServiceAndHandsOverOnlyWhatTheUserFoll
   AppSession app("127.0.0.1:" + std::to_string(service.port()), LaunchOptions{.ownHome = false});
   Velunar::MainPage* page = nullptr;
   ASSERT_TRUE(AppSession::waitUntil([&] { return (page = app.mainPage()) != nullptr; }));
-  completions = page->TandemoWebView.onNavigationCompleted([&](Velunar::WebView) { ++completed; });
-  failures = page->TandemoWebView.onNavigationFailed([&](Velunar::WebView, Velunar::WebErrorStatus) { ++failed; });
+  completions = page->TandemoWebView.events().navigationCompleted.subscribe([&](Velunar::WebView) { ++completed; });
+  failures = page->TandemoWebView.events().navigationFailed.subscribe(
+      [&](Velunar::WebView, Velunar::WebErrorStatus) { ++failed; });
 
   // The frame is in, and the page's own navigation has been refused.
   ASSERT_TRUE(AppSession::waitUntil([&] { return other.lastFor("/page").path == "/page"; }));

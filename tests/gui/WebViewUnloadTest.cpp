@@ -28,7 +28,7 @@ class WebViewUnload : public testing::Test {
     window = GTK_WINDOW(gtk_builder_get_object(builder, "window"));
     view = WebView(GTK_WIDGET(gtk_builder_get_object(builder, "view")));
     g_object_ref(view.widget());
-    completions = view.onNavigationCompleted([this](WebView) { ++completed; });
+    completions = view.events().navigationCompleted.subscribe([this](WebView) { ++completed; });
     gtk_window_present(window);
   }
   void TearDown() override {

@@ -87,7 +87,7 @@ class PermissionAnswer : public WebViewTest, public testing::WithParamInterface<
 
 TEST_P(PermissionAnswer, ReachesThePage) {
   std::vector<std::pair<std::string, std::uint32_t>> seen;
-  subscriptions += view.onPermissionRequested([&](WebView, Velunar::PermissionRequest& request) {
+  subscriptions += view.events().permissionRequested.subscribe([&](WebView, Velunar::PermissionRequest& request) {
     seen.emplace_back(request.Uri(), request.Id());
     if (GetParam().answer == PermissionCase::Allow) request.Allow();
     if (GetParam().answer == PermissionCase::Deny) request.Deny();

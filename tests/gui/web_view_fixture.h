@@ -81,16 +81,18 @@ class WebViewTest : public testing::Test {
     view = WebView(GTK_WIDGET(gtk_builder_get_object(builder, "TandemoWebView")));
     gtk_window_present(window);
     auto log = [this](std::string name) { return [this, name](WebView) { events.push_back(name); }; };
-    subscriptions += view.onNavigationStarting(log("Starting"));
-    subscriptions += view.onContentLoading(log("Content"));
-    subscriptions += view.onNavigationCompleted(log("Completed"));
-    subscriptions += view.onNavigationFailed([this](WebView, WebErrorStatus status) { events.push_back("Failed:" + toString(status)); });
-    subscriptions += view.onScriptNotify(log("ScriptNotify"));
-    subscriptions += view.onLongRunningScriptDetected(log("LongRunningScript"));
-    subscriptions += view.onUnviewableContentIdentified(log("UnviewableContent"));
-    subscriptions += view.onUnsupportedUriSchemeIdentified(log("UnsupportedScheme"));
-    subscriptions += view.onContainsFullScreenElementChanged(
-        [this](WebView sender) { events.push_back(sender.ContainsFullScreenElement() ? "FullScreen:on" : "FullScreen:off"); });
+    subscriptions += view.events().navigationStarting.subscribe(log("Starting"));
+    subscriptions += view.events().contentLoading.subscribe(log("Content"));
+    subscriptions += view.events().navigationCompleted.subscribe(log("Completed"));
+    subscriptions += view.events().navigationFailed.subscribe(
+        [this](WebView, WebErrorStatus status) { events.push_back("Failed:" + toString(status)); });
+    subscriptions += view.events().scriptNotify.subscribe(log("ScriptNotify"));
+    subscriptions += view.events().longRunningScriptDetected.subscribe(log("LongRunningScript"));
+    subscriptions += view.events().unviewableContentIdentified.subscribe(log("UnviewableContent"));
+    subscriptions += view.events().unsupportedUriSchemeIdentified.subscribe(log("UnsupportedScheme"));
+    subscriptions += view.events().containsFullScreenElementChanged.subscribe([this](WebView sender) {
+      events.push_back(sender.ContainsFullScreenElement() ? "FullScreen:on" : "FullScreen:off");
+    });
   }
 
   void TearDown() override {
