@@ -13,6 +13,7 @@
 #include "platform/HelpWindows.h"
 #include "platform/Package.h"
 #include "platform/Text.h"
+#include "platform/Theme.h"
 #include "platform/Window.h"
 #include "settings/BuildConfig.h"
 #include "settings/Configuration.h"
@@ -37,9 +38,9 @@ App::App() {
 
 void App::applyStoredTheme() {
   try {
-    setRequestedTheme(StoredTheme::atStart());
+    platform::setApplicationTheme(StoredTheme::atStart());
   } catch (...) {
-    setRequestedTheme(platform::ElementTheme::Light);
+    platform::setApplicationTheme(platform::ElementTheme::Light);
   }
 }
 

@@ -19,8 +19,6 @@ class FullScreen {
   void doubleTapped();
   void hideControls();
   void showControls();
-  // Whether the last double tap hid the menu button.
-  bool controlsHidden() const { return controlsHidden_; }
 
  private:
   Gtk::Button& button_;

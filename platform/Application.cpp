@@ -5,7 +5,6 @@
 
 #include "platform/Culture.h"
 #include "platform/SessionBus.h"
-#include "platform/Theme.h"
 #include "platform/Timeline.h"
 #include "platform/WorkerPool.h"
 
@@ -70,9 +69,6 @@ int Application::Start(const std::string& applicationId, int argc, char** argv, 
   g_object_unref(app);
   return status;
 }
-
-void Application::setRequestedTheme(ElementTheme theme) { setApplicationTheme(theme); }
-ElementTheme Application::RequestedTheme() const { return applicationTheme(); }
 
 Subscription Application::onUnhandledException(UnhandledExceptionHandler handler) {
   return platform::onUnhandledException(std::move(handler));

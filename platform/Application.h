@@ -5,7 +5,6 @@
 #include <memory>
 #include <string>
 
-#include "platform/Enums.h"
 #include "platform/Event.h"
 
 namespace platform {
@@ -31,9 +30,6 @@ class Application {
   // Shows the window: at start, and each time the program is launched again.
   virtual void activate() = 0;
 
-  // Light or dark, for the whole application.
-  void setRequestedTheme(ElementTheme theme);
-  ElementTheme RequestedTheme() const;
   // Raised when the application is about to end; nothing waits on it.
   Subscription onSuspending(std::function<void()> handler) { return suspending_.subscribe(std::move(handler)); }
   Subscription onUnhandledException(UnhandledExceptionHandler handler);

@@ -8,7 +8,6 @@ std::optional<Uri> Uri::parse(const std::string& text) {
   GUri* parsed = g_uri_parse(text.c_str(), G_URI_FLAGS_NONE, nullptr);
   if (!parsed) return std::nullopt;
   Uri uri;
-  uri.scheme_ = g_uri_get_scheme(parsed);
   if (const char* host = g_uri_get_host(parsed)) {
     char* lower = g_ascii_strdown(host, -1);
     uri.host_ = lower;

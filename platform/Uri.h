@@ -12,7 +12,6 @@ class Uri {
   // Percent-encodes a text for use in a query value.
   static std::string escapeQueryValue(const std::string& text);
 
-  const std::string& Scheme() const { return scheme_; }
   // Lower-cased; user info and port are not part of it.
   const std::string& Host() const { return host_; }
   int Port() const { return port_; }
@@ -20,7 +19,6 @@ class Uri {
   bool hostIsIpAddress() const { return hostIsIpAddress_; }
 
  private:
-  std::string scheme_;
   std::string host_;
   int port_ = -1;
   bool hostIsIpAddress_ = false;
