@@ -39,10 +39,10 @@ void PageNavigator::showLoginPage() {
 
 void PageNavigator::showMainPage() {
   if (!main_) add(std::make_unique<MainPage>(*this));
-  show(mainName, main_->theme());
+  show(mainName, StoredTheme::forMainPage());
   removeLoginPage();
   main_->showStoredSettings();
-  main_->loadWebClient();
+  main_->showWebClient();
 }
 
 // Built first: a page that cannot be built leaves the shown one in place.

@@ -25,7 +25,8 @@ class PageNavigator : public Navigator {
 
   void showLoginPage() override;
   void showMainPage() override;
-  void showNewMainPage() override;
+  // A new main page in place of the one there is, as a later start builds it.
+  void showNewMainPage();
   bool isMainPageShown() const override;
   void reloadMainPage() override;
   void unloadWebPages(std::function<void()> done) override;

@@ -1,6 +1,7 @@
 #include "chrome/Tools.h"
 
 #include "platform/DeviceChassis.h"
+#include "platform/Theme.h"
 #include "settings/Configuration.h"
 #include "settings/Settings.h"
 #include "settings/ThemeNames.h"
@@ -16,9 +17,9 @@ bool Tools::IsMobileDevice() {
   return platform::isHandset();
 }
 
-void Tools::SelectTheme(platform::ElementTheme theme, Navigator& navigator) {
+void Tools::SelectTheme(platform::ElementTheme theme) {
   Settings::current().set(Settings::SAVED_THEME, themeName(theme));
-  navigator.showNewMainPage();
+  platform::applyWindowTheme(theme);
 }
 
 }  // namespace Velunar

@@ -8,16 +8,13 @@
 #include "platform/Event.h"
 #include "platform/Launcher.h"
 #include "platform/Toasts.h"
-#include "settings/StoredTheme.h"
 #include "web/Notifications.h"
 #include "web/VersionText.h"
 
 namespace Velunar {
 
 MainPage::MainPage(Navigator& navigator)
-    :  // A page built after a theme change, or at a later start, shows the stored choice at once.
-      theme_(StoredTheme::forNewMainPage()),
-      navigator_(navigator) {
+    : navigator_(navigator) {
   WebView::registerType();
   const platform::Layout layout("MainPage.ui");
   root_ = &layout.root();
@@ -33,7 +30,7 @@ MainPage::MainPage(Navigator& navigator)
   quickActionBar_ = std::make_unique<QuickActionBar>(*header.quickActions, *header.expander, *header.menuButton);
   fullScreen_ = std::make_unique<FullScreen>(*header.fullScreen, *header.menuButton);
   screenshot_ = std::make_unique<Screenshot>(*WebAndWaterMArkContainer, *WaterMark, *SimpleCover, toasts);
-  themeSelection_ = std::make_unique<ThemeSelection>(navigator_, *DarkRadio, *LightRadio);
+  themeSelection_ = std::make_unique<ThemeSelection>(*DarkRadio, *LightRadio);
   settingsPane_ = std::make_unique<SettingsPane>(*SplitViewContainer, *ClosePanel, *PrivacyButton, *ContactUsEmail);
   mediaFullScreenSetting_ = std::make_unique<SettingSwitch>(*MediaFullScreenSwitch, StoredSwitch::mediaFullScreen());
   lockWithSessionSetting_ = std::make_unique<SettingSwitch>(*LockWithSessionSwitch, StoredSwitch::lockWithSession());
@@ -110,6 +107,8 @@ void MainPage::handleWindowActions() {
 }
 
 void MainPage::toggleSettings() { settingsPane_->toggle(); }
+
+void MainPage::showWebClient() { webClient_->show(Tools::IsMobileDevice()); }
 
 void MainPage::loadWebClient() { webClient_->load(Tools::IsMobileDevice()); }
 

@@ -39,10 +39,10 @@ class MainPage {
   ~MainPage();
 
   Gtk::Widget& root() const { return *root_; }
-  // Read when the page is built; the window takes it each time the page is shown.
-  platform::ElementTheme theme() const { return theme_; }
-  // Each time the page is shown: the settings pane shows what is stored, and the web client loads.
+  // Each time the page is shown: the settings pane shows what is stored, and the web
+  // client loads unless the web view still holds it.
   void showStoredSettings();
+  void showWebClient();
   void loadWebClient();
   // Opens the settings pane, or closes it when open.
   void toggleSettings();
@@ -77,7 +77,6 @@ class MainPage {
   void handleWindowActions();
 
   Gtk::Widget* root_;
-  platform::ElementTheme theme_;
   Navigator& navigator_;
   std::unique_ptr<WebClient> webClient_;
   std::unique_ptr<QuickActionBar> quickActionBar_;

@@ -43,6 +43,11 @@ void WebClient::load(bool onPhone) {
   view_.setIsJavaScriptEnabled(true);
 }
 
+void WebClient::show(bool onPhone) {
+  const std::string shown = view_.Source();
+  if (shown.empty() || shown == "about:blank") load(onPhone);
+}
+
 void WebClient::loadTheTandemoPage_WithHeaders() {
   try {
     HttpRequestMessage request;

@@ -9,5 +9,8 @@ namespace Mouse {
 // Clicks the middle of a widget, in whichever window holds it, once it is laid
 // out; throws std::runtime_error when it is not shown or xdotool fails.
 void click(GtkWidget* widget);
+// Presses and releases `button` (1 the left one, 4 and 5 the wheel's up and down) at this
+// point of the widget, in its own coordinates; throws as click does.
+void clickAt(GtkWidget* widget, double x, double y, int button = 1);
 
 }  // namespace Mouse
