@@ -237,6 +237,18 @@ gboolean onWindowKeyPressed(GtkEventControllerKey* keys, guint keyval, guint, Gd
   return FALSE;
 }
 
+// A drop the page leaves to the engine would load the dropped file or address in
+// place of the page. The page still hears of every drag and takes what it wants,
+// as in a browser; only that default goes. Text dropped into a field still lands there.
+// A world of its own: the page can neither see nor undo it.
+constexpr char keepPageOnDrop[] = R"((() => {
+  const editable = (target) => target instanceof Element && (target.isContentEditable || target.matches("input, textarea"));
+  addEventListener("dragover", (event) => { if (!editable(event.target)) event.preventDefault(); }, true);
+  addEventListener("drop", (event) => {
+    if (!editable(event.target) || event.dataTransfer.types.includes("Files")) event.preventDefault();
+  }, true);
+})();)";
+
 void watchTabsOfRoot(GtkWidget* view) {
   GtkRoot* root = gtk_widget_get_root(view);
   constexpr char watchedKey[] = "velunar-tab-delivery-watched";
@@ -293,6 +305,11 @@ WebViewState::WebViewState(WebKitWebView* view) : view_(view) {
                    G_CALLBACK(+[](GtkWidget* widget, GParamSpec*, gpointer) { watchTabsOfRoot(widget); }), nullptr);
 
   WebKitUserContentManager* scripts = webkit_web_view_get_user_content_manager(view);
+  WebKitUserScript* dropGuard =
+      webkit_user_script_new_for_world(keepPageOnDrop, WEBKIT_USER_CONTENT_INJECT_ALL_FRAMES,
+                                       WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, "velunar", nullptr, nullptr);
+  webkit_user_content_manager_add_script(scripts, dropGuard);
+  webkit_user_script_unref(dropGuard);
   webkit_user_content_manager_register_script_message_handler(scripts, "notify", nullptr);
   g_signal_connect_object(scripts, "script-message-received::notify", G_CALLBACK(onScriptMessage), view,
                           GConnectFlags(0));

@@ -5,6 +5,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "Command.h"
 #include "platform/MainLoop.h"
@@ -24,7 +25,38 @@ graphene_rect_t placeOf(GtkWidget* widget, GtkNative*& native) {
     throw std::runtime_error("The widget to click is not shown");
   return bounds;
 }
+
+
+// A point of the widget, in its own coordinates, as xdotool's arguments for a move there.
+std::vector<std::string> moveTo(GtkWidget* widget, double x, double y) {
+  GtkNative* native = nullptr;
+  const graphene_rect_t bounds = placeOf(widget, native);
+  double surfaceX = 0, surfaceY = 0;
+  gtk_native_get_surface_transform(native, &surfaceX, &surfaceY);
+  return {"mousemove", "--sync", "--window", std::to_string(gdk_x11_surface_get_xid(gtk_native_get_surface(native))),
+          std::to_string(int(surfaceX + bounds.origin.x + x)), std::to_string(int(surfaceY + bounds.origin.y + y))};
+}
+
+void xdotool(std::vector<std::string> arguments) {
+  arguments.insert(arguments.begin(), "xdotool");
+  if (!runCommand(std::move(arguments))) throw std::runtime_error("xdotool failed");
+  platform::iterateFor(std::chrono::milliseconds(50));
+}
 }  // namespace
+
+void drag(GtkWidget* from, GtkWidget* to, double x, double y) {
+  const double fromX = gtk_widget_get_width(from) / 2.0, fromY = gtk_widget_get_height(from) / 2.0;
+  auto pressAt = moveTo(from, fromX, fromY);
+  pressAt.insert(pressAt.end(), {"mousedown", "1"});
+  xdotool(pressAt);
+  // Past the toolkit's drag threshold inside the source, then over to the target.
+  for (int step = 1; step <= 3; ++step) xdotool(moveTo(from, fromX + 8 * step, fromY + 8 * step));
+  constexpr int steps = 8;
+  for (int step = 1; step <= steps; ++step)
+    xdotool(moveTo(to, x * step / steps + 10 * (steps - step), y * step / steps + 10 * (steps - step)));
+  xdotool(moveTo(to, x, y));
+  xdotool({"mouseup", "1"});
+}
 
 void click(GtkWidget* widget) {
   GtkNative* native = nullptr;

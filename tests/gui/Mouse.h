@@ -12,5 +12,8 @@ void click(GtkWidget* widget);
 // Presses and releases `button` (1 the left one, 4 and 5 the wheel's up and down) at this
 // point of the widget, in its own coordinates; throws as click does.
 void clickAt(GtkWidget* widget, double x, double y, int button = 1);
+// Drags from the middle of `from` to this point of `to` with the left button held,
+// in steps as a hand moves, and lets go there.
+void drag(GtkWidget* from, GtkWidget* to, double x, double y);
 
 }  // namespace Mouse

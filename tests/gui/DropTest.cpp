@@ -1,0 +1,99 @@
+// A file or an address dragged from another window and dropped on the web
+// client goes to the page, as in a browser; the view never loads it in place
+// of the page. The drag is a real one: a toolkit drag source in a window of its
+// own, the pointer moved with the button held by xdotool.
+#include <gtest/gtest.h>
+#include <gtk/gtk.h>
+
+#include <fstream>
+#include <string>
+
+#include "AppSession.h"
+#include "DemoService.h"
+#include "Mouse.h"
+#include "TestHome.h"
+
+namespace {
+
+enum class Dragged { File, ServiceAddress, OtherAddress };
+
+struct DropCase {
+  const char* name;
+  Dragged dragged;
+  bool pageTakesDrops;  // its own handlers cancel the drag events
+};
+
+void PrintTo(const DropCase& c, std::ostream* out) { *out << c.name; }
+
+// What a drag source offers for the dragged thing: an address list, as a file manager offers its files.
+GdkContentProvider* contentFor(Dragged dragged, const std::string& file, const std::string& service) {
+  std::string address = dragged == Dragged::ServiceAddress ? "http://" + service + "/?dropped" : "https://example.org/";
+  if (dragged == Dragged::File) {
+    char* uri = g_filename_to_uri(file.c_str(), nullptr, nullptr);
+    address = uri;
+    g_free(uri);
+  }
+  address += "\r\n";
+  GBytes* uris = g_bytes_new(address.data(), address.size());
+  GdkContentProvider* provider = gdk_content_provider_new_for_bytes("text/uri-list", uris);
+  g_bytes_unref(uris);
+  return provider;
+}
+
+class Drop : public testing::TestWithParam<DropCase> {};
+
+}  // namespace
+
+TEST_P(Drop, GoesToThePageAndNeverReplacesIt) {
+  const DropCase& c = GetParam();
+  TestHome home;
+  DemoService demo;
+  AppSession session(demo.hostAndPort(), LaunchOptions::inTestHome());
+  Velunar::MainPage* main = session.waitForWebClient();
+  ASSERT_TRUE(main);
+  const std::string page = main->TandemoWebView.Source();
+  const std::size_t requests = demo.pageRequests().size();
+  const std::string file = home.path() + "/notes.txt";
+  std::ofstream(file) << "Notes of the day\n";
+  // Every drop the page hears of, whether it takes it or not; and a mark a new document would not have.
+  std::string script = "window.drops = []; addEventListener('drop', e => drops.push(e.dataTransfer.types.join()));";
+  if (c.pageTakesDrops)
+    script += "for (const type of ['dragenter', 'dragover', 'drop']) "
+              "document.body.addEventListener(type, e => e.preventDefault());";
+  ASSERT_EQ(AppSession::evaluate(main->TandemoWebView, script + "'ready'"), "ready");
+
+  GtkWidget* source = gtk_window_new();
+  gtk_window_set_default_size(GTK_WINDOW(source), 120, 120);
+  GtkWidget* handle = gtk_label_new("Drag me");
+  gtk_window_set_child(GTK_WINDOW(source), handle);
+  GtkDragSource* drag = gtk_drag_source_new();
+  GdkContentProvider* content = contentFor(c.dragged, file, demo.hostAndPort());
+  gtk_drag_source_set_content(drag, content);
+  g_object_unref(content);
+  gtk_widget_add_controller(handle, GTK_EVENT_CONTROLLER(drag));
+  gtk_window_present(GTK_WINDOW(source));
+
+  GtkWidget* view = main->TandemoWebView.widget();
+  Mouse::drag(handle, view, gtk_widget_get_width(view) / 2.0, gtk_widget_get_height(view) / 2.0);
+  // The page hears of the drop, or the view starts elsewhere.
+  const bool heard = AppSession::waitUntil([&] {
+    return main->TandemoWebView.Source() != page || AppSession::evaluate(main->TandemoWebView, "drops.length") == "1";
+  });
+  gtk_window_destroy(GTK_WINDOW(source));
+  EXPECT_EQ(main->TandemoWebView.Source(), page) << "the drop replaced the page";
+  ASSERT_TRUE(heard) << "the page heard of no drop";
+  // The page gets what was dropped (this engine hands it no file objects from such a list, only its addresses).
+  EXPECT_NE(AppSession::evaluate(main->TandemoWebView, "drops[0]").find("text/uri-list"), std::string::npos);
+  // Nothing loads behind the page's back afterwards either.
+  AppSession::evaluate(main->TandemoWebView, "new Promise(r => setTimeout(() => r(true), 500))");
+  EXPECT_EQ(main->TandemoWebView.Source(), page);
+  EXPECT_EQ(AppSession::evaluate(main->TandemoWebView, "String(drops.length)"), "1") << "a new document";
+  EXPECT_EQ(demo.pageRequests().size(), requests);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dropped, Drop,
+                         testing::Values(DropCase{"FileOnAPageThatTakesDrops", Dragged::File, true},
+                                         DropCase{"FileOnAPageThatIgnoresDrops", Dragged::File, false},
+                                         DropCase{"ServiceAddress", Dragged::ServiceAddress, false},
+                                         DropCase{"OtherAddress", Dragged::OtherAddress, false}),
+                         [](const testing::TestParamInfo<DropCase>& info) { return std::string(info.param.name); });
