@@ -29,6 +29,10 @@ MainPage::MainPage(Navigator& navigator)
   const platform::HeaderControls& header = platform::Window::Current().header();
   quickActionBar_ = std::make_unique<QuickActionBar>(*header.quickActions, *header.expander, *header.menuButton);
   fullScreen_ = std::make_unique<FullScreen>(*header.fullScreen, *header.menuButton);
+  findBar_ = std::make_unique<FindBar>(
+      FindBar::Controls{*FindBarContainer, *FindEntry, *FindPrevious, *FindNext, *FindMatches,
+                        layout.widget<Gtk::Button>("FindClose")},
+      TandemoWebView);
   screenshot_ = std::make_unique<Screenshot>(*WebAndWaterMArkContainer, *WaterMark, *SimpleCover, toasts);
   themeSelection_ = std::make_unique<ThemeSelection>(*DarkRadio, *LightRadio);
   settingsPane_ = std::make_unique<SettingsPane>(*SplitViewContainer, *ClosePanel, *PrivacyButton, *ContactUsEmail);
@@ -60,6 +64,11 @@ void MainPage::takeWidgets(const platform::Layout& layout) {
   KeepRunningSwitch = &layout.widget<Gtk::Switch>("KeepRunningSwitch");
   LockTypeCombo = &layout.widget<Gtk::ComboBox>("LockTypeCombo");
   ForgotPassword = &layout.widget<Gtk::LinkButton>("ForgotPassword");
+  FindBarContainer = &layout.widget<Gtk::SearchBar>("FindBar");
+  FindEntry = &layout.widget<Gtk::SearchEntry>("FindEntry");
+  FindPrevious = &layout.widget<Gtk::Button>("FindPrevious");
+  FindNext = &layout.widget<Gtk::Button>("FindNext");
+  FindMatches = &layout.widget<Gtk::Label>("FindMatches");
   WebAndWaterMArkContainer = &layout.widget<Gtk::Widget>("WebAndWaterMArkContainer");
   SimpleCover = &layout.widget<Gtk::Widget>("SimpleCover");
   WebLoadingRing = &layout.widget<Gtk::Spinner>("WebLoadingRing");
@@ -99,6 +108,7 @@ void MainPage::handleWindowActions() {
       {"reload", [this] { webClient_->reload(); }},
       {"screenshot", [this] { screenshot_->takeScreenshot(); }},
       {"fullscreen", [this] { fullScreen_->tryToGetIntoFullscreen(); }},
+      {"find", [this] { findBar_->open(); }},
       {"zoom-in", [this] { webClient_->zoomIn(); }},
       {"zoom-out", [this] { webClient_->zoomOut(); }},
       {"zoom-reset", [this] { webClient_->resetZoom(); }},

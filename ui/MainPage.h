@@ -10,6 +10,7 @@
 
 #include <memory>
 
+#include "chrome/FindBar.h"
 #include "chrome/FullScreen.h"
 #include "chrome/QuickActionBar.h"
 #include "chrome/Screenshot.h"
@@ -62,6 +63,11 @@ class MainPage {
   Gtk::Switch* KeepRunningSwitch = nullptr;
   Gtk::ComboBox* LockTypeCombo = nullptr;
   Gtk::LinkButton* ForgotPassword = nullptr;
+  Gtk::SearchBar* FindBarContainer = nullptr;
+  Gtk::SearchEntry* FindEntry = nullptr;
+  Gtk::Button* FindPrevious = nullptr;
+  Gtk::Button* FindNext = nullptr;
+  Gtk::Label* FindMatches = nullptr;
   Gtk::Widget* WebAndWaterMArkContainer = nullptr;
   Gtk::Widget* SimpleCover = nullptr;
   Gtk::Spinner* WebLoadingRing = nullptr;
@@ -81,6 +87,7 @@ class MainPage {
   std::unique_ptr<WebClient> webClient_;
   std::unique_ptr<QuickActionBar> quickActionBar_;
   std::unique_ptr<FullScreen> fullScreen_;
+  std::unique_ptr<FindBar> findBar_;
   std::unique_ptr<Screenshot> screenshot_;
   std::unique_ptr<ThemeSelection> themeSelection_;
   std::unique_ptr<SettingsPane> settingsPane_;
