@@ -245,6 +245,29 @@ INSTANTIATE_TEST_SUITE_P(Signals, SessionLock,
                          testing::Values(kFreedesktopScreenSaver, kGnomeScreenSaver, kSleep, kOwnSessionLock),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A lock by the session keeps the page as the Lock action does: after the
+// typed unlock the half-typed message is there, and the page was not requested again.
+TEST(SessionLockSignals, TheUnlockShowsThePageAsTheUserLeftIt) {
+  if (!inPreparedProcess(onBusesOfItsOwn())) return;
+  AppOnFakeDesktop app;
+  ASSERT_TRUE(app.ready());
+  storeCredentials();
+  ASSERT_TRUE(listening(app.desktop.owner(kFreedesktopScreenSaver), kFreedesktopScreenSaver));
+  AppSession::focus(app.main->TandemoWebView.widget());
+  AppSession::evaluate(app.main->TandemoWebView, "document.getElementById('messageInput').focus(); true");
+  app.session.keyboard().type("half a message");
+  const std::string draft = "document.getElementById('messageInput').value";
+  ASSERT_EQ(AppSession::evaluate(app.main->TandemoWebView, draft), "half a message");
+  const std::size_t requests = app.demo.pageRequests().size();
+
+  ASSERT_TRUE(app.lockedBy(kFreedesktopScreenSaver));
+  app.session.typeUserName("alice");
+  app.session.typePassword("s3cret pass");
+  ASSERT_TRUE(AppSession::waitUntil([&] { return app.session.mainPage() == app.main; })) << "did not unlock";
+  EXPECT_EQ(AppSession::evaluate(app.main->TandemoWebView, draft), "half a message");
+  EXPECT_EQ(app.demo.pageRequests().size(), requests) << "the page was requested again";
+}
+
 // The rest each need one launch for several signals.
 TEST(SessionLockSignals, ScreenSaverTurningOffAndWakingUpDoNothing) {
   if (!inPreparedProcess(onBusesOfItsOwn())) return;
