@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
 
+#include <cstdio>
 #include <fstream>
+#include <functional>
 #include <string>
 
 #include "AppSession.h"
@@ -40,6 +42,24 @@ GdkContentProvider* contentFor(Dragged dragged, const std::string& file, const s
   return provider;
 }
 
+// Drags `content` from a window of its own to this point of the view, lets go,
+// and waits until `dropped` holds; answers whether it did.
+bool dropOn(GtkWidget* view, double x, double y, GdkContentProvider* content, const std::function<bool()>& dropped) {
+  GtkWidget* source = gtk_window_new();
+  gtk_window_set_default_size(GTK_WINDOW(source), 120, 120);
+  GtkWidget* handle = gtk_label_new("Drag me");
+  gtk_window_set_child(GTK_WINDOW(source), handle);
+  GtkDragSource* drag = gtk_drag_source_new();
+  gtk_drag_source_set_content(drag, content);
+  g_object_unref(content);
+  gtk_widget_add_controller(handle, GTK_EVENT_CONTROLLER(drag));
+  gtk_window_present(GTK_WINDOW(source));
+  Mouse::drag(handle, view, x, y);
+  const bool done = AppSession::waitUntil(dropped);
+  gtk_window_destroy(GTK_WINDOW(source));
+  return done;
+}
+
 class Drop : public testing::TestWithParam<DropCase> {};
 
 }  // namespace
@@ -62,24 +82,13 @@ TEST_P(Drop, GoesToThePageAndNeverReplacesIt) {
               "document.body.addEventListener(type, e => e.preventDefault());";
   ASSERT_EQ(AppSession::evaluate(main->TandemoWebView, script + "'ready'"), "ready");
 
-  GtkWidget* source = gtk_window_new();
-  gtk_window_set_default_size(GTK_WINDOW(source), 120, 120);
-  GtkWidget* handle = gtk_label_new("Drag me");
-  gtk_window_set_child(GTK_WINDOW(source), handle);
-  GtkDragSource* drag = gtk_drag_source_new();
-  GdkContentProvider* content = contentFor(c.dragged, file, demo.hostAndPort());
-  gtk_drag_source_set_content(drag, content);
-  g_object_unref(content);
-  gtk_widget_add_controller(handle, GTK_EVENT_CONTROLLER(drag));
-  gtk_window_present(GTK_WINDOW(source));
-
   GtkWidget* view = main->TandemoWebView.widget();
-  Mouse::drag(handle, view, gtk_widget_get_width(view) / 2.0, gtk_widget_get_height(view) / 2.0);
   // The page hears of the drop, or the view starts elsewhere.
-  const bool heard = AppSession::waitUntil([&] {
-    return main->TandemoWebView.Source() != page || AppSession::evaluate(main->TandemoWebView, "drops.length") == "1";
-  });
-  gtk_window_destroy(GTK_WINDOW(source));
+  const bool heard = dropOn(view, gtk_widget_get_width(view) / 2.0, gtk_widget_get_height(view) / 2.0,
+                            contentFor(c.dragged, file, demo.hostAndPort()), [&] {
+                              return main->TandemoWebView.Source() != page ||
+                                     AppSession::evaluate(main->TandemoWebView, "drops.length") == "1";
+                            });
   EXPECT_EQ(main->TandemoWebView.Source(), page) << "the drop replaced the page";
   ASSERT_TRUE(heard) << "the page heard of no drop";
   // The page gets what was dropped (this engine hands it no file objects from such a list, only its addresses).
@@ -97,3 +106,26 @@ INSTANTIATE_TEST_SUITE_P(Dropped, Drop,
                                          DropCase{"ServiceAddress", Dragged::ServiceAddress, false},
                                          DropCase{"OtherAddress", Dragged::OtherAddress, false}),
                          [](const testing::TestParamInfo<DropCase>& info) { return std::string(info.param.name); });
+
+// Text dropped into the composer lands there, as in a browser.
+TEST(DropOnTheComposer, PutsTheTextInIt) {
+  TestHome home;
+  DemoService demo;
+  AppSession session(demo.hostAndPort(), LaunchOptions::inTestHome());
+  Velunar::MainPage* main = session.waitForWebClient();
+  ASSERT_TRUE(main);
+  const std::string page = main->TandemoWebView.Source();
+  const std::string place = AppSession::evaluate(
+      main->TandemoWebView,
+      "const r = document.getElementById('messageInput').getBoundingClientRect(); `${r.x + 20} ${r.y + r.height / 2}`");
+  double x = 0, y = 0;
+  ASSERT_EQ(std::sscanf(place.c_str(), "%lf %lf", &x, &y), 2) << place;
+  const double zoom = main->TandemoWebView.ZoomLevel();
+  const std::string value = "document.getElementById('messageInput').value";
+  EXPECT_TRUE(dropOn(main->TandemoWebView.widget(), x * zoom, y * zoom,
+                     gdk_content_provider_new_typed(G_TYPE_STRING, "See you at noon"),
+                     [&] { return AppSession::evaluate(main->TandemoWebView, value) == "See you at noon"; }))
+      << AppSession::evaluate(main->TandemoWebView, value);
+  EXPECT_EQ(main->TandemoWebView.Source(), page);
+  EXPECT_EQ(demo.pageRequests().size(), 1u);
+}
