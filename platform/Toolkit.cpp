@@ -3,7 +3,7 @@
 #include <gtk/gtk.h>
 #include <gtkmm/init.h>
 
-#include "platform/Culture.h"
+#include "platform/Locale.h"
 #include "platform/SessionBus.h"
 
 namespace platform {

@@ -75,7 +75,7 @@ class Window {
   bool maximized_ = false;
   sigc::signal<bool()> closing_;
   Event<> fullScreenChanged_;
-  std::map<std::string, Event<>> actions_;
+  std::map<std::string, sigc::signal<void()>> actions_;
 };
 
 }  // namespace platform

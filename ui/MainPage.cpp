@@ -10,7 +10,7 @@
 #include "platform/Toasts.h"
 #include "settings/StoredTheme.h"
 #include "web/Notifications.h"
-#include "web/VersionText.h"
+#include "settings/BuildConfig.h"
 
 namespace Velunar {
 
@@ -24,7 +24,7 @@ MainPage::MainPage(Navigator& navigator)
   // The page keeps its tree; the window's stack holds it only while the page is in it.
   g_object_ref_sink(root_->gobj());
   takeWidgets(layout);
-  AppVersion->set_text(versionText(platform::Package::Version()));
+  AppVersion->set_text(BuildConfig::shownVersion);
 
   const platform::Toasts toasts(*Notices);
   webClient_ =

@@ -61,15 +61,13 @@ class WebViewTest : public testing::Test {
     WebView::registerType();
     WebView::setUseMockCaptureDevices(true);
     platform::setUriLauncherForTesting([](const std::string& uri) { launchedUris.push_back(uri); });
-    unhandled = platform::onUnhandledException([](platform::UnhandledExceptionEventArgs& args) {
-      ADD_FAILURE() << "a handler threw";
-      args.Handled = true;
-    });
+    platform::setUnhandledErrorObserverForTesting(
+        [](const std::string& message) { ADD_FAILURE() << "a handler threw: " << message; });
   }
 
   static void TearDownTestSuite() {
-    unhandled.disconnect();
     platform::setUriLauncherForTesting(nullptr);
+    platform::setUnhandledErrorObserverForTesting(nullptr);
     WebView::setUseMockCaptureDevices(false);
     home.reset();
   }
@@ -125,7 +123,6 @@ class WebViewTest : public testing::Test {
 
   static inline std::unique_ptr<TestHome> home;
   static inline std::vector<std::string> launchedUris;
-  static inline platform::Subscription unhandled;
   HttpServer http;
   GtkBuilder* builder = nullptr;
   GtkWindow* window = nullptr;
