@@ -10,9 +10,9 @@
 
 #include "Mouse.h"
 #include "platform/Layout.h"
-#include "platform/MainLoop.h"
+#include "support/MainLoop.h"
 #include "settings/Settings.h"
-#include "platform/Toolkit.h"
+#include "support/Toolkit.h"
 #include "platform/Window.h"
 #include "settings/BuildConfig.h"
 

@@ -19,7 +19,7 @@
 #include "Keyboard.h"
 #include "WindowManager.h"
 #include "WindowProbe.h"
-#include "platform/MainLoop.h"
+#include "support/MainLoop.h"
 #include "platform/Window.h"
 #include "settings/Settings.h"
 #include "web/Notifications.h"

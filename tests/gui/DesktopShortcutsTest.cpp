@@ -14,7 +14,7 @@
 #include "lock/LockPage.h"
 #include "chrome/PngSaveDialog.h"
 #include "platform/HelpWindows.h"
-#include "platform/MainLoop.h"
+#include "support/MainLoop.h"
 #include "platform/Window.h"
 #include "settings/PasswordRecord.h"
 #include "settings/Settings.h"

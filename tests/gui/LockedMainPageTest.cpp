@@ -16,7 +16,7 @@
 #include "OpenDialogs.h"
 #include "Screenshot.h"
 #include "TestHome.h"
-#include "platform/MainLoop.h"
+#include "support/MainLoop.h"
 #include "settings/PasswordRecord.h"
 #include "settings/Settings.h"
 

@@ -15,7 +15,7 @@
 #include "TestHome.h"
 #include "UnremovableFolder.h"
 #include "WindowProbe.h"
-#include "platform/MainLoop.h"
+#include "support/MainLoop.h"
 #include "settings/PasswordRecord.h"
 #include "settings/Settings.h"
 

@@ -5,8 +5,8 @@
 #include "AppSession.h"
 #include "DemoService.h"
 #include "TestHome.h"
-#include "platform/MainLoop.h"
-#include "platform/Toolkit.h"
+#include "support/MainLoop.h"
+#include "support/Toolkit.h"
 #include "web/WebView.h"
 
 using Velunar::WebView;

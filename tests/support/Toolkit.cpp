@@ -1,4 +1,4 @@
-#include "platform/Toolkit.h"
+#include "support/Toolkit.h"
 
 #include <gtk/gtk.h>
 #include <gtkmm/init.h>
