@@ -33,7 +33,8 @@ App::App() {
 void App::applyStoredTheme() {
   try {
     platform::setApplicationTheme(StoredTheme::atStart());
-  } catch (...) {
+  } catch (const std::exception& error) {
+    g_warning("The stored theme could not be applied, so the light one is: %s", error.what());
     platform::setApplicationTheme(platform::ElementTheme::Light);
   }
 }

@@ -1,7 +1,5 @@
 #include "platform/Dispatch.h"
 
-#define G_LOG_DOMAIN "Velunar"
-#define G_LOG_USE_STRUCTURED
 #include <glib.h>
 #include <glibmm/main.h>
 
@@ -17,7 +15,6 @@ std::function<void(const std::string&)>& testObserver() {
   return observer;
 }
 
-// Through GLib's structured log, so the journal keeps it under the application's name.
 void logUnhandled(std::exception_ptr exception) {
   std::string message;
   try {

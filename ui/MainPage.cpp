@@ -2,15 +2,15 @@
 
 #include <gtk/gtk.h>
 
-#include "chrome/Tools.h"
 #include "lock/CredentialsReset.h"
 #include "platform/DoubleTap.h"
 #include "platform/Event.h"
 #include "platform/Launcher.h"
 #include "platform/Toasts.h"
+#include "settings/BuildConfig.h"
+#include "settings/Configuration.h"
 #include "settings/StoredTheme.h"
 #include "web/Notifications.h"
-#include "settings/BuildConfig.h"
 
 namespace Velunar {
 
@@ -111,7 +111,7 @@ void MainPage::handleWindowActions() {
 
 void MainPage::toggleSettings() { settingsPane_->toggle(); }
 
-void MainPage::loadWebClient() { webClient_->load(Tools::IsMobileDevice()); }
+void MainPage::loadWebClient() { webClient_->load(Configuration::current().onPhone()); }
 
 void MainPage::showStoredSettings() {
   lockTypeCombo_->showStoredType();

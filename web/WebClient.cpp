@@ -36,8 +36,10 @@ void WebClient::load(bool onPhone) {
       HttpCookie cookie{"fooName", Configuration::current().serviceHostName(), "/", "ngvZghal"};
       WebSession::setCookie(cookie);
       view_.Navigate(plainServiceAddress());
-    } catch (...) {
-      return;  // the remaining steps are skipped, silently
+    } catch (const std::exception& failure) {
+      g_warning("The web client could not be loaded: %s", failure.what());
+      platform::showMessage(failure.what());
+      return;
     }
   }
   view_.setIsJavaScriptEnabled(true);
