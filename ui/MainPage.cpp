@@ -34,7 +34,7 @@ MainPage::MainPage(Navigator& navigator)
   fullScreen_ = std::make_unique<FullScreen>(*header.fullScreen, *header.menuButton);
   screenshot_ = std::make_unique<Screenshot>(*WebAndWaterMArkContainer, *WaterMark, *SimpleCover, toasts);
   themeSelection_ = std::make_unique<ThemeSelection>(navigator_, *DarkRadio, *LightRadio);
-  settingsPane_ = std::make_unique<SettingsPane>(*SplitViewContainer, *ClosePanel, *PrivacyButton, *ContactUsEmail);
+  settingsPane_ = std::make_unique<SettingsPane>(*SettingsFlap, *ClosePanel, *PrivacyButton, *ContactUsEmail);
   mediaFullScreenSetting_ = std::make_unique<SettingSwitch>(*MediaFullScreenSwitch, StoredSwitch::mediaFullScreen());
   lockWithSessionSetting_ = std::make_unique<SettingSwitch>(*LockWithSessionSwitch, StoredSwitch::lockWithSession());
   keepRunningSetting_ = std::make_unique<SettingSwitch>(*KeepRunningSwitch, StoredSwitch::keepRunningInBackground());
@@ -51,7 +51,7 @@ MainPage::~MainPage() { g_object_unref(root_->gobj()); }
 
 void MainPage::takeWidgets(const platform::Layout& layout) {
   Notices = &layout.widget<Gtk::Widget>("Notices");
-  SplitViewContainer = ADW_FLAP(layout.widget<Gtk::Widget>("SplitViewContainer").gobj());
+  SettingsFlap = ADW_FLAP(layout.widget<Gtk::Widget>("SettingsFlap").gobj());
   ClosePanel = &layout.widget<Gtk::Button>("ClosePanel");
   AppVersion = &layout.widget<Gtk::Label>("AppVersion");
   PrivacyButton = &layout.widget<Gtk::Button>("PrivacyButton");
@@ -85,14 +85,14 @@ void MainPage::listen(const platform::Layout& layout, const platform::HeaderCont
       platform::onDoubleTap(layout.widget<Gtk::Widget>("ContentMainPanel"), [this] { fullScreen_->doubleTapped(); });
   subscriptions_ += platform::onDoubleTap(*header.menuButton, [this] { fullScreen_->doubleTapped(); });
   WebViewEvents& events = TandemoWebView.events();
-  subscriptions_ += events.navigationStarting.subscribe([this](WebView) { webClient_->navigationStarting(); });
-  subscriptions_ += events.navigationCompleted.subscribe([this](WebView) { webClient_->navigationCompleted(); });
-  subscriptions_ += events.navigationFailed.subscribe(
-      [this](WebView, WebErrorStatus status) { webClient_->navigationFailed(status); });
+  subscriptions_ += events.loadStarted.subscribe([this](WebView) { webClient_->loadStarted(); });
+  subscriptions_ += events.loadFinished.subscribe([this](WebView) { webClient_->loadFinished(); });
+  subscriptions_ += events.loadFailed.subscribe(
+      [this](WebView, WebErrorStatus status) { webClient_->loadFailed(status); });
   subscriptions_ += events.permissionRequested.subscribe(
       [this](WebView, PermissionRequest& request) { webClient_->permissionRequested(request); });
-  subscriptions_ += events.containsFullScreenElementChanged.subscribe(
-      [this](WebView sender) { fullScreen_->containsFullScreenElementChanged(sender); });
+  subscriptions_ += events.fullScreenElementChanged.subscribe(
+      [this](WebView sender) { fullScreen_->fullScreenElementChanged(sender); });
 }
 
 void MainPage::handleWindowActions() {
