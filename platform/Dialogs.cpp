@@ -12,7 +12,7 @@ namespace platform {
 
 AdwMessageDialog* newMessageDialog(const std::string& heading, const std::string& body, GtkWindow* parent) {
   adw_init();
-  GtkWidget* dialog = adw_message_dialog_new(parent ? parent : Window::Current().native(),
+  GtkWidget* dialog = adw_message_dialog_new(parent ? parent : Window::get().native(),
                                              heading.empty() ? nullptr : heading.c_str(), body.c_str());
   gtk_window_set_modal(GTK_WINDOW(dialog), TRUE);
   if (!heading.empty()) gtk_window_set_title(GTK_WINDOW(dialog), heading.c_str());
