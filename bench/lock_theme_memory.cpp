@@ -24,9 +24,9 @@
 
 #include "Processes.h"
 #include "app/App.h"
-#include "platform/MainLoop.h"
+#include "support/MainLoop.h"
 #include "platform/Theme.h"
-#include "platform/Toolkit.h"
+#include "support/Toolkit.h"
 #include "settings/BuildConfig.h"
 #include "settings/Configuration.h"
 #include "settings/PasswordRecord.h"
@@ -91,7 +91,7 @@ Figures velunar(const bench::Demo& demo) {
   figures.before = treeMegabytes(getpid(), others);
   const std::size_t requests = bench::pageRequests(demo);
 
-  GtkWindow* window = platform::Window::Current().native();
+  GtkWindow* window = platform::Window::get().native();
   for (int cycle = 0; cycle < LOCK_CYCLES; ++cycle) {
     g_action_group_activate_action(G_ACTION_GROUP(window), "lock", nullptr);
     check(platform::iterateUntil([&] { return navigator.lockPage() && !navigator.isMainPageShown(); }, PATIENCE),

@@ -5,9 +5,6 @@ namespace Velunar {
 
 class Tools {
  public:
-  // True on a phone, or when the command line asks for the phone road.
-  static bool IsMobileDevice();
-
   // Stores the theme as the user's choice and applies it in place: the window and the
   // page change their colours, the page and what the user typed in it stay.
   static void SelectTheme(platform::ElementTheme theme);

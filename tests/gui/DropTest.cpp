@@ -71,7 +71,7 @@ TEST_P(Drop, GoesToThePageAndNeverReplacesIt) {
   AppSession session(demo.hostAndPort(), LaunchOptions::inTestHome());
   Velunar::MainPage* main = session.waitForWebClient();
   ASSERT_TRUE(main);
-  const std::string page = main->TandemoWebView.Source();
+  const std::string page = main->TandemoWebView.uri();
   const std::size_t requests = demo.pageRequests().size();
   const std::string file = home.path() + "/notes.txt";
   std::ofstream(file) << "Notes of the day\n";
@@ -86,16 +86,16 @@ TEST_P(Drop, GoesToThePageAndNeverReplacesIt) {
   // The page hears of the drop, or the view starts elsewhere.
   const bool heard = dropOn(view, gtk_widget_get_width(view) / 2.0, gtk_widget_get_height(view) / 2.0,
                             contentFor(c.dragged, file, demo.hostAndPort()), [&] {
-                              return main->TandemoWebView.Source() != page ||
+                              return main->TandemoWebView.uri() != page ||
                                      AppSession::evaluate(main->TandemoWebView, "drops.length") == "1";
                             });
-  EXPECT_EQ(main->TandemoWebView.Source(), page) << "the drop replaced the page";
+  EXPECT_EQ(main->TandemoWebView.uri(), page) << "the drop replaced the page";
   ASSERT_TRUE(heard) << "the page heard of no drop";
   // The page gets what was dropped (this engine hands it no file objects from such a list, only its addresses).
   EXPECT_NE(AppSession::evaluate(main->TandemoWebView, "drops[0]").find("text/uri-list"), std::string::npos);
   // Nothing loads behind the page's back afterwards either.
   AppSession::evaluate(main->TandemoWebView, "new Promise(r => setTimeout(() => r(true), 500))");
-  EXPECT_EQ(main->TandemoWebView.Source(), page);
+  EXPECT_EQ(main->TandemoWebView.uri(), page);
   EXPECT_EQ(AppSession::evaluate(main->TandemoWebView, "String(drops.length)"), "1") << "a new document";
   EXPECT_EQ(demo.pageRequests().size(), requests);
 }
@@ -114,18 +114,18 @@ TEST(DropOnTheComposer, PutsTheTextInIt) {
   AppSession session(demo.hostAndPort(), LaunchOptions::inTestHome());
   Velunar::MainPage* main = session.waitForWebClient();
   ASSERT_TRUE(main);
-  const std::string page = main->TandemoWebView.Source();
+  const std::string page = main->TandemoWebView.uri();
   const std::string place = AppSession::evaluate(
       main->TandemoWebView,
       "const r = document.getElementById('messageInput').getBoundingClientRect(); `${r.x + 20} ${r.y + r.height / 2}`");
   double x = 0, y = 0;
   ASSERT_EQ(std::sscanf(place.c_str(), "%lf %lf", &x, &y), 2) << place;
-  const double zoom = main->TandemoWebView.ZoomLevel();
+  const double zoom = main->TandemoWebView.zoomLevel();
   const std::string value = "document.getElementById('messageInput').value";
   EXPECT_TRUE(dropOn(main->TandemoWebView.widget(), x * zoom, y * zoom,
                      gdk_content_provider_new_typed(G_TYPE_STRING, "See you at noon"),
                      [&] { return AppSession::evaluate(main->TandemoWebView, value) == "See you at noon"; }))
       << AppSession::evaluate(main->TandemoWebView, value);
-  EXPECT_EQ(main->TandemoWebView.Source(), page);
+  EXPECT_EQ(main->TandemoWebView.uri(), page);
   EXPECT_EQ(demo.pageRequests().size(), 1u);
 }

@@ -39,11 +39,11 @@ TEST(FindInPage, TypingFindsEnterAndShiftEnterMoveEscapeCloses) {
                          "b.textContent = 'A zebra, number ' + n; document.getElementById('messages').append(b); } 'ok'"),
             "ok");
   const std::string current = "getSelection().anchorNode ? getSelection().anchorNode.parentElement.id : ''";
-  const Keyboard keyboard(platform::Window::Current().native());
+  const Keyboard keyboard(platform::Window::get().native());
 
   keyboard.press("ctrl+f");
   ASSERT_TRUE(runMainLoopUntil([&] {
-    GtkWidget* focus = gtk_window_get_focus(platform::Window::Current().native());
+    GtkWidget* focus = gtk_window_get_focus(platform::Window::get().native());
     return page.FindBarContainer->get_search_mode() && focus && gtk_widget_is_ancestor(focus, GTK_WIDGET(page.FindEntry->gobj()));
   })) << "Ctrl+F did not open the bar";
   keyboard.type("ZEBRA");
@@ -74,8 +74,8 @@ TEST(FindInPage, TypingFindsEnterAndShiftEnterMoveEscapeCloses) {
   Velunar::Settings::current().set(Velunar::Settings::SAVED_PASSWORD,
                                    Velunar::PasswordRecord::create("s3cret pass", 1000));
   keyboard.press("ctrl+l");
-  ASSERT_TRUE(runMainLoopUntil([] { return platform::Window::Current().pages().get_visible_child_name() == "login"; }));
-  EXPECT_FALSE(g_action_group_get_action_enabled(G_ACTION_GROUP(platform::Window::Current().native()), "find"));
+  ASSERT_TRUE(runMainLoopUntil([] { return platform::Window::get().pages().get_visible_child_name() == "login"; }));
+  EXPECT_FALSE(g_action_group_get_action_enabled(G_ACTION_GROUP(platform::Window::get().native()), "find"));
   keyboard.press("ctrl+f");
   platform::iterateFor(std::chrono::milliseconds(300));
   EXPECT_FALSE(page.FindBarContainer->get_search_mode()) << "Ctrl+F opened the bar behind the login page";

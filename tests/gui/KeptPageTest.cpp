@@ -57,7 +57,7 @@ class KeptPage : public testing::Test {
                                    "').getBoundingClientRect(); return [r.x + r.width / 2, r.y + r.height / 2]; })()");
     double x = 0, y = 0;
     ASSERT_EQ(std::sscanf(place.c_str(), "[%lf,%lf]", &x, &y), 2) << place;
-    const double zoom = main->TandemoWebView.ZoomLevel();
+    const double zoom = main->TandemoWebView.zoomLevel();
     Mouse::clickAt(main->TandemoWebView.widget(), x * zoom, y * zoom, button);
   }
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "Command.h"
-#include "platform/MainLoop.h"
+#include "support/MainLoop.h"
 
 namespace Mouse {
 

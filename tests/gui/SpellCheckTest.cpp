@@ -57,7 +57,7 @@ TEST_P(SpellCheck, AMisspelledWordGetsSuggestions) {
   // Narrow, so that its middle, where the clicks go, is on the word.
   ASSERT_EQ(app.evaluate("document.getElementById('messageInput').style.flex = '0 0 60px'; 'ok'"), "ok");
   app.pointAndClickInPage("messageInput");
-  const Keyboard keyboard(platform::Window::Current().native());
+  const Keyboard keyboard(platform::Window::get().native());
   keyboard.type("recieve");
   ASSERT_EQ(app.evaluate("document.getElementById('messageInput').value"), "recieve");
   EXPECT_EQ(redPixels(), 0u) << "marked while still being typed";
