@@ -44,6 +44,7 @@ class MainPage {
   // client loads unless the web view still holds it.
   void showStoredSettings();
   void showWebClient();
+  // Loads the web client anew, as after a reset took it down.
   void loadWebClient();
   // Opens the settings pane, or closes it when open.
   void toggleSettings();
