@@ -237,18 +237,6 @@ gboolean onWindowKeyPressed(GtkEventControllerKey* keys, guint keyval, guint, Gd
   return FALSE;
 }
 
-// A drop the page leaves to the engine would load the dropped file or address in
-// place of the page. The page still hears of every drag and takes what it wants,
-// as in a browser; only that default goes. Text dropped into a field still lands there.
-// A world of its own: the page can neither see nor undo it.
-constexpr char keepPageOnDrop[] = R"((() => {
-  const editable = (target) => target instanceof Element && (target.isContentEditable || target.matches("input, textarea"));
-  addEventListener("dragover", (event) => { if (!editable(event.target)) event.preventDefault(); }, true);
-  addEventListener("drop", (event) => {
-    if (!editable(event.target) || event.dataTransfer.types.includes("Files")) event.preventDefault();
-  }, true);
-})();)";
-
 void watchTabsOfRoot(GtkWidget* view) {
   GtkRoot* root = gtk_widget_get_root(view);
   constexpr char watchedKey[] = "velunar-tab-delivery-watched";
@@ -301,15 +289,12 @@ WebViewState::WebViewState(WebKitWebView* view) : view_(view) {
   for (GtkWidget* child = gtk_widget_get_first_child(GTK_WIDGET(view)); child;
        child = gtk_widget_get_next_sibling(child))
     if (GTK_IS_TEXT_VIEW(child)) gtk_widget_set_can_focus(child, FALSE);
+  dropMotion_ = GTK_DROP_CONTROLLER_MOTION(gtk_drop_controller_motion_new());
+  gtk_widget_add_controller(GTK_WIDGET(view), GTK_EVENT_CONTROLLER(dropMotion_));
   g_signal_connect(view, "notify::root",
                    G_CALLBACK(+[](GtkWidget* widget, GParamSpec*, gpointer) { watchTabsOfRoot(widget); }), nullptr);
 
   WebKitUserContentManager* scripts = webkit_web_view_get_user_content_manager(view);
-  WebKitUserScript* dropGuard =
-      webkit_user_script_new_for_world(keepPageOnDrop, WEBKIT_USER_CONTENT_INJECT_ALL_FRAMES,
-                                       WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, "velunar", nullptr, nullptr);
-  webkit_user_content_manager_add_script(scripts, dropGuard);
-  webkit_user_script_unref(dropGuard);
   webkit_user_content_manager_register_script_message_handler(scripts, "notify", nullptr);
   g_signal_connect_object(scripts, "script-message-received::notify", G_CALLBACK(onScriptMessage), view,
                           GConnectFlags(0));
@@ -473,6 +458,13 @@ bool WebViewState::decidePolicy(WebKitPolicyDecision* decision, int type) {
     return true;
   }
   if (handledElsewhere(action)) {
+    webkit_policy_decision_ignore(decision);
+    return true;
+  }
+  // A drop the page leaves alone makes the engine load what was dropped in place
+  // of the page, as a browser does; this window keeps its page. The drop is still
+  // on the view when the engine asks.
+  if (gtk_drop_controller_motion_get_drop(dropMotion_)) {
     webkit_policy_decision_ignore(decision);
     return true;
   }

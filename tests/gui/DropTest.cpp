@@ -22,7 +22,7 @@ enum class Dragged { File, ServiceAddress, OtherAddress };
 struct DropCase {
   const char* name;
   Dragged dragged;
-  bool pageTakesDrops;  // its own handlers cancel the drag events
+  bool pageTakesDrops;  // its own handlers cancel the drag events, and then it hears of the drop
 };
 
 void PrintTo(const DropCase& c, std::ostream* out) { *out << c.name; }
@@ -43,8 +43,8 @@ GdkContentProvider* contentFor(Dragged dragged, const std::string& file, const s
 }
 
 // Drags `content` from a window of its own to this point of the view, lets go,
-// and waits until `dropped` holds; answers whether it did.
-bool dropOn(GtkWidget* view, double x, double y, GdkContentProvider* content, const std::function<bool()>& dropped) {
+// and waits until the drag has ended, the drop taken or refused; answers whether it has.
+bool dropOn(GtkWidget* view, double x, double y, GdkContentProvider* content) {
   GtkWidget* source = gtk_window_new();
   gtk_window_set_default_size(GTK_WINDOW(source), 120, 120);
   GtkWidget* handle = gtk_label_new("Drag me");
@@ -52,10 +52,15 @@ bool dropOn(GtkWidget* view, double x, double y, GdkContentProvider* content, co
   GtkDragSource* drag = gtk_drag_source_new();
   gtk_drag_source_set_content(drag, content);
   g_object_unref(content);
+  bool ended = false;
+  g_signal_connect(drag, "drag-end", G_CALLBACK(+[](GtkDragSource*, GdkDrag*, gboolean, gpointer ended) {
+                     *static_cast<bool*>(ended) = true;
+                   }),
+                   &ended);
   gtk_widget_add_controller(handle, GTK_EVENT_CONTROLLER(drag));
   gtk_window_present(GTK_WINDOW(source));
   Mouse::drag(handle, view, x, y);
-  const bool done = AppSession::waitUntil(dropped);
+  const bool done = AppSession::waitUntil([&] { return ended; });
   gtk_window_destroy(GTK_WINDOW(source));
   return done;
 }
@@ -75,7 +80,7 @@ TEST_P(Drop, GoesToThePageAndNeverReplacesIt) {
   const std::size_t requests = demo.pageRequests().size();
   const std::string file = home.path() + "/notes.txt";
   std::ofstream(file) << "Notes of the day\n";
-  // Every drop the page hears of, whether it takes it or not; and a mark a new document would not have.
+  // Every drop the page hears of; and a mark a new document would not have.
   std::string script = "window.drops = []; addEventListener('drop', e => drops.push(e.dataTransfer.types.join()));";
   if (c.pageTakesDrops)
     script += "for (const type of ['dragenter', 'dragover', 'drop']) "
@@ -83,20 +88,21 @@ TEST_P(Drop, GoesToThePageAndNeverReplacesIt) {
   ASSERT_EQ(AppSession::evaluate(main->TandemoWebView, script + "'ready'"), "ready");
 
   GtkWidget* view = main->TandemoWebView.widget();
-  // The page hears of the drop, or the view starts elsewhere.
-  const bool heard = dropOn(view, gtk_widget_get_width(view) / 2.0, gtk_widget_get_height(view) / 2.0,
-                            contentFor(c.dragged, file, demo.hostAndPort()), [&] {
-                              return main->TandemoWebView.uri() != page ||
-                                     AppSession::evaluate(main->TandemoWebView, "drops.length") == "1";
-                            });
-  EXPECT_EQ(main->TandemoWebView.uri(), page) << "the drop replaced the page";
-  ASSERT_TRUE(heard) << "the page heard of no drop";
-  // The page gets what was dropped (this engine hands it no file objects from such a list, only its addresses).
-  EXPECT_NE(AppSession::evaluate(main->TandemoWebView, "drops[0]").find("text/uri-list"), std::string::npos);
+  ASSERT_TRUE(dropOn(view, gtk_widget_get_width(view) / 2.0, gtk_widget_get_height(view) / 2.0,
+                     contentFor(c.dragged, file, demo.hostAndPort())))
+      << "the drag did not end";
+  // As in a browser, only a page that takes drops hears of them; it gets what was
+  // dropped (this engine hands it no file objects from such a list, only its address).
+  if (c.pageTakesDrops) {
+    ASSERT_TRUE(AppSession::waitUntil([&] { return AppSession::evaluate(main->TandemoWebView, "drops.length") == "1"; }))
+        << "the page heard of no drop";
+    EXPECT_NE(AppSession::evaluate(main->TandemoWebView, "drops[0]").find("text/uri-list"), std::string::npos);
+  }
   // Nothing loads behind the page's back afterwards either.
   AppSession::evaluate(main->TandemoWebView, "new Promise(r => setTimeout(() => r(true), 500))");
-  EXPECT_EQ(main->TandemoWebView.uri(), page);
-  EXPECT_EQ(AppSession::evaluate(main->TandemoWebView, "String(drops.length)"), "1") << "a new document";
+  EXPECT_EQ(main->TandemoWebView.uri(), page) << "the drop replaced the page";
+  EXPECT_EQ(AppSession::evaluate(main->TandemoWebView, "String(drops.length)"), c.pageTakesDrops ? "1" : "0")
+      << "a new document";
   EXPECT_EQ(demo.pageRequests().size(), requests);
 }
 
@@ -107,14 +113,29 @@ INSTANTIATE_TEST_SUITE_P(Dropped, Drop,
                                          DropCase{"OtherAddress", Dragged::OtherAddress, false}),
                          [](const testing::TestParamInfo<DropCase>& info) { return std::string(info.param.name); });
 
-// Text dropped into the composer lands there, as in a browser.
-TEST(DropOnTheComposer, PutsTheTextInIt) {
+// On the composer, what is dropped lands there as text, as in a browser (a file
+// as its address), and the page stays.
+TEST(DropOnTheComposer, PutsWhatIsDroppedInIt) {
   TestHome home;
   DemoService demo;
   AppSession session(demo.hostAndPort(), LaunchOptions::inTestHome());
   Velunar::MainPage* main = session.waitForWebClient();
   ASSERT_TRUE(main);
   const std::string page = main->TandemoWebView.uri();
+  const std::string file = home.path() + "/notes.txt";
+  std::ofstream(file) << "Notes of the day\n";
+  char* fileUri = g_filename_to_uri(file.c_str(), nullptr, nullptr);
+  const struct {
+    const char* name;
+    GdkContentProvider* content;
+    std::string lands;
+  } cases[] = {
+      {"text", gdk_content_provider_new_typed(G_TYPE_STRING, "See you at noon"), "See you at noon"},
+      {"file", contentFor(Dragged::File, file, demo.hostAndPort()), fileUri},
+      {"service address", contentFor(Dragged::ServiceAddress, file, demo.hostAndPort()),
+       "http://" + demo.hostAndPort() + "/?dropped"},
+  };
+  g_free(fileUri);
   const std::string place = AppSession::evaluate(
       main->TandemoWebView,
       "const r = document.getElementById('messageInput').getBoundingClientRect(); `${r.x + 20} ${r.y + r.height / 2}`");
@@ -122,10 +143,13 @@ TEST(DropOnTheComposer, PutsTheTextInIt) {
   ASSERT_EQ(std::sscanf(place.c_str(), "%lf %lf", &x, &y), 2) << place;
   const double zoom = main->TandemoWebView.zoomLevel();
   const std::string value = "document.getElementById('messageInput').value";
-  EXPECT_TRUE(dropOn(main->TandemoWebView.widget(), x * zoom, y * zoom,
-                     gdk_content_provider_new_typed(G_TYPE_STRING, "See you at noon"),
-                     [&] { return AppSession::evaluate(main->TandemoWebView, value) == "See you at noon"; }))
-      << AppSession::evaluate(main->TandemoWebView, value);
-  EXPECT_EQ(main->TandemoWebView.uri(), page);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_EQ(AppSession::evaluate(main->TandemoWebView, value + " = ''"), "");
+    ASSERT_TRUE(dropOn(main->TandemoWebView.widget(), x * zoom, y * zoom, c.content)) << "the drag did not end";
+    EXPECT_TRUE(AppSession::waitUntil([&] { return AppSession::evaluate(main->TandemoWebView, value) == c.lands; }))
+        << AppSession::evaluate(main->TandemoWebView, value);
+    EXPECT_EQ(main->TandemoWebView.uri(), page) << "the drop replaced the page";
+  }
   EXPECT_EQ(demo.pageRequests().size(), 1u);
 }

@@ -52,9 +52,9 @@ void drag(GtkWidget* from, GtkWidget* to, double x, double y) {
   // Past the toolkit's drag threshold inside the source, then over to the target.
   for (int step = 1; step <= 3; ++step) xdotool(moveTo(from, fromX + 8 * step, fromY + 8 * step));
   constexpr int steps = 8;
+  // The last step ends at the point (a move with --sync to where the pointer already is would wait for nothing).
   for (int step = 1; step <= steps; ++step)
     xdotool(moveTo(to, x * step / steps + 10 * (steps - step), y * step / steps + 10 * (steps - step)));
-  xdotool(moveTo(to, x, y));
   xdotool({"mouseup", "1"});
 }
 
