@@ -37,7 +37,11 @@ class KeptPage : public testing::Test {
     ASSERT_EQ(page("window.keptDocument = 'yes'"), "yes");
     requests = demo.pageRequests().size();
 
-    clickOn("#messageInput");
+    // On a busy machine the page may not have taken the first click yet.
+    ASSERT_TRUE(AppSession::waitUntil([&] {
+      clickOn("#messageInput");
+      return page("document.activeElement.id") == "messageInput";
+    })) << "the clicks did not reach the composer";
     session->keyboard().type(draft);
     ASSERT_EQ(page("document.getElementById('messageInput').value"), draft);
     clickOn("#conversation", 5);
