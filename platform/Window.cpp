@@ -72,6 +72,35 @@ Window::Window() {
                    }),
                    this);
   followFullScreen();
+  watchInput();
+}
+
+// Capture phase: the window sees input before any of its widgets, the web view's included, can take it.
+void Window::watchInput() {
+  GtkEventController* events = gtk_event_controller_legacy_new();
+  gtk_event_controller_set_propagation_phase(events, GTK_PHASE_CAPTURE);
+  g_signal_connect(events, "event", G_CALLBACK(+[](GtkEventControllerLegacy*, GdkEvent* event, gpointer self) -> gboolean {
+                     // Not crossings or focus changes: those also come when the window changes under a still pointer.
+                     switch (gdk_event_get_event_type(event)) {
+                       case GDK_MOTION_NOTIFY:
+                       case GDK_BUTTON_PRESS:
+                       case GDK_BUTTON_RELEASE:
+                       case GDK_KEY_PRESS:
+                       case GDK_KEY_RELEASE:
+                       case GDK_SCROLL:
+                       case GDK_TOUCH_BEGIN:
+                       case GDK_TOUCH_UPDATE:
+                       case GDK_TOUCHPAD_SWIPE:
+                       case GDK_TOUCHPAD_PINCH:
+                         static_cast<Window*>(self)->input_.raise();
+                         break;
+                       default:
+                         break;
+                     }
+                     return FALSE;
+                   }),
+                   this);
+  gtk_widget_add_controller(GTK_WIDGET(window_), events);
 }
 
 // Full screen hides the header bar; the pointer at the top edge brings it back until it leaves the bar.

@@ -38,6 +38,7 @@ class Settings {
   static inline const std::string WINDOW_MAXIMIZED = "WindowMaximized";
   static inline const std::string LOCK_WITH_SESSION = "LockWithSession";
   static inline const std::string KEEP_RUNNING_IN_BACKGROUND = "KeepRunningInBackground";
+  static inline const std::string LOCK_AFTER_IDLE_MINUTES = "LockAfterIdleMinutes";
 
   // A few hundred bytes are written; a file over this size is not parsed, whatever it holds.
   static constexpr long LARGEST_FILE = 1024 * 1024;

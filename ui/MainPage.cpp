@@ -41,6 +41,8 @@ MainPage::MainPage(Navigator& navigator)
   lockTypeCombo_ = std::make_unique<Velunar::LockTypeCombo>(*LockTypeCombo);
   appLock_ = std::make_unique<AppLock>(navigator_);
   sessionLock_ = std::make_unique<SessionLock>(*appLock_, navigator_);
+  idleLock_ = std::make_unique<IdleLock>(*appLock_, navigator_);
+  idleLimitChoice_ = std::make_unique<IdleLimitChoice>(*LockAfterIdleRow, [this] { idleLock_->restart(); });
   windowTitle_ = std::make_unique<WindowTitle>(*root_, TandemoWebView);
   listen(layout, header);
   handleWindowActions();
@@ -62,6 +64,7 @@ void MainPage::takeWidgets(const platform::Layout& layout) {
   LockWithSessionSwitch = &layout.widget<Gtk::Switch>("LockWithSessionSwitch");
   KeepRunningSwitch = &layout.widget<Gtk::Switch>("KeepRunningSwitch");
   LockTypeCombo = &layout.widget<Gtk::ComboBox>("LockTypeCombo");
+  LockAfterIdleRow = ADW_COMBO_ROW(layout.widget<Gtk::Widget>("LockAfterIdleRow").gobj());
   ForgotPassword = &layout.widget<Gtk::LinkButton>("ForgotPassword");
   WebAndWaterMArkContainer = &layout.widget<Gtk::Widget>("WebAndWaterMArkContainer");
   SimpleCover = &layout.widget<Gtk::Widget>("SimpleCover");
@@ -115,6 +118,8 @@ void MainPage::loadWebClient() { webClient_->load(Tools::IsMobileDevice()); }
 
 void MainPage::showStoredSettings() {
   lockTypeCombo_->showStoredType();
+  idleLimitChoice_->showStored();
+  idleLock_->restart();
   lockWithSessionSetting_->showStored();
   mediaFullScreenSetting_->showStored();
   keepRunningSetting_->showStored();

@@ -18,6 +18,8 @@
 #include "chrome/ThemeSelection.h"
 #include "chrome/WindowTitle.h"
 #include "lock/AppLock.h"
+#include "lock/IdleLimitChoice.h"
+#include "lock/IdleLock.h"
 #include "lock/LockTypeCombo.h"
 #include "lock/Navigator.h"
 #include "lock/SessionLock.h"
@@ -61,6 +63,7 @@ class MainPage {
   Gtk::Switch* LockWithSessionSwitch = nullptr;
   Gtk::Switch* KeepRunningSwitch = nullptr;
   Gtk::ComboBox* LockTypeCombo = nullptr;
+  AdwComboRow* LockAfterIdleRow = nullptr;
   Gtk::LinkButton* ForgotPassword = nullptr;
   Gtk::Widget* WebAndWaterMArkContainer = nullptr;
   Gtk::Widget* SimpleCover = nullptr;
@@ -91,6 +94,8 @@ class MainPage {
   std::unique_ptr<Velunar::LockTypeCombo> lockTypeCombo_;
   std::unique_ptr<AppLock> appLock_;
   std::unique_ptr<SessionLock> sessionLock_;
+  std::unique_ptr<IdleLock> idleLock_;
+  std::unique_ptr<IdleLimitChoice> idleLimitChoice_;
   std::unique_ptr<WindowTitle> windowTitle_;
   // Last, so that no handler runs once the rest is being destroyed.
   platform::Subscriptions subscriptions_;

@@ -1,0 +1,83 @@
+// Locking after a time without input, in the application's own binary with real input:
+// xdotool moves the pointer over the window and presses keys in it, as a user would.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "AppProcess.h"
+#include "Command.h"
+#include "DemoService.h"
+#include "PreparedProcess.h"
+#include "platform/MainLoop.h"
+#include "settings/PasswordRecord.h"
+#include "settings/Settings.h"
+
+using namespace std::chrono_literals;
+using Velunar::Settings;
+
+namespace {
+
+ProcessSetup withSettings(const std::string& settings) {
+  ProcessSetup setup;
+  setup.prepareHome = [settings](const std::string& home) {
+    std::filesystem::create_directories(home + "/.config/velunar");
+    std::ofstream(home + "/.config/velunar/settings.ini") << "[Tandemo]\n" << settings;
+  };
+  return setup;
+}
+
+// Read from the file, as the application wrote it.
+std::string status() { return Settings().get(Settings::MANUAL_LOCK_LAST_STATUS, "<absent>"); }
+
+std::string windowName(const std::string& window) { return commandOutput({"xdotool", "getwindowname", window}); }
+
+// The application with stored credentials, its main page showing the demo's client.
+struct UnlockedApp {
+  UnlockedApp() {
+    Settings::current().set(Settings::SAVED_USERNAME, "Alice");
+    Settings::current().set(Settings::SAVED_PASSWORD, Velunar::PasswordRecord::create("s3cret pass", 1000));
+    window = app.window();
+  }
+  bool ready() const {
+    return !window.empty() &&
+           platform::iterateUntil([&] { return windowName(window) == "Tandemo\n"; }, std::chrono::seconds(60));
+  }
+  bool movePointer(int x) const {
+    return runCommand({"xdotool", "mousemove", "--window", window, std::to_string(x), "300"});
+  }
+
+  DemoService demo;
+  AppProcess app{demo.hostAndPort()};
+  std::string window;
+};
+
+}  // namespace
+
+// One launch for both: input keeps it unlocked past the limit, and the limit without input locks it.
+TEST(IdleLock, InputKeepsItUnlockedAndAMinuteWithoutLocksIt) {
+  if (!inPreparedProcess(withSettings(Settings::LOCK_AFTER_IDLE_MINUTES + "=1\n"))) return;
+  UnlockedApp unlocked;
+  ASSERT_TRUE(unlocked.ready());
+  // Four times 20 s: longer than the minute, the pointer and keys in turn.
+  for (int round = 1; round <= 4; ++round) {
+    platform::iterateFor(20s);
+    ASSERT_TRUE(round % 2 ? unlocked.movePointer(100 + 50 * round) : unlocked.app.press("shift"));
+    EXPECT_EQ(status(), "UNLOCKED") << "locked after round " << round;
+    EXPECT_EQ(windowName(unlocked.window), "Tandemo\n");
+  }
+  EXPECT_TRUE(platform::iterateUntil([] { return status() == "LOCKED"; }, 150s)) << status();
+  // The login page shows: the window is titled by the application, not by the web client.
+  EXPECT_TRUE(platform::iterateUntil([&] { return windowName(unlocked.window) == "Velunar\n"; }, 10s));
+  EXPECT_FALSE(unlocked.app.ended());
+}
+
+TEST(IdleLock, ZeroNeverLocks) {
+  if (!inPreparedProcess(withSettings(Settings::LOCK_AFTER_IDLE_MINUTES + "=0\n"))) return;
+  UnlockedApp unlocked;
+  ASSERT_TRUE(unlocked.ready());
+  platform::iterateFor(75s);
+  EXPECT_EQ(status(), "UNLOCKED");
+  EXPECT_EQ(windowName(unlocked.window), "Tandemo\n");
+}
