@@ -56,7 +56,9 @@ void PageNavigator::showNewMainPage() {
 bool PageNavigator::isMainPageShown() const { return pages_.get_visible_child_name() == mainName; }
 
 void PageNavigator::reloadMainPage() {
-  if (isMainPageShown()) main_->loadWebClient();
+  if (!isMainPageShown()) return;
+  main_->showStoredSettings();
+  main_->loadWebClient();
 }
 
 void PageNavigator::unloadWebPages(std::function<void()> done) { WebView::UnloadAllAsync(std::move(done)); }

@@ -43,6 +43,7 @@ MainPage::MainPage(Navigator& navigator)
   sessionLock_ = std::make_unique<SessionLock>(*appLock_, navigator_);
   idleLock_ = std::make_unique<IdleLock>(*appLock_, navigator_);
   idleLimitChoice_ = std::make_unique<IdleLimitChoice>(*LockAfterIdleRow, [this] { idleLock_->restart(); });
+  credentialsChange_ = std::make_unique<CredentialsChange>(*PasswordButton);
   windowTitle_ = std::make_unique<WindowTitle>(*root_, TandemoWebView);
   listen(layout, header);
   handleWindowActions();
@@ -65,6 +66,7 @@ void MainPage::takeWidgets(const platform::Layout& layout) {
   KeepRunningSwitch = &layout.widget<Gtk::Switch>("KeepRunningSwitch");
   LockTypeCombo = &layout.widget<Gtk::ComboBox>("LockTypeCombo");
   LockAfterIdleRow = ADW_COMBO_ROW(layout.widget<Gtk::Widget>("LockAfterIdleRow").gobj());
+  PasswordButton = &layout.widget<Gtk::Button>("PasswordButton");
   ForgotPassword = &layout.widget<Gtk::LinkButton>("ForgotPassword");
   WebAndWaterMArkContainer = &layout.widget<Gtk::Widget>("WebAndWaterMArkContainer");
   SimpleCover = &layout.widget<Gtk::Widget>("SimpleCover");
@@ -119,6 +121,7 @@ void MainPage::loadWebClient() { webClient_->load(Tools::IsMobileDevice()); }
 void MainPage::showStoredSettings() {
   lockTypeCombo_->showStoredType();
   idleLimitChoice_->showStored();
+  credentialsChange_->showStored();
   idleLock_->restart();
   lockWithSessionSetting_->showStored();
   mediaFullScreenSetting_->showStored();

@@ -18,6 +18,7 @@
 #include "chrome/ThemeSelection.h"
 #include "chrome/WindowTitle.h"
 #include "lock/AppLock.h"
+#include "lock/CredentialsChange.h"
 #include "lock/IdleLimitChoice.h"
 #include "lock/IdleLock.h"
 #include "lock/LockTypeCombo.h"
@@ -64,6 +65,7 @@ class MainPage {
   Gtk::Switch* KeepRunningSwitch = nullptr;
   Gtk::ComboBox* LockTypeCombo = nullptr;
   AdwComboRow* LockAfterIdleRow = nullptr;
+  Gtk::Button* PasswordButton = nullptr;
   Gtk::LinkButton* ForgotPassword = nullptr;
   Gtk::Widget* WebAndWaterMArkContainer = nullptr;
   Gtk::Widget* SimpleCover = nullptr;
@@ -96,6 +98,7 @@ class MainPage {
   std::unique_ptr<SessionLock> sessionLock_;
   std::unique_ptr<IdleLock> idleLock_;
   std::unique_ptr<IdleLimitChoice> idleLimitChoice_;
+  std::unique_ptr<CredentialsChange> credentialsChange_;
   std::unique_ptr<WindowTitle> windowTitle_;
   // Last, so that no handler runs once the rest is being destroyed.
   platform::Subscriptions subscriptions_;
