@@ -17,7 +17,10 @@ bool credentialsStored() { return LockPolicy::lockAction() != LockPolicy::LockAc
 }  // namespace
 
 CredentialsChange::CredentialsChange(Gtk::Button& button)
-    : button_(button), clicked_(button_.signal_clicked().connect(platform::guardedSlot([this] { clicked(); }))) {}
+    : button_(button),
+      clicked_(button_.signal_clicked().connect(platform::guardedSlot([this] { clicked(); }))),
+      // A lock while the current password is checked: no dialog follows over the login page.
+      closed_(platform::onCloseDialogs([this] { check_.reset(); })) {}
 
 void CredentialsChange::showStored() {
   button_.set_label(credentialsStored() ? _("Change the password") : _("Set a password"));

@@ -30,6 +30,7 @@ class CredentialsChange {
   std::unique_ptr<PasswordCheck> check_;
   platform::Subscriptions saved_;
   platform::Subscription clicked_;
+  platform::Subscription closed_;
 };
 
 }  // namespace Velunar

@@ -4,6 +4,7 @@
 
 #include "chrome/Tools.h"
 #include "lock/CredentialsReset.h"
+#include "platform/Dialogs.h"
 #include "platform/DoubleTap.h"
 #include "platform/Event.h"
 #include "platform/Launcher.h"
@@ -86,6 +87,8 @@ void MainPage::listen(const platform::Layout& layout, const platform::HeaderCont
       if (reset) navigator->reloadMainPage();
     });
   })));
+  // A lock closes the pane with the dialogs: it is not open over the page after the login.
+  subscriptions_ += platform::onCloseDialogs([this] { settingsPane_->close(); });
   subscriptions_ +=
       platform::onDoubleTap(layout.widget<Gtk::Widget>("ContentMainPanel"), [this] { fullScreen_->doubleTapped(); });
   subscriptions_ += platform::onDoubleTap(*header.menuButton, [this] { fullScreen_->doubleTapped(); });
