@@ -45,6 +45,11 @@ void PageNavigator::showMainPage() {
   main_->loadWebClient();
 }
 
+void PageNavigator::loadMainPageBehindLoginPage() {
+  if (!main_) add(std::make_unique<MainPage>(*this));
+  main_->loadWebClient();
+}
+
 // Built first: a page that cannot be built leaves the shown one in place.
 void PageNavigator::showNewMainPage() {
   auto page = std::make_unique<MainPage>(*this);

@@ -59,7 +59,9 @@ class Settings {
   // thread. Tests assign another Settings to it to point it at a file of their own.
   static Settings& current();
 
-  // $XDG_CONFIG_HOME/velunar/settings.ini, or ~/.config/velunar/settings.ini, resolved now.
+  // $XDG_CONFIG_HOME, or ~/.config, resolved now (the environment may change between tests).
+  static std::string userConfigFolder();
+  // userConfigFolder()/velunar/settings.ini, resolved now.
   Settings();
   explicit Settings(std::string path);
 

@@ -9,6 +9,7 @@
 #include "platform/Event.h"
 #include "platform/Launcher.h"
 #include "platform/Toasts.h"
+#include "settings/StartAtLogin.h"
 #include "settings/StoredTheme.h"
 #include "web/Notifications.h"
 #include "web/VersionText.h"
@@ -39,6 +40,7 @@ MainPage::MainPage(Navigator& navigator)
   mediaFullScreenSetting_ = std::make_unique<SettingSwitch>(*MediaFullScreenSwitch, StoredSwitch::mediaFullScreen());
   lockWithSessionSetting_ = std::make_unique<SettingSwitch>(*LockWithSessionSwitch, StoredSwitch::lockWithSession());
   keepRunningSetting_ = std::make_unique<SettingSwitch>(*KeepRunningSwitch, StoredSwitch::keepRunningInBackground());
+  startAtLoginSetting_ = std::make_unique<SettingSwitch>(*StartAtLoginSwitch, StartAtLogin::read, StartAtLogin::write);
   lockTypeCombo_ = std::make_unique<Velunar::LockTypeCombo>(*LockTypeCombo);
   appLock_ = std::make_unique<AppLock>(navigator_);
   sessionLock_ = std::make_unique<SessionLock>(*appLock_, navigator_);
@@ -65,6 +67,7 @@ void MainPage::takeWidgets(const platform::Layout& layout) {
   MediaFullScreenSwitch = &layout.widget<Gtk::Switch>("MediaFullScreenSwitch");
   LockWithSessionSwitch = &layout.widget<Gtk::Switch>("LockWithSessionSwitch");
   KeepRunningSwitch = &layout.widget<Gtk::Switch>("KeepRunningSwitch");
+  StartAtLoginSwitch = &layout.widget<Gtk::Switch>("StartAtLoginSwitch");
   LockTypeCombo = &layout.widget<Gtk::ComboBox>("LockTypeCombo");
   LockAfterIdleRow = ADW_COMBO_ROW(layout.widget<Gtk::Widget>("LockAfterIdleRow").gobj());
   PasswordButton = &layout.widget<Gtk::Button>("PasswordButton");
@@ -129,6 +132,7 @@ void MainPage::showStoredSettings() {
   lockWithSessionSetting_->showStored();
   mediaFullScreenSetting_->showStored();
   keepRunningSetting_->showStored();
+  startAtLoginSetting_->showStored();
   themeSelection_->showStoredTheme();
   settingsPane_->showContactAddress();
 }

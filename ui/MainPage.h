@@ -63,6 +63,7 @@ class MainPage {
   Gtk::Switch* MediaFullScreenSwitch = nullptr;
   Gtk::Switch* LockWithSessionSwitch = nullptr;
   Gtk::Switch* KeepRunningSwitch = nullptr;
+  Gtk::Switch* StartAtLoginSwitch = nullptr;
   Gtk::ComboBox* LockTypeCombo = nullptr;
   AdwComboRow* LockAfterIdleRow = nullptr;
   Gtk::Button* PasswordButton = nullptr;
@@ -93,6 +94,7 @@ class MainPage {
   std::unique_ptr<SettingSwitch> mediaFullScreenSetting_;
   std::unique_ptr<SettingSwitch> lockWithSessionSetting_;
   std::unique_ptr<SettingSwitch> keepRunningSetting_;
+  std::unique_ptr<SettingSwitch> startAtLoginSetting_;
   std::unique_ptr<Velunar::LockTypeCombo> lockTypeCombo_;
   std::unique_ptr<AppLock> appLock_;
   std::unique_ptr<SessionLock> sessionLock_;
