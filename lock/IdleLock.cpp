@@ -23,7 +23,8 @@ void IdleLock::restart() {
   check();
 }
 
-// Input only moves the time on; the timer looks again when it comes.
+// Input only moves the time on; the timer looks again when it comes. A millisecond more,
+// since the wait was rounded down.
 void IdleLock::checkAfter(milliseconds wait) {
   timer_ = platform::Subscription(Glib::signal_timeout().connect(
       [this] {

@@ -7,8 +7,10 @@
 #include <string>
 
 #include "AppProcess.h"
+#include "AppSession.h"
 #include "Command.h"
 #include "DemoService.h"
+#include "FakeBusService.h"
 #include "PreparedProcess.h"
 #include "platform/MainLoop.h"
 #include "settings/PasswordRecord.h"
@@ -80,4 +82,36 @@ TEST(IdleLock, ZeroNeverLocks) {
   platform::iterateFor(75s);
   EXPECT_EQ(status(), "UNLOCKED");
   EXPECT_EQ(windowName(unlocked.window), "Tandemo\n");
+}
+
+// GNOME's idle monitor tells of input elsewhere in the session: the window's own minute
+// without input does not lock while the session is in use, and locks once it is idle too.
+TEST(IdleLock, TheSessionInUseKeepsItUnlocked) {
+  ProcessSetup setup = withSettings(Settings::LOCK_AFTER_IDLE_MINUTES + "=1\n");
+  setup.launcher = {"dbus-run-session", "--"};
+  if (!inPreparedProcess(setup)) return;
+  FakeBusService mutter(FakeBusService::sessionBusAddress(), "org.gnome.Mutter.IdleMonitor");
+  guint64 sessionIdle = 0;
+  int asked = 0;
+  ASSERT_TRUE(mutter.ready() && mutter.answer("/org/gnome/Mutter/IdleMonitor/Core", "org.gnome.Mutter.IdleMonitor",
+                                               "GetIdletime", "", "t", [&](GVariant*) {
+                                                 ++asked;
+                                                 return g_variant_new("(t)", sessionIdle);
+                                               }));
+  DemoService demo;
+  AppSession session(demo.hostAndPort(), LaunchOptions::inTestHome());
+  Velunar::MainPage* main = session.waitForLoadedMainPage();
+  ASSERT_TRUE(main);
+  Settings::current().set(Settings::SAVED_USERNAME, "Alice");
+  Settings::current().set(Settings::SAVED_PASSWORD, Velunar::PasswordRecord::create("s3cret pass", 1000));
+
+  ASSERT_TRUE(platform::iterateUntil([&] { return asked > 0; }, 90s)) << "the session was never asked";
+  platform::iterateFor(1s);
+  EXPECT_EQ(session.mainPage(), main) << "locked while the session was in use";
+  EXPECT_EQ(status(), "UNLOCKED");
+
+  sessionIdle = 10 * 60 * 1000;
+  EXPECT_TRUE(platform::iterateUntil([&] { return session.page<Velunar::LockPage>() != nullptr; }, 90s));
+  EXPECT_EQ(status(), "LOCKED");
+  EXPECT_EQ(asked, 2);
 }
