@@ -7,11 +7,10 @@
 #include "app/Commands.h"
 #include "app/WindowState.h"
 #include "lock/LockTypeEnum.h"
-#include "platform/Culture.h"
+#include "platform/Locale.h"
 #include "platform/Dialogs.h"
 #include "platform/Dispatch.h"
 #include "platform/HelpWindows.h"
-#include "platform/Package.h"
 #include "platform/Text.h"
 #include "platform/Theme.h"
 #include "platform/Window.h"
@@ -20,18 +19,13 @@
 #include "settings/Settings.h"
 #include "settings/StoredSwitch.h"
 #include "settings/StoredTheme.h"
-#include "web/VersionText.h"
 #include "web/WebClient.h"
 #include "web/WebView.h"
 
 namespace Velunar {
 
 App::App() {
-  using namespace BuildConfig;
-  platform::Package::setVersion({versionMajor, versionMinor, versionBuild, versionRevision});
   subscriptions_ += onSuspending(storeWindowState);
-  subscriptions_ +=
-      onUnhandledException([this](platform::UnhandledExceptionEventArgs& args) { App_UnhandledException(args); });
   watchSettingsProblems();
   applyStoredTheme();
 }
@@ -39,7 +33,8 @@ App::App() {
 void App::applyStoredTheme() {
   try {
     platform::setApplicationTheme(StoredTheme::atStart());
-  } catch (...) {
+  } catch (const std::exception& error) {
+    g_warning("The stored theme could not be applied, so the light one is: %s", error.what());
     platform::setApplicationTheme(platform::ElementTheme::Light);
   }
 }
@@ -47,7 +42,7 @@ void App::applyStoredTheme() {
 void App::activate() {
   platform::Window& window = platform::Window::Current();
 
-  platform::applyDefaultDirection(platform::Culture::current().flowDirection());
+  platform::applyDefaultDirection(platform::Locale::current().isRightToLeft());
 
   // Started in the background, the window shows at the next activation (a launch, a notification's click).
   const bool hidden = !navigator_ && Configuration::current().background;
@@ -83,7 +78,7 @@ void App::addActions(platform::Window& window) {
     if (app && app->navigator_->isMainPageShown()) app->navigator_->mainPage()->toggleSettings();
   });
   addAction("shortcuts", [] { platform::showShortcutsWindow(commands()); });
-  addAction("about", [] { platform::showAboutWindow("Velunar", versionText(platform::Package::Version())); });
+  addAction("about", [] { platform::showAboutWindow("Velunar", BuildConfig::shownVersion); });
   // The desktop's way to end the application, also while its window is hidden.
   addAction("quit", [] { Exit(); });
   platform::setAccelerators(commands());
@@ -108,8 +103,6 @@ void App::restoreWindowState(platform::Window& window) {
   window.setNormalSize(state->width, state->height);
   if (state->maximized) window.maximize();
 }
-
-void App::App_UnhandledException(platform::UnhandledExceptionEventArgs& args) { args.Handled = true; }
 
 // Problems are found in the middle of reading or writing a setting: they are told from the main
 // loop, those found together in one message.

@@ -19,13 +19,13 @@ void FullScreen::tryToGetIntoFullscreen() {
     fullScreenChanged_ = window.onFullScreenChanged([this] { button_.set_icon_name(fullScreenIcon()); });
 }
 
-void FullScreen::containsFullScreenElementChanged(WebView sender) {
+void FullScreen::fullScreenElementChanged(WebView sender) {
   platform::Window& window = platform::Window::Current();
   const bool takesWindow = StoredSwitch::mediaFullScreen().read();
-  window.setMediaFullScreen(takesWindow && sender.ContainsFullScreenElement());
-  if (takesWindow && sender.ContainsFullScreenElement())
+  window.setMediaFullScreen(takesWindow && sender.containsFullScreenElement());
+  if (takesWindow && sender.containsFullScreenElement())
     window.setFullScreen(true);
-  else if (!sender.ContainsFullScreenElement())
+  else if (!sender.containsFullScreenElement())
     window.setFullScreen(false);
   // Otherwise the element fills the web view only.
 }

@@ -16,7 +16,7 @@ const char* const appName = "Velunar";
 WindowTitle::WindowTitle(Gtk::Widget& page, WebView view) : page_(page), view_(view) {
   subscriptions_ += platform::Subscription(platform::Window::Current().pages().property_visible_child().signal_changed().connect(
       platform::guardedSlot([this] { shownPageChanged(); })));
-  subscriptions_ += view.events().documentTitleChanged.subscribe([this](WebView) {
+  subscriptions_ += view.events().titleChanged.subscribe([this](WebView) {
     if (isShown()) showPageTitle();
   });
 }
@@ -33,7 +33,7 @@ void WindowTitle::shownPageChanged() {
 }
 
 void WindowTitle::showPageTitle() {
-  const std::string title = PageTitle::forWindow(view_.DocumentTitle());
+  const std::string title = PageTitle::forWindow(view_.title());
   if (title.empty()) return showAppName();
   platform::Window::Current().setTitle(title);
   platform::LauncherBadge::setCount(UnreadCount::fromTitle(title));

@@ -3,7 +3,9 @@
 #include <gtk/gtk.h>
 #include <gtkmm/init.h>
 
-#include "platform/Culture.h"
+#include "platform/Dialogs.h"
+#include "platform/Dispatch.h"
+#include "platform/Locale.h"
 #include "platform/SessionBus.h"
 #include "platform/Timeline.h"
 #include "platform/WorkerPool.h"
@@ -70,15 +72,13 @@ int Application::Start(const std::string& applicationId, int argc, char** argv, 
   return status;
 }
 
-Subscription Application::onUnhandledException(UnhandledExceptionHandler handler) {
-  return platform::onUnhandledException(std::move(handler));
-}
-
 void Application::addAction(const std::string& name, std::function<void()> handler) {
   GSimpleAction* action = g_simple_action_new(name.c_str(), nullptr);
   g_signal_connect_data(
       action, "activate",
-      G_CALLBACK(+[](GSimpleAction*, GVariant*, gpointer run) { guarded(*static_cast<std::function<void()>*>(run)); }),
+      G_CALLBACK(+[](GSimpleAction*, GVariant*, gpointer run) {
+        guardedCommand(*static_cast<std::function<void()>*>(run));
+      }),
       new std::function<void()>(std::move(handler)),
       [](gpointer run, GClosure*) { delete static_cast<std::function<void()>*>(run); }, GConnectFlags(0));
   g_action_map_add_action(G_ACTION_MAP(g_application_get_default()), G_ACTION(action));

@@ -32,7 +32,6 @@ class Application {
 
   // Raised when the application is about to end; nothing waits on it.
   Subscription onSuspending(std::function<void()> handler) { return suspending_.subscribe(std::move(handler)); }
-  Subscription onUnhandledException(UnhandledExceptionHandler handler);
   // An application action ("app.NAME"); it lives as long as the application.
   static void addAction(const std::string& name, std::function<void()> handler);
   // Quits the main loop (the last window closing does the same).

@@ -5,6 +5,7 @@
 #include <exception>
 #include <stdexcept>
 
+#include "platform/Dispatch.h"
 #include "platform/Event.h"
 #include "platform/Window.h"
 
@@ -97,6 +98,19 @@ void takeDialogPlace(GtkWindow* dialog) {
   if (open) throw std::runtime_error("Another dialog is already open");
   open = dialog;
   g_object_add_weak_pointer(G_OBJECT(dialog), reinterpret_cast<gpointer*>(&open));
+}
+
+void guardedCommand(const std::function<void()>& command) {
+  std::string failure;
+  guarded([&] {
+    try {
+      command();
+    } catch (const std::exception& error) {
+      failure = error.what();
+      throw;
+    }
+  });
+  if (!failure.empty()) guarded([&] { showMessage(failure); });
 }
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 #include <glib/gi18n-lib.h>
 #include <gtk/gtk.h>
 
+#include "platform/Dialogs.h"
 #include "platform/Dispatch.h"
 #include "platform/Layout.h"
 #include "platform/Resources.h"
@@ -138,7 +139,7 @@ void Window::setMediaFullScreen(bool taken) {
 void Window::addAction(const std::string& name) {
   GSimpleAction* action = g_simple_action_new(name.c_str(), nullptr);
   g_signal_connect(action, "activate", G_CALLBACK(+[](GSimpleAction*, GVariant*, gpointer pressed) {
-                     static_cast<Event<>*>(pressed)->raise();
+                     guardedCommand([pressed] { static_cast<sigc::signal<void()>*>(pressed)->emit(); });
                    }),
                    &actions_[name]);
   g_simple_action_set_enabled(action, gtk_widget_get_visible(pageControls_));
@@ -147,7 +148,7 @@ void Window::addAction(const std::string& name) {
 }
 
 Subscription Window::onAction(const std::string& name, std::function<void()> handler) {
-  return actions_[name].subscribe(std::move(handler));
+  return Subscription(actions_[name].connect(std::move(handler)));
 }
 
 void Window::setPageActive(bool active) {

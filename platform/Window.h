@@ -79,7 +79,7 @@ class Window {
   sigc::signal<bool()> closing_;
   Event<> fullScreenChanged_;
   Event<> input_;
-  std::map<std::string, Event<>> actions_;
+  std::map<std::string, sigc::signal<void()>> actions_;
 };
 
 }  // namespace platform

@@ -10,9 +10,9 @@
 
 #include "Mouse.h"
 #include "platform/Layout.h"
-#include "platform/MainLoop.h"
+#include "support/MainLoop.h"
 #include "settings/Settings.h"
-#include "platform/Toolkit.h"
+#include "support/Toolkit.h"
 #include "platform/Window.h"
 #include "settings/BuildConfig.h"
 
@@ -95,12 +95,12 @@ Velunar::MainPage* AppSession::waitForLoadedMainPage() {
   const bool loaded = waitUntil([&] {
     // The document the address names, not the blank one a web view starts with.
     state = evaluate(main->TandemoWebView, "document.readyState + ' ' + document.URL");
-    const std::string address = main->TandemoWebView.Source();
+    const std::string address = main->TandemoWebView.uri();
     return !main->WebLoadingRing->get_spinning() && !address.empty() && state == "complete " + address;
   });
   if (!loaded)
     std::cerr << "The main page did not finish loading: ring " << main->WebLoadingRing->get_spinning() << ", address '"
-              << main->TandemoWebView.Source() << "', document " << state << "\n";
+              << main->TandemoWebView.uri() << "', document " << state << "\n";
   return loaded ? main : nullptr;
 }
 
@@ -108,7 +108,7 @@ Velunar::MainPage* AppSession::waitForWebClient() const {
   Velunar::MainPage* main = nullptr;
   const bool loaded = waitUntil([&] {
     main = mainPage();
-    return main && !main->WebLoadingRing->get_spinning() && !main->TandemoWebView.Source().empty() &&
+    return main && !main->WebLoadingRing->get_spinning() && !main->TandemoWebView.uri().empty() &&
            evaluate(main->TandemoWebView, "typeof demoState === 'function'") == "true";
   });
   // The page has left its markers in every kind of storage.
@@ -173,10 +173,10 @@ std::string AppSession::evaluate(Velunar::WebView view, const std::string& scrip
   return result;
 }
 
-GtkWidget* AppSession::settingsPane(Velunar::MainPage& page) { return adw_flap_get_flap(page.SplitViewContainer); }
+GtkWidget* AppSession::settingsPane(Velunar::MainPage& page) { return adw_flap_get_flap(page.SettingsFlap); }
 
 bool AppSession::settingsPaneShown(Velunar::MainPage& page) {
-  return adw_flap_get_reveal_progress(page.SplitViewContainer) == 1.0;
+  return adw_flap_get_reveal_progress(page.SettingsFlap) == 1.0;
 }
 
 std::string AppSession::webColorScheme(Velunar::MainPage& page) {

@@ -7,9 +7,9 @@
 #include "Mouse.h"
 #include "OpenDialogs.h"
 #include "TestHome.h"
-#include "platform/MainLoop.h"
 #include "settings/PasswordRecord.h"
 #include "settings/Settings.h"
+#include "support/MainLoop.h"
 
 using Velunar::Settings;
 

@@ -14,7 +14,7 @@
 #include "lock/LockPage.h"
 #include "chrome/PngSaveDialog.h"
 #include "platform/HelpWindows.h"
-#include "platform/MainLoop.h"
+#include "support/MainLoop.h"
 #include "platform/Window.h"
 #include "settings/PasswordRecord.h"
 #include "settings/Settings.h"
@@ -48,8 +48,8 @@ TEST(DesktopShortcuts, ActOnTheMainPageAndDoNothingWhileTheLoginPageIsShown) {
   auto requests = [&] { return std::to_string(demo.pageRequests().size()); };
   auto fullScreen = [] { return std::to_string(platform::Window::Current().isFullScreen()); };
   auto screenshots = [&] { return std::to_string(screenshotsOffered); };
-  auto pane = [&] { return std::to_string(adw_flap_get_reveal_flap(page->SplitViewContainer)); };
-  auto zoom = [&] { return std::to_string(page->TandemoWebView.ZoomLevel()); };
+  auto pane = [&] { return std::to_string(adw_flap_get_reveal_flap(page->SettingsFlap)); };
+  auto zoom = [&] { return std::to_string(page->TandemoWebView.zoomLevel()); };
   auto shownPage = [] { return AppSession::shownPageName(); };
   // The shortcuts window takes the focus: it comes last.
   const ShortcutCase cases[] = {

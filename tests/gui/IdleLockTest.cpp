@@ -12,9 +12,9 @@
 #include "DemoService.h"
 #include "FakeBusService.h"
 #include "PreparedProcess.h"
-#include "platform/MainLoop.h"
 #include "settings/PasswordRecord.h"
 #include "settings/Settings.h"
+#include "support/MainLoop.h"
 
 using namespace std::chrono_literals;
 using Velunar::Settings;

@@ -15,9 +15,9 @@
 #include "FakeBusService.h"
 #include "PreparedProcess.h"
 #include "WindowManager.h"
-#include "platform/MainLoop.h"
 #include "settings/PasswordRecord.h"
 #include "settings/Settings.h"
+#include "support/MainLoop.h"
 
 using Velunar::Settings;
 

@@ -8,7 +8,7 @@
 #include "DemoService.h"
 #include "PreparedProcess.h"
 #include "TestHome.h"
-#include "platform/MainLoop.h"
+#include "support/MainLoop.h"
 #include "settings/PasswordRecord.h"
 #include "settings/Settings.h"
 

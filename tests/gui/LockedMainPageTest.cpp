@@ -16,7 +16,7 @@
 #include "OpenDialogs.h"
 #include "Screenshot.h"
 #include "TestHome.h"
-#include "platform/MainLoop.h"
+#include "support/MainLoop.h"
 #include "settings/PasswordRecord.h"
 #include "settings/Settings.h"
 
@@ -116,7 +116,7 @@ TEST_F(LockedMainPage, NoKeyOrShortcutReachesIt) {
   EXPECT_EQ(messageTyped(), "");
   EXPECT_EQ(AppSession::evaluate(main->TandemoWebView, "demoState().then(s => JSON.stringify(JSON.parse(s).outcomes))"),
             "{}");
-  EXPECT_FALSE(adw_flap_get_reveal_flap(main->SplitViewContainer));
+  EXPECT_FALSE(adw_flap_get_reveal_flap(main->SettingsFlap));
   EXPECT_EQ(demo.pageRequests().size(), requests) << "the web client was reloaded";
   EXPECT_TRUE(settingsFile() == settings) << "a setting changed";
 }

@@ -39,7 +39,7 @@ bool MainPageHarness::start() {
   }
   // The demo page's own functions are there once its scripts have run.
   const bool loaded = runMainLoopUntil([&] {
-    return page_->TandemoWebView.Source().find(":" + port) != std::string::npos &&
+    return page_->TandemoWebView.uri().find(":" + port) != std::string::npos &&
            evaluate("document.readyState + ' ' + typeof demoState") == "complete function";
   });
   if (!loaded) {
@@ -113,7 +113,7 @@ void MainPageHarness::pointAndClickInPage(const std::string& id, int button) {
   GtkWidget* window = GTK_WIDGET(platform::Window::Current().native());
   graphene_rect_t view;
   ASSERT_TRUE(gtk_widget_compute_bounds(page_->TandemoWebView.widget(), window, &view));
-  const double zoom = page_->TandemoWebView.ZoomLevel();
+  const double zoom = page_->TandemoWebView.zoomLevel();
   clickWindowAt(view.origin.x + x * zoom, view.origin.y + y * zoom, {"click", std::to_string(button)});
 }
 

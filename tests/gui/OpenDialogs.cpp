@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <functional>
 
-#include "platform/MainLoop.h"
+#include "support/MainLoop.h"
 #include "platform/Window.h"
 
 namespace OpenDialogs {

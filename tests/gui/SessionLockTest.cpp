@@ -380,7 +380,7 @@ TEST(SessionLockSignals, ALockClosesWhatThePageHadOpen) {
   app.session.typeUserName("Alice");
   app.session.typePassword("s3cret pass");
   ASSERT_TRUE(runMainLoopUntil([&] { return app.session.mainPage() != nullptr; }));
-  EXPECT_FALSE(adw_flap_get_reveal_flap(app.main->SplitViewContainer)) << "the pane stayed open";
+  EXPECT_FALSE(adw_flap_get_reveal_flap(app.main->SettingsFlap)) << "the pane stayed open";
   EXPECT_TRUE(OpenDialogs::shown().empty());
 }
 

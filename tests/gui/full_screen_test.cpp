@@ -46,7 +46,7 @@ TEST_P(VideoFullScreenTest, FollowsTheSettingAndLeavesWithTheVideo) {
   EXPECT_EQ(page.MediaFullScreenSwitch->get_active(), GetParam().takesWindow);
 
   EXPECT_EQ(app.evaluate("demoEnterFullscreen()"), "entered");
-  ASSERT_TRUE(runMainLoopUntil([&] { return page.TandemoWebView.ContainsFullScreenElement(); }));
+  ASSERT_TRUE(runMainLoopUntil([&] { return page.TandemoWebView.containsFullScreenElement(); }));
   if (GetParam().takesWindow) {
     EXPECT_TRUE(runMainLoopUntil(fullScreen));
   } else {
@@ -78,7 +78,7 @@ TEST(MediaFullScreenSwitchTest, TurningItOffKeepsTheNextVideoInTheView) {
   EXPECT_EQ(Velunar::Settings().find("MediaFullscreenType"), "False");
 
   EXPECT_EQ(app.evaluate("demoEnterFullscreen()"), "entered");
-  ASSERT_TRUE(runMainLoopUntil([&] { return page.TandemoWebView.ContainsFullScreenElement(); }));
+  ASSERT_TRUE(runMainLoopUntil([&] { return page.TandemoWebView.containsFullScreenElement(); }));
   runMainLoopUntil(fullScreen, std::chrono::seconds(2));
   EXPECT_TRUE(windowed());
   EXPECT_EQ(app.evaluate("demoExitFullscreen()"), "left");

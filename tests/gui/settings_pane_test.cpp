@@ -87,20 +87,20 @@ TEST(SettingsPane, HamburgerTogglesAndClosePanelCloses) {
   DemoService demo;
   AppSession app(demo.hostAndPort(), LaunchOptions::toMainPage());
   MainPage& page = *app.mainPage();
-  ASSERT_FALSE(adw_flap_get_reveal_flap(page.SplitViewContainer));
+  ASSERT_FALSE(adw_flap_get_reveal_flap(page.SettingsFlap));
 
   press(*page.ClosePanel);
-  EXPECT_FALSE(adw_flap_get_reveal_flap(page.SplitViewContainer)) << "closing a closed pane keeps it closed";
+  EXPECT_FALSE(adw_flap_get_reveal_flap(page.SettingsFlap)) << "closing a closed pane keeps it closed";
   openOrCloseSettings();
   openOrCloseSettings();
-  EXPECT_FALSE(adw_flap_get_reveal_flap(page.SplitViewContainer)) << "two taps from closed";
+  EXPECT_FALSE(adw_flap_get_reveal_flap(page.SettingsFlap)) << "two taps from closed";
   openOrCloseSettings();
-  EXPECT_TRUE(adw_flap_get_reveal_flap(page.SplitViewContainer));
+  EXPECT_TRUE(adw_flap_get_reveal_flap(page.SettingsFlap));
   openOrCloseSettings();
   openOrCloseSettings();
-  EXPECT_TRUE(adw_flap_get_reveal_flap(page.SplitViewContainer)) << "two taps from open";
+  EXPECT_TRUE(adw_flap_get_reveal_flap(page.SettingsFlap)) << "two taps from open";
   press(*page.ClosePanel);
-  EXPECT_FALSE(adw_flap_get_reveal_flap(page.SplitViewContainer));
+  EXPECT_FALSE(adw_flap_get_reveal_flap(page.SettingsFlap));
   EXPECT_TRUE(paneSettles(page, false));
 }
 
@@ -237,7 +237,7 @@ TEST(SettingsPane, KeyboardReachesEveryControlAndEscapeCloses) {
 
   gtk_widget_grab_focus(page.PrivacyButton->Gtk::Widget::gobj());
   Keyboard(platform::Window::Current().native()).press("Escape");
-  EXPECT_FALSE(adw_flap_get_reveal_flap(page.SplitViewContainer)) << "Escape closes the pane";
+  EXPECT_FALSE(adw_flap_get_reveal_flap(page.SettingsFlap)) << "Escape closes the pane";
   EXPECT_TRUE(focusWidget() && gtk_widget_is_ancestor(focusWidget(), menu)) << "the focus goes back where it was";
 }
 
