@@ -25,7 +25,7 @@
 namespace Velunar {
 
 App::App() {
-  subscriptions_ += onSuspending(storeWindowState);
+  subscriptions_ += onShutdown(storeWindowState);
   watchSettingsProblems();
   applyStoredTheme();
 }
@@ -40,7 +40,7 @@ void App::applyStoredTheme() {
 }
 
 void App::activate() {
-  platform::Window& window = platform::Window::Current();
+  platform::Window& window = platform::Window::get();
 
   platform::applyDefaultDirection(platform::Locale::current().isRightToLeft());
 
@@ -65,7 +65,7 @@ void App::activate() {
     // Nobody is there to log in: the web client loads behind the login page, so that its messages arrive.
     if (hidden && !navigator_->isMainPageShown()) navigator_->loadMainPageBehindLoginPage();
   }
-  if (!hidden) window.Activate();
+  if (!hidden) window.present();
 }
 
 // The main page handles the window's actions while it shows; the application's own
@@ -74,19 +74,19 @@ void App::addActions(platform::Window& window) {
   for (const platform::Shortcut& command : commands())
     if (command.action.rfind("win.", 0) == 0) window.addAction(command.action.substr(4));
   addAction("preferences", [] {
-    const auto* app = static_cast<App*>(Current());
+    const auto* app = static_cast<App*>(instance());
     if (app && app->navigator_->isMainPageShown()) app->navigator_->mainPage()->toggleSettings();
   });
   addAction("shortcuts", [] { platform::showShortcutsWindow(commands()); });
   addAction("about", [] { platform::showAboutWindow("Velunar", BuildConfig::shownVersion); });
   // The desktop's way to end the application, also while its window is hidden.
-  addAction("quit", [] { Exit(); });
+  addAction("quit", [] { quit(); });
   platform::setAccelerators(commands());
   window.setPageActive(false);
 }
 
 void App::storeWindowState() {
-  const platform::Window& window = platform::Window::Current();
+  const platform::Window& window = platform::Window::get();
   const auto [width, height] = window.normalSize();
   WindowState{width, height, window.isMaximized()}.store();
 }

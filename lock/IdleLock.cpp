@@ -15,7 +15,7 @@ IdleLock::IdleLock(AppLock& appLock, const Navigator& navigator)
     : appLock_(appLock),
       navigator_(navigator),
       policy_([] { return std::chrono::steady_clock::now(); }),
-      input_(platform::Window::Current().onInput([this] { policy_.inputSeen(); })) {}
+      input_(platform::Window::get().onInput([this] { policy_.inputSeen(); })) {}
 
 void IdleLock::restart() {
   policy_.inputSeen();

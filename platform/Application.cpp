@@ -37,7 +37,7 @@ struct ApplicationCallbacks {
   }
   static void shutdown(GApplication*, gpointer data) {
     auto* self = static_cast<ApplicationCallbacks*>(data);
-    if (self->application) self->application->suspending_.raise();
+    if (self->application) self->application->shutdown_.raise();
   }
 };
 
@@ -46,11 +46,11 @@ Application::~Application() {
   if (currentApplication == this) currentApplication = nullptr;
 }
 
-Application* Application::Current() { return currentApplication; }
+Application* Application::instance() { return currentApplication; }
 
-int Application::Start(const std::string& applicationId, int argc, char** argv, const GOptionEntry* options,
-                       std::function<int(GVariantDict*)> handleOptions,
-                       std::function<std::unique_ptr<Application>()> create) {
+int Application::run(const std::string& applicationId, int argc, char** argv, const GOptionEntry* options,
+                     std::function<int(GVariantDict*)> handleOptions,
+                     std::function<std::unique_ptr<Application>()> create) {
   // Without a session bus there is no running instance to find; run alone.
   const bool haveBus = useSessionBusIfReachable();
   // The dialogs use gtkmm's wrappers, which need their types registered.
@@ -85,7 +85,7 @@ void Application::addAction(const std::string& name, std::function<void()> handl
   g_object_unref(action);
 }
 
-void Application::Exit() {
+void Application::quit() {
   if (GApplication* app = g_application_get_default()) g_application_quit(app);
 }
 

@@ -37,7 +37,7 @@ GtkWindow* firstWindowOver(GtkWindow* main) {
 
 AdwMessageDialog* newMessageDialog(const std::string& heading, const std::string& body, GtkWindow* parent) {
   adw_init();
-  GtkWidget* dialog = adw_message_dialog_new(parent ? parent : Window::Current().native(),
+  GtkWidget* dialog = adw_message_dialog_new(parent ? parent : Window::get().native(),
                                              heading.empty() ? nullptr : heading.c_str(), body.c_str());
   gtk_window_set_modal(GTK_WINDOW(dialog), TRUE);
   if (!heading.empty()) gtk_window_set_title(GTK_WINDOW(dialog), heading.c_str());
@@ -83,7 +83,7 @@ void askToConfirm(const std::string& heading, const std::string& body, const std
 
 void closeDialogs() {
   closingDialogs().raise();
-  GtkWindow* main = Window::Current().native();
+  GtkWindow* main = Window::get().native();
   while (GtkWindow* window = firstWindowOver(main)) {
     // GTK 4.8's password entry would hear a later focus change of its window once freed.
     gtk_window_set_focus(window, nullptr);

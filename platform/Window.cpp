@@ -27,7 +27,7 @@ constexpr double topEdge = 4;
 
 }  // namespace
 
-Window& Window::Current() {
+Window& Window::get() {
   static Window window;
   return window;
 }
@@ -161,7 +161,7 @@ void Window::setPageActive(bool active) {
       g_simple_action_set_enabled(G_SIMPLE_ACTION(preferences), active);
 }
 
-void Window::Activate() { gtk_window_present(window_); }
+void Window::present() { gtk_window_present(window_); }
 
 void Window::setTitle(const std::string& title) { gtk_window_set_title(window_, title.c_str()); }
 

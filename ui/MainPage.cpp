@@ -31,7 +31,7 @@ MainPage::MainPage(Navigator& navigator)
   const platform::Toasts toasts(*Notices);
   webClient_ =
       std::make_unique<WebClient>(TandemoWebView, *WebLoadingRing, *NavigationErrorContainer, *ErrorTextInfo, toasts);
-  const platform::HeaderControls& header = platform::Window::Current().header();
+  const platform::HeaderControls& header = platform::Window::get().header();
   quickActionBar_ = std::make_unique<QuickActionBar>(*header.quickActions, *header.expander, *header.menuButton);
   fullScreen_ = std::make_unique<FullScreen>(*header.fullScreen, *header.menuButton);
   screenshot_ = std::make_unique<Screenshot>(*WebAndWaterMArkContainer, *WaterMark, *SimpleCover, toasts);
@@ -107,7 +107,7 @@ void MainPage::listen(const platform::Layout& layout, const platform::HeaderCont
 }
 
 void MainPage::handleWindowActions() {
-  platform::Window& window = platform::Window::Current();
+  platform::Window& window = platform::Window::get();
   const std::pair<const char*, std::function<void()>> handlers[] = {
       {"lock", [this] { appLock_->tryLock(); }},
       {"reload", [this] { webClient_->reload(); }},

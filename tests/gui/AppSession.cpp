@@ -24,7 +24,7 @@ AppSession::AppSession(const std::string& serviceHost, const LaunchOptions& opti
   if (options.beforeLaunch) options.beforeLaunch();
   registerApplication();
   if (options.windowSize)
-    gtk_window_set_default_size(platform::Window::Current().native(), options.windowSize->first,
+    gtk_window_set_default_size(platform::Window::get().native(), options.windowSize->first,
                                 options.windowSize->second);
   Velunar::Configuration::current().serviceHost = serviceHost;
   if (options.family) Velunar::Configuration::current().deviceFamily = *options.family;
@@ -49,7 +49,7 @@ void AppSession::registerApplication() {
 }
 
 void AppSession::chooseFromMainMenu(const std::string& entryKey) {
-  GtkWidget* menu = platform::Window::Current().header().menuButton->gobj();
+  GtkWidget* menu = platform::Window::get().header().menuButton->gobj();
   Mouse::click(menu);
   GtkPopover* popover = gtk_menu_button_get_popover(GTK_MENU_BUTTON(menu));
   if (!popover || !waitUntil([&] { return gtk_widget_get_mapped(GTK_WIDGET(popover)); }))
@@ -71,21 +71,21 @@ const TestHome& AppSession::home() const {
   return *home_;
 }
 
-std::string AppSession::shownPageName() { return platform::Window::Current().pages().get_visible_child_name(); }
+std::string AppSession::shownPageName() { return platform::Window::get().pages().get_visible_child_name(); }
 
 bool AppSession::isShown(const Velunar::MainPage& page) {
-  return platform::Window::Current().pages().get_visible_child() == &page.root();
+  return platform::Window::get().pages().get_visible_child() == &page.root();
 }
 
 void AppSession::showLoginStandIn() {
   standIn_ = platform::Layout::builder("LockPage.ui");
-  Gtk::Stack& pages = platform::Window::Current().pages();
+  Gtk::Stack& pages = platform::Window::get().pages();
   if (Gtk::Widget* login = pages.get_child_by_name("login")) pages.remove(*login);
   pages.add(*standIn_->get_widget<Gtk::Widget>("LockPage"), "login");
   pages.set_visible_child("login");
 }
 
-GtkWindow* AppSession::window() const { return platform::Window::Current().native(); }
+GtkWindow* AppSession::window() const { return platform::Window::get().native(); }
 
 Velunar::MainPage* AppSession::waitForLoadedMainPage() {
   Velunar::MainPage* main = nullptr;

@@ -45,7 +45,7 @@ std::string fileText(const std::string& path) {
 TEST(AppShell, FirstLaunchShowsTheWindowAndStoresTheDefaultLockType) {
   DemoService demo;
   AppSession session(demo.hostAndPort());
-  GtkWindow* window = platform::Window::Current().native();
+  GtkWindow* window = platform::Window::get().native();
   EXPECT_STREQ(gtk_window_get_title(window), "Velunar") << "what window lists and switchers show before the page loads";
   ASSERT_TRUE(session.waitForLoadedMainPage());
   EXPECT_NE(fileText(session.home().settingsFile()).find("[Tandemo]\nLockType=MANUALL"), std::string::npos);
@@ -89,7 +89,7 @@ TEST(AppShell, ACommandThatFailsIsLoggedAndTold) {
   AppSession session(demo.hostAndPort());
   ASSERT_TRUE(session.waitForLoadedMainPage());
   loggedErrors().clear();
-  platform::Window& window = platform::Window::Current();
+  platform::Window& window = platform::Window::get();
   const platform::Subscription failing =
       window.onAction("reload", [] { throw std::runtime_error("the page could not be reloaded"); });
 

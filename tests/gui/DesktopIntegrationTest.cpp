@@ -105,7 +105,7 @@ TEST(DesktopNotifications, ActivatingOneBringsTheWindowForward) {
                      }});
   Velunar::MainPage* page = session.waitForLoadedMainPage();
   ASSERT_TRUE(page);
-  GtkWindow* window = platform::Window::Current().native();
+  GtkWindow* window = platform::Window::get().native();
   ASSERT_TRUE(session.waitUntil([&] { return gtk_window_is_active(window); }));
   ASSERT_EQ(session.evaluate(page->TandemoWebView, "demoRequestNotifications()"), "granted");
   ASSERT_EQ(session.evaluate(page->TandemoWebView, "demoShowNotification()"), "shown");
@@ -281,7 +281,7 @@ TEST(DesktopZoom, IsReadWhenThePageIsBuiltAndKeptByTheShortcuts) {
   ASSERT_TRUE(page);
   EXPECT_DOUBLE_EQ(page->TandemoWebView.zoomLevel(), 1.7);
 
-  const Keyboard keyboard(platform::Window::Current().native());
+  const Keyboard keyboard(platform::Window::get().native());
   keyboard.press("ctrl+minus");
   keyboard.press("ctrl+minus");
   ASSERT_TRUE(session.waitUntil([&] { return page->TandemoWebView.zoomLevel() < 1.55; }));

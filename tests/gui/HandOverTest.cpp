@@ -186,7 +186,7 @@ TEST(PageContextMenu, OffersNoItemThatDoesNothing) {
       WEBKIT_CONTEXT_MENU_ACTION_OPEN_VIDEO_IN_NEW_WINDOW, WEBKIT_CONTEXT_MENU_ACTION_OPEN_AUDIO_IN_NEW_WINDOW,
       WEBKIT_CONTEXT_MENU_ACTION_GO_BACK,            WEBKIT_CONTEXT_MENU_ACTION_GO_FORWARD,
       WEBKIT_CONTEXT_MENU_ACTION_STOP,               WEBKIT_CONTEXT_MENU_ACTION_INSPECT_ELEMENT};
-  const Keyboard keyboard(platform::Window::Current().native());
+  const Keyboard keyboard(platform::Window::get().native());
   int shown = 0;
   for (const char* id : {"newWindowLink", "download", "contactName", "messageInput", "video"}) {
     SCOPED_TRACE(id);

@@ -91,7 +91,7 @@ TEST_F(LockedMainPage, NoKeyOrShortcutReachesIt) {
   const std::size_t requests = demo.pageRequests().size();
   const std::string settings = settingsFile();
   // The header above the page keeps its menu on the login page.
-  GtkWidget* header = gtk_widget_get_ancestor(platform::Window::Current().header().menuButton->gobj(), ADW_TYPE_HEADER_BAR);
+  GtkWidget* header = gtk_widget_get_ancestor(platform::Window::get().header().menuButton->gobj(), ADW_TYPE_HEADER_BAR);
   auto focusIsOnTheLoginPage = [&] {
     GtkWidget* focus = gtk_window_get_focus(session->window());
     return !focus || gtk_widget_is_ancestor(focus, GTK_WIDGET(login->Root->gobj())) || gtk_widget_is_ancestor(focus, header);
