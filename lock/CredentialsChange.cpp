@@ -58,7 +58,7 @@ void CredentialsChange::askCurrentPassword() {
   adw_message_dialog_set_default_response(dialog, "next");
   adw_message_dialog_set_close_response(dialog, "cancel");
   platform::onResponse(
-      dialog, platform::whileHeld<const std::string&>(saved_, [this, dialog, entry](const std::string& response) {
+      dialog, platform::whileHeld<const std::string&>(pending_, [this, dialog, entry](const std::string& response) {
         const std::string typed = gtk_editable_get_text(GTK_EDITABLE(entry));
         // The dialog closes after this: the focus leaves the password entry first (see CredentialsDialog).
         gtk_window_set_focus(GTK_WINDOW(dialog), nullptr);
@@ -83,7 +83,7 @@ void CredentialsChange::currentPasswordChecked(bool matches) {
 }
 
 void CredentialsChange::askNewCredentials() {
-  CredentialsDialog::show(saved_, [this] { showStored(); });
+  CredentialsDialog::show(pending_, [this] { showStored(); });
 }
 
 }  // namespace Velunar

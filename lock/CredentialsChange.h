@@ -28,7 +28,7 @@ class CredentialsChange {
 
   Gtk::Button& button_;
   std::unique_ptr<PasswordCheck> check_;
-  platform::Subscriptions saved_;
+  platform::Subscriptions pending_;
   platform::Subscription clicked_;
   platform::Subscription closed_;
 };

@@ -76,12 +76,29 @@ Window::Window() {
   watchInput();
 }
 
-// Capture phase: the window sees input before any of its widgets, the web view's included, can take it.
+// Every window of the application counts: typing in a dialog is input too.
 void Window::watchInput() {
+  hearInputIn(window_);
+  // The list and this window live as long as the process.
+  g_signal_connect(gtk_window_get_toplevels(), "items-changed",
+                   G_CALLBACK(+[](GListModel* windows, guint position, guint, guint added, gpointer self) {
+                     for (guint i = position; i < position + added; ++i) {
+                       auto* window = GTK_WINDOW(g_list_model_get_item(windows, i));
+                       static_cast<Window*>(self)->hearInputIn(window);
+                       g_object_unref(window);
+                     }
+                   }),
+                   this);
+}
+
+// Capture phase: the window sees input before any of its widgets, the web view's included, can take it.
+void Window::hearInputIn(GtkWindow* window) {
+  if (g_object_get_data(G_OBJECT(window), "velunar-input")) return;
+  g_object_set_data(G_OBJECT(window), "velunar-input", this);
   GtkEventController* events = gtk_event_controller_legacy_new();
   gtk_event_controller_set_propagation_phase(events, GTK_PHASE_CAPTURE);
   g_signal_connect(events, "event", G_CALLBACK(+[](GtkEventControllerLegacy*, GdkEvent* event, gpointer self) -> gboolean {
-                     // Not crossings or focus changes: those also come when the window changes under a still pointer.
+                     // Not crossings or focus changes: those also come when a window changes under a still pointer.
                      switch (gdk_event_get_event_type(event)) {
                        case GDK_MOTION_NOTIFY:
                        case GDK_BUTTON_PRESS:
@@ -101,7 +118,7 @@ void Window::watchInput() {
                      return FALSE;
                    }),
                    this);
-  gtk_widget_add_controller(GTK_WIDGET(window_), events);
+  gtk_widget_add_controller(GTK_WIDGET(window), events);
 }
 
 // Full screen hides the header bar; the pointer at the top edge brings it back until it leaves the bar.

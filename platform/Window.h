@@ -47,7 +47,8 @@ class Window {
   // Asked when the user closes the window: true hides it and keeps the application
   // running (presenting it shows it again); false, or no handler, closes it.
   Subscription onClosing(std::function<bool()> keepRunning);
-  // Each key, button, scroll, touch or pointer motion that reaches the window, focused or not.
+  // Each key, button, scroll, touch or pointer motion that reaches the window or one of the
+  // application's dialogs, focused or not.
   Subscription onInput(std::function<void()> handler) { return input_.subscribe(std::move(handler)); }
   // Whether the window is maximized, or was when it went full screen.
   bool isMaximized() const { return maximized_; }
@@ -68,6 +69,7 @@ class Window {
   void followFullScreen();
   void pointerMoved(double y);
   void watchInput();
+  void hearInputIn(GtkWindow* window);
 
   GtkWindow* window_;
   Gtk::Stack* pages_;
