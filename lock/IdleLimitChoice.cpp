@@ -13,8 +13,8 @@ namespace Velunar {
 IdleLimitChoice::IdleLimitChoice(AdwComboRow& row, std::function<void()> changed)
     : row_(row), changed_(std::move(changed)) {
   // In the order of IdlePolicy::CHOICES.
-  const char* const texts[] = {_("Never"),           _("After 1 minute"),  _("After 5 minutes"),
-                               _("After 15 minutes"), _("After 30 minutes"), _("After 1 hour")};
+  const char* const texts[] = {_("Never"),      _("1 minute"),   _("5 minutes"),
+                               _("15 minutes"), _("30 minutes"), _("1 hour")};
   static_assert(std::size(texts) == std::size(IdlePolicy::CHOICES));
   GtkStringList* entries = gtk_string_list_new(nullptr);
   for (const char* text : texts) gtk_string_list_append(entries, text);
