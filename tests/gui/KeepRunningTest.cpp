@@ -198,6 +198,13 @@ TEST_P(StartInBackground, ShowsNoWindowLoadsTheWebClientNotifiesAndASecondLaunch
   EXPECT_EQ(notifications.shown.back(), GetParam().notification);
   EXPECT_EQ(visibleWindows(app.pid()), "") << "a window shows";
 
+  // Another start at login leaves it as it is.
+  AppProcess anotherBackgroundStart(demo.hostAndPort(), {"--background"});
+  ASSERT_TRUE(waitUntil([&] { return anotherBackgroundStart.ended(); }));
+  EXPECT_TRUE(anotherBackgroundStart.endedWell());
+  platform::iterateFor(std::chrono::seconds(1));
+  EXPECT_EQ(visibleWindows(app.pid()), "") << "another start in the background showed the window";
+
   AppProcess secondLaunch(demo.hostAndPort());
   ASSERT_TRUE(waitUntil([&] { return secondLaunch.ended(); }));
   EXPECT_TRUE(secondLaunch.endedWell());
