@@ -70,7 +70,8 @@ class CredentialsChange : public testing::Test {
     login->PasswordField->set_text("");
     session->typeUserName(user);
     session->typePassword(password);
-    return AppSession::waitUntil([&] { return session->mainPage() != nullptr; }, std::chrono::seconds(3));
+    // Long enough for a derivation on a loaded machine; a wrong password waits it out.
+    return AppSession::waitUntil([&] { return session->mainPage() != nullptr; }, std::chrono::seconds(10));
   }
 
   TestHome home;
