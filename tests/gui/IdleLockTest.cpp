@@ -5,12 +5,15 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "AppProcess.h"
 #include "AppSession.h"
 #include "Command.h"
 #include "DemoService.h"
 #include "FakeBusService.h"
+#include "Mouse.h"
+#include "OpenDialogs.h"
 #include "PreparedProcess.h"
 #include "settings/PasswordRecord.h"
 #include "settings/Settings.h"
@@ -114,4 +117,29 @@ TEST(IdleLock, TheSessionInUseKeepsItUnlocked) {
   EXPECT_TRUE(platform::iterateUntil([&] { return session.page<Velunar::LockPage>() != nullptr; }, 90s));
   EXPECT_EQ(status(), "LOCKED");
   EXPECT_EQ(asked, 2);
+}
+
+// Typing in a dialog over the window is input too: the current password typed slowly
+// into its dialog keeps the application unlocked.
+TEST(IdleLock, InputToADialogKeepsItUnlocked) {
+  if (!inPreparedProcess(withSettings(Settings::LOCK_AFTER_IDLE_MINUTES + "=1\n"))) return;
+  DemoService demo;
+  AppSession session(demo.hostAndPort(), LaunchOptions::inTestHome());
+  Velunar::MainPage* main = session.waitForLoadedMainPage();
+  ASSERT_TRUE(main);
+  Settings::current().set(Settings::SAVED_USERNAME, "Alice");
+  Settings::current().set(Settings::SAVED_PASSWORD, Velunar::PasswordRecord::create("s3cret pass", 1000));
+  main->showStoredSettings();
+  AppSession::chooseFromMainMenu("Settings");
+  ASSERT_TRUE(AppSession::waitUntil([&] { return AppSession::settingsPaneShown(*main); }));
+  Mouse::click(GTK_WIDGET(main->PasswordButton->gobj()));
+  GtkWindow* dialog = OpenDialogs::waitForShown();
+  ASSERT_TRUE(dialog);
+  for (const char* key : {"s", "3", "c", "r"}) {
+    platform::iterateFor(20s);
+    Keyboard(dialog).type(key);
+    ASSERT_EQ(session.mainPage(), main) << "locked while the user typed";
+  }
+  EXPECT_EQ(OpenDialogs::shown(), std::vector<GtkWindow*>{dialog});
+  EXPECT_EQ(status(), "UNLOCKED");
 }
