@@ -45,6 +45,11 @@ void PageNavigator::showMainPage() {
   main_->showWebClient();
 }
 
+void PageNavigator::loadMainPageBehindLoginPage() {
+  if (!main_) add(std::make_unique<MainPage>(*this));
+  main_->loadWebClient();
+}
+
 // Built first: a page that cannot be built leaves the shown one in place.
 void PageNavigator::showNewMainPage() {
   auto page = std::make_unique<MainPage>(*this);
@@ -56,7 +61,9 @@ void PageNavigator::showNewMainPage() {
 bool PageNavigator::isMainPageShown() const { return pages_.get_visible_child_name() == mainName; }
 
 void PageNavigator::reloadMainPage() {
-  if (isMainPageShown()) main_->loadWebClient();
+  if (!isMainPageShown()) return;
+  main_->showStoredSettings();
+  main_->loadWebClient();
 }
 
 void PageNavigator::unloadWebPages(std::function<void()> done) { WebView::unloadAll(std::move(done)); }

@@ -18,7 +18,8 @@ class Navigator {
   virtual void showMainPage() = 0;
   // Whether the main page is what the window shows; anything else counts as locked.
   virtual bool isMainPageShown() const = 0;
-  // The shown main page, if any, loads its web client again (after a reset took it down).
+  // The shown main page, if any, shows the stored settings and loads its web client again
+  // (after a reset took it down).
   virtual void reloadMainPage() = 0;
 
   // Takes every web page of the application, shown or not, to a blank page, so

@@ -3,12 +3,14 @@
 #include <gtk/gtk.h>
 
 #include "lock/CredentialsReset.h"
+#include "platform/Dialogs.h"
 #include "platform/DoubleTap.h"
 #include "platform/Event.h"
 #include "platform/Launcher.h"
 #include "platform/Toasts.h"
 #include "settings/BuildConfig.h"
 #include "settings/Configuration.h"
+#include "settings/StartAtLogin.h"
 #include "web/Notifications.h"
 
 namespace Velunar {
@@ -39,9 +41,13 @@ MainPage::MainPage(Navigator& navigator)
   mediaFullScreenSetting_ = std::make_unique<SettingSwitch>(*MediaFullScreenSwitch, StoredSwitch::mediaFullScreen());
   lockWithSessionSetting_ = std::make_unique<SettingSwitch>(*LockWithSessionSwitch, StoredSwitch::lockWithSession());
   keepRunningSetting_ = std::make_unique<SettingSwitch>(*KeepRunningSwitch, StoredSwitch::keepRunningInBackground());
+  startAtLoginSetting_ = std::make_unique<SettingSwitch>(*StartAtLoginSwitch, StartAtLogin::read, StartAtLogin::write);
   lockTypeCombo_ = std::make_unique<Velunar::LockTypeCombo>(*LockTypeCombo);
   appLock_ = std::make_unique<AppLock>(navigator_);
   sessionLock_ = std::make_unique<SessionLock>(*appLock_, navigator_);
+  idleLock_ = std::make_unique<IdleLock>(*appLock_, navigator_);
+  idleLimitChoice_ = std::make_unique<IdleLimitChoice>(*LockAfterIdleRow, [this] { idleLock_->restart(); });
+  credentialsChange_ = std::make_unique<CredentialsChange>(*PasswordButton);
   windowTitle_ = std::make_unique<WindowTitle>(*root_, TandemoWebView);
   listen(layout, header);
   handleWindowActions();
@@ -62,7 +68,10 @@ void MainPage::takeWidgets(const platform::Layout& layout) {
   MediaFullScreenSwitch = &layout.widget<Gtk::Switch>("MediaFullScreenSwitch");
   LockWithSessionSwitch = &layout.widget<Gtk::Switch>("LockWithSessionSwitch");
   KeepRunningSwitch = &layout.widget<Gtk::Switch>("KeepRunningSwitch");
+  StartAtLoginSwitch = &layout.widget<Gtk::Switch>("StartAtLoginSwitch");
   LockTypeCombo = &layout.widget<Gtk::ComboBox>("LockTypeCombo");
+  LockAfterIdleRow = ADW_COMBO_ROW(layout.widget<Gtk::Widget>("LockAfterIdleRow").gobj());
+  PasswordButton = &layout.widget<Gtk::Button>("PasswordButton");
   ForgotPassword = &layout.widget<Gtk::LinkButton>("ForgotPassword");
   FindBarContainer = &layout.widget<Gtk::SearchBar>("FindBar");
   FindEntry = &layout.widget<Gtk::SearchEntry>("FindEntry");
@@ -87,6 +96,8 @@ void MainPage::listen(const platform::Layout& layout, const platform::HeaderCont
       if (reset) navigator->reloadMainPage();
     });
   })));
+  // A lock closes the pane with the dialogs: it is not open over the page after the login.
+  subscriptions_ += platform::onCloseDialogs([this] { settingsPane_->close(); });
   subscriptions_ +=
       platform::onDoubleTap(layout.widget<Gtk::Widget>("ContentMainPanel"), [this] { fullScreen_->doubleTapped(); });
   subscriptions_ += platform::onDoubleTap(*header.menuButton, [this] { fullScreen_->doubleTapped(); });
@@ -124,9 +135,13 @@ void MainPage::loadWebClient() { webClient_->load(Configuration::current().onPho
 
 void MainPage::showStoredSettings() {
   lockTypeCombo_->showStoredType();
+  idleLimitChoice_->showStored();
+  credentialsChange_->showStored();
+  idleLock_->restart();
   lockWithSessionSetting_->showStored();
   mediaFullScreenSetting_->showStored();
   keepRunningSetting_->showStored();
+  startAtLoginSetting_->showStored();
   themeSelection_->showStoredTheme();
   settingsPane_->showContactAddress();
 }

@@ -19,6 +19,9 @@
 #include "chrome/ThemeSelection.h"
 #include "chrome/WindowTitle.h"
 #include "lock/AppLock.h"
+#include "lock/CredentialsChange.h"
+#include "lock/IdleLimitChoice.h"
+#include "lock/IdleLock.h"
 #include "lock/LockTypeCombo.h"
 #include "lock/Navigator.h"
 #include "lock/SessionLock.h"
@@ -62,7 +65,10 @@ class MainPage {
   Gtk::Switch* MediaFullScreenSwitch = nullptr;
   Gtk::Switch* LockWithSessionSwitch = nullptr;
   Gtk::Switch* KeepRunningSwitch = nullptr;
+  Gtk::Switch* StartAtLoginSwitch = nullptr;
   Gtk::ComboBox* LockTypeCombo = nullptr;
+  AdwComboRow* LockAfterIdleRow = nullptr;
+  Gtk::Button* PasswordButton = nullptr;
   Gtk::LinkButton* ForgotPassword = nullptr;
   Gtk::SearchBar* FindBarContainer = nullptr;
   Gtk::SearchEntry* FindEntry = nullptr;
@@ -95,9 +101,13 @@ class MainPage {
   std::unique_ptr<SettingSwitch> mediaFullScreenSetting_;
   std::unique_ptr<SettingSwitch> lockWithSessionSetting_;
   std::unique_ptr<SettingSwitch> keepRunningSetting_;
+  std::unique_ptr<SettingSwitch> startAtLoginSetting_;
   std::unique_ptr<Velunar::LockTypeCombo> lockTypeCombo_;
   std::unique_ptr<AppLock> appLock_;
   std::unique_ptr<SessionLock> sessionLock_;
+  std::unique_ptr<IdleLock> idleLock_;
+  std::unique_ptr<IdleLimitChoice> idleLimitChoice_;
+  std::unique_ptr<CredentialsChange> credentialsChange_;
   std::unique_ptr<WindowTitle> windowTitle_;
   // Last, so that no handler runs once the rest is being destroyed.
   platform::Subscriptions subscriptions_;

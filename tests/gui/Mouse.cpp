@@ -12,6 +12,25 @@
 
 namespace Mouse {
 
+void scrollIntoView(GtkWidget* widget) {
+  GtkWidget* scrolled = widget ? gtk_widget_get_ancestor(widget, GTK_TYPE_SCROLLED_WINDOW) : nullptr;
+  graphene_rect_t bounds;
+  if (!scrolled || !gtk_widget_compute_bounds(widget, scrolled, &bounds)) return;
+  const double height = gtk_widget_get_height(scrolled);
+  if (bounds.origin.y >= 0 && bounds.origin.y + bounds.size.height <= height) return;
+  GtkAdjustment* adjustment = gtk_scrolled_window_get_vadjustment(GTK_SCROLLED_WINDOW(scrolled));
+  gtk_adjustment_set_value(adjustment,
+                           gtk_adjustment_get_value(adjustment) + bounds.origin.y - (height - bounds.size.height) / 2);
+  platform::iterateUntil(
+      [&] {
+        return gtk_widget_compute_bounds(widget, scrolled, &bounds) && bounds.origin.y >= 0 &&
+               bounds.origin.y + bounds.size.height <= height;
+      },
+      std::chrono::seconds(5));
+  // The frame with the new place is drawn before the pointer goes there.
+  platform::iterateFor(std::chrono::milliseconds(50));
+}
+
 namespace {
 // The widget's place in its native surface, once it is laid out.
 graphene_rect_t placeOf(GtkWidget* widget, GtkNative*& native) {
@@ -19,13 +38,13 @@ graphene_rect_t placeOf(GtkWidget* widget, GtkNative*& native) {
   const bool laidOut = widget && platform::iterateUntil(
                                      [widget] { return gtk_widget_get_mapped(widget) && gtk_widget_get_width(widget) > 0; },
                                      std::chrono::seconds(30));
+  if (laidOut) scrollIntoView(widget);
   native = laidOut ? gtk_widget_get_native(widget) : nullptr;
   graphene_rect_t bounds;
   if (!native || !gtk_widget_compute_bounds(widget, GTK_WIDGET(native), &bounds))
     throw std::runtime_error("The widget to click is not shown");
   return bounds;
 }
-
 
 // A point of the widget, in its own coordinates, as xdotool's arguments for a move there.
 std::vector<std::string> moveTo(GtkWidget* widget, double x, double y) {
