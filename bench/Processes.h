@@ -77,19 +77,23 @@ inline std::vector<pid_t> processTree(pid_t root) {
   return tree;
 }
 
-inline long pssKilobytes(pid_t pid) {
+// The sum of these fields ("Pss:", "Private_Dirty:") of the process's memory map.
+inline long rollupKilobytes(pid_t pid, const std::vector<std::string>& keys) {
   std::istringstream rollup(readFile("/proc/" + std::to_string(pid) + "/smaps_rollup"));
   std::string key;
-  long value = 0;
+  long total = 0;
   while (rollup >> key) {
-    if (key == "Pss:") {
-      rollup >> value;
-      return value;
-    }
+    long value = 0;
+    if (std::find(keys.begin(), keys.end(), key) != keys.end() && rollup >> value) total += value;
     rollup.ignore(1 << 10, '\n');
   }
-  return 0;
+  return total;
 }
+
+inline long pssKilobytes(pid_t pid) { return rollupKilobytes(pid, {"Pss:"}); }
+
+// Memory no other process shares: unlike PSS, it does not move as other programs map the same libraries.
+inline long privateKilobytes(pid_t pid) { return rollupKilobytes(pid, {"Private_Clean:", "Private_Dirty:"}); }
 
 inline std::size_t countLines(const std::string& text, const std::string& needle) {
   std::size_t count = 0;

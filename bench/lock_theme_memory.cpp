@@ -41,15 +41,22 @@ constexpr int THEME_CHANGES = 20;
 constexpr auto SETTLE = std::chrono::seconds(8);
 constexpr auto PATIENCE = std::chrono::seconds(60);
 
-// PSS of the tree under `root`, without the subtrees of `others`.
-double treeMegabytes(pid_t root, const std::vector<pid_t>& others) {
+// PSS and private memory of the tree under `root`, without the subtrees of `others`.
+struct Memory {
+  double pss = 0, privately = 0;  // MB
+};
+
+Memory treeMemory(pid_t root, const std::vector<pid_t>& others) {
   std::vector<pid_t> left;
   for (pid_t other : others)
     for (pid_t member : bench::processTree(other)) left.push_back(member);
-  long total = 0;
+  Memory memory;
   for (pid_t member : bench::processTree(root))
-    if (std::find(left.begin(), left.end(), member) == left.end()) total += bench::pssKilobytes(member);
-  return total / 1024.0;
+    if (std::find(left.begin(), left.end(), member) == left.end()) {
+      memory.pss += bench::pssKilobytes(member) / 1024.0;
+      memory.privately += bench::privateKilobytes(member) / 1024.0;
+    }
+  return memory;
 }
 
 void check(bool held, const char* what) {
@@ -59,14 +66,21 @@ void check(bool held, const char* what) {
 }
 
 struct Figures {
-  double before = 0, after = 0;
-  std::size_t requests = 0;  // page requests between the two
-  double growth() const { return (after - before) / before * 100; }
+  Memory before, after;
+  double afterLocks = -1;              // Velunar's PSS, between its locks and its theme changes
+  double ownBefore = 0, ownAfter = 0;  // PSS of the application's own process alone
+  std::size_t requests = 0;            // page requests between the two
+  double growth() const { return (after.pss - before.pss) / before.pss * 100; }
+  double privateGrowth() const { return (after.privately - before.privately) / before.privately * 100; }
 };
 
 void print(const char* name, const char* work, const Figures& f) {
   std::printf("%-30s %-40s PSS %7.1f MB -> %7.1f MB  (%+6.1f %%)  page requests meanwhile: %zu\n", name, work,
-              f.before, f.after, f.growth(), f.requests);
+              f.before.pss, f.after.pss, f.growth(), f.requests);
+  std::printf("%-30s   private (unshared) memory: %7.1f MB -> %7.1f MB  (%+6.1f %%)\n", "", f.before.privately,
+              f.after.privately, f.privateGrowth());
+  if (f.afterLocks >= 0) std::printf("%-30s   after the locks, before the theme changes: %7.1f MB\n", "", f.afterLocks);
+  std::printf("%-30s   its own process (the UI) alone: %7.1f MB -> %7.1f MB\n", "", f.ownBefore, f.ownAfter);
 }
 
 Figures velunar(const bench::Demo& demo) {
@@ -88,7 +102,8 @@ Figures velunar(const bench::Demo& demo) {
   const std::vector<pid_t> others = {demo.pid};
   platform::iterateFor(SETTLE);
   Figures figures;
-  figures.before = treeMegabytes(getpid(), others);
+  figures.before = treeMemory(getpid(), others);
+  figures.ownBefore = bench::pssKilobytes(getpid()) / 1024.0;
   const std::size_t requests = bench::pageRequests(demo);
 
   GtkWindow* window = platform::Window::get().native();
@@ -100,6 +115,8 @@ Figures velunar(const bench::Demo& demo) {
     navigator.lockPage()->PasswordField->set_text("bench pass");
     check(platform::iterateUntil([&] { return navigator.isMainPageShown(); }, PATIENCE), "the login did not unlock");
   }
+  platform::iterateFor(SETTLE);
+  figures.afterLocks = treeMemory(getpid(), others).pss;
   for (int change = 0; change < THEME_CHANGES; ++change) {
     Velunar::MainPage& page = *navigator.mainPage();
     const bool dark = !platform::windowIsDark();
@@ -109,7 +126,8 @@ Figures velunar(const bench::Demo& demo) {
     platform::iterateFor(std::chrono::milliseconds(200));  // the page repaints in the other colours
   }
   platform::iterateFor(SETTLE);
-  figures.after = treeMegabytes(getpid(), others);
+  figures.after = treeMemory(getpid(), others);
+  figures.ownAfter = bench::pssKilobytes(getpid()) / 1024.0;
   figures.requests = bench::pageRequests(demo) - requests;
   return figures;
 }
@@ -119,14 +137,16 @@ Figures bareWindow(const bench::Demo& demo, pid_t bare) {
   check(platform::iterateUntil([&] { return bench::pageRequests(demo) >= 1; }, PATIENCE), "the bare window loaded nothing");
   platform::iterateFor(SETTLE);
   Figures figures;
-  figures.before = treeMegabytes(bare, {});
+  figures.before = treeMemory(bare, {});
+  figures.ownBefore = bench::pssKilobytes(bare) / 1024.0;
   const std::size_t requests = bench::pageRequests(demo);
   kill(bare, SIGUSR1);
   const std::size_t reloads = LOCK_CYCLES + THEME_CHANGES;
   check(platform::iterateUntil([&] { return bench::pageRequests(demo) >= requests + reloads; }, PATIENCE * 3),
         "the bare window did not reload");
   platform::iterateFor(SETTLE);
-  figures.after = treeMegabytes(bare, {});
+  figures.after = treeMemory(bare, {});
+  figures.ownAfter = bench::pssKilobytes(bare) / 1024.0;
   figures.requests = bench::pageRequests(demo) - requests;
   return figures;
 }
@@ -178,6 +198,8 @@ int main() {
   const double growth = measured.growth();
   std::printf("goal PSS after within 5 %% of before: %+.1f %% (bare window %+.1f %%): %s\n", growth, baseline.growth(),
               growth <= 5.0 ? "met" : "NOT met");
+  std::printf("PSS shares the libraries' pages among every process that maps them, other programs' too: on a busy\n"
+              "machine it moves with them; the private memory does not.\n");
   fs::remove_all(folder);
   return 0;
 }
