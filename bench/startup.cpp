@@ -1,10 +1,12 @@
-// Start-up time and memory of Velunar beside a bare GTK + WebKitGTK window
-// loading the same demo page, cold and warm, measured in the same run.
+// Start-up time and memory of Velunar beside a bare GTK + WebKitGTK window and
+// `chromium --app` loading the same demo page, cold and warm, measured in the
+// same run.
 //
 //   xvfb-run -a build/bench/bench_startup [runs]
 //
 // Cold: a fresh home with an empty cache folder for every start (no shader or
-// web cache). Warm: a second start in the home a cold start left behind.
+// web cache; chromium a fresh profile in it). Warm: a second start in the home
+// a cold start left behind.
 // Start-up: from spawning the process to the demo service receiving the page
 // request. Memory: total PSS of the process and every process below it (the
 // web and network processes) 4 s after that request. Velunar's start-up
@@ -20,6 +22,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <map>
 #include <sstream>
@@ -120,6 +123,12 @@ long pssKilobytes(pid_t pid) {
   return 0;
 }
 
+// Whether `pid` still runs (a zombie waiting for its parent does not).
+bool isRunning(pid_t pid) {
+  const std::string stat = readFile("/proc/" + std::to_string(pid) + "/stat");
+  return !stat.empty() && stat.substr(stat.rfind(')') + 2, 1) != "Z";
+}
+
 // "name milliseconds" lines, as VELUNAR_TIMELINE=1 prints them; other lines are skipped.
 std::map<std::string, double> timelineMarks(const std::string& text) {
   std::map<std::string, double> marks;
@@ -170,10 +179,15 @@ class Bench {
     sample.startMilliseconds = bench::milliseconds(Clock::now() - started);
     std::this_thread::sleep_for(std::chrono::seconds(4));
     long total = 0;
-    for (pid_t member : processTree(pid)) total += pssKilobytes(member);
+    const std::vector<pid_t> tree = processTree(pid);
+    for (pid_t member : tree) total += pssKilobytes(member);
     sample.pssMegabytes = total / 1024.0;
     kill(pid, SIGTERM);
     waitpid(pid, nullptr, 0);
+    // The next start must not share the machine with this one's helpers still ending.
+    const auto ending = Clock::now() + std::chrono::seconds(10);
+    while (std::any_of(tree.begin(), tree.end(), isRunning) && Clock::now() < ending)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
     sample.marks = timelineMarks(readFile(errorFile));
     if (!sample.marks.empty()) sample.marks["request-at-service"] = sample.startMilliseconds;
     return sample;
@@ -210,15 +224,15 @@ void printTimeline(const std::string& title, const std::vector<Sample>& samples)
   for (const auto& [milliseconds, name] : rows) std::printf("  %-22s %7.0f\n", name.c_str(), milliseconds);
 }
 
-void printGoal(const char* what, double ratio, double goal) {
-  std::printf("goal %-28s %.2fx of the bare window, at most %.2fx: %s\n", what, ratio, goal,
+void printGoal(const char* what, double ratio, const char* baseline, double goal) {
+  std::printf("goal %-26s %.2fx of %s, at most %.2fx: %s\n", what, ratio, baseline, goal,
               ratio <= goal ? "met" : "NOT met");
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
+  const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
   const std::string build = buildDir();
   const std::string folder = fs::temp_directory_path() / ("velunar-bench-startup-" + std::to_string(getpid()));
   fs::create_directories(folder);
@@ -231,27 +245,54 @@ int main(int argc, char** argv) {
 
   std::cout << "command: xvfb-run -a build/bench/bench_startup " << runs << "\n"
             << "demo service: " << address << ", " << runs << " cold and " << runs << " warm starts each, medians\n";
-  const std::string bareName = "bare GTK 4 + WebKitGTK window";
-  const std::vector<std::pair<std::string, std::vector<std::string>>> programs = {
-      {bareName, {build + "/bench/bench_bare_webview", address}},
-      {"velunar", {build + "/velunar", "--service-host=" + hostAndPort, "--device-family=desktop"}},
+  const std::string bareName = "bare GTK 4 + WebKitGTK window", chromiumName = "chromium --app";
+  // Each gets the home of its start; chromium keeps its profile there.
+  using Command = std::function<std::vector<std::string>(const std::string& home)>;
+  const std::vector<std::pair<std::string, Command>> programs = {
+      {bareName, [&](const std::string&) { return std::vector<std::string>{build + "/bench/bench_bare_webview", address}; }},
+      {"velunar",
+       [&](const std::string&) {
+         return std::vector<std::string>{build + "/velunar", "--service-host=" + hostAndPort, "--device-family=desktop"};
+       }},
+      {chromiumName,
+       [&](const std::string& home) {
+         std::vector<std::string> command{"/usr/bin/chromium", "--app=" + address, "--user-data-dir=" + home + "/chromium",
+                                          "--no-first-run", "--no-default-browser-check", "--disable-gpu",
+                                          "--password-store=basic", "--disable-background-networking",
+                                          "--disable-component-update", "--disable-sync"};
+         // Chromium refuses to run as root with its sandbox on.
+         if (geteuid() == 0) command.push_back("--no-sandbox");
+         return command;
+       }},
   };
   Bench bench(folder, logFile);
-  // Alternate the programs so that both see the same machine load.
+  // Alternate the programs so that all see the same machine load.
   std::map<std::string, std::vector<Sample>> cold, warm;
   for (int run = 0; run < runs; ++run)
     for (const auto& [name, command] : programs) {
       const std::string home = bench.freshHome();
-      cold[name].push_back(bench.measure(command, home));
-      warm[name].push_back(bench.measure(command, home));
+      cold[name].push_back(bench.measure(command(home), home));
+      warm[name].push_back(bench.measure(command(home), home));
     }
 
-  const Figures bareCold = medians(cold[bareName]), bareWarm = medians(warm[bareName]);
+  std::map<std::string, Figures> coldFigures, warmFigures;
   for (const auto& [name, command] : programs) {
-    const Figures c = medians(cold[name]), w = medians(warm[name]);
-    std::printf("%-30s cold: first request %6.0f ms (%.2fx)  warm: first request %6.0f ms (%.2fx)  PSS warm %6.1f MB (%.2fx)\n",
-                name.c_str(), c.start, c.start / bareCold.start, w.start, w.start / bareWarm.start, w.memory,
-                w.memory / bareWarm.memory);
+    coldFigures[name] = medians(cold[name]);
+    warmFigures[name] = medians(warm[name]);
+  }
+  const auto ratios = [&](double value, double bare, double chromium) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.2fx bare %.2fx chr", value / bare, value / chromium);
+    return std::string(text);
+  };
+  std::printf("%-30s %-29s %-29s %s\n", "", "cold: first request", "warm: first request", "PSS warm");
+  for (const auto& [name, command] : programs) {
+    const Figures c = coldFigures[name], w = warmFigures[name];
+    const Figures bareC = coldFigures[bareName], bareW = warmFigures[bareName];
+    const Figures chrC = coldFigures[chromiumName], chrW = warmFigures[chromiumName];
+    std::printf("%-30s %5.0f ms %-20s %5.0f ms %-20s %5.1f MB %s\n", name.c_str(), c.start,
+                ratios(c.start, bareC.start, chrC.start).c_str(), w.start, ratios(w.start, bareW.start, chrW.start).c_str(),
+                w.memory, ratios(w.memory, bareW.memory, chrW.memory).c_str());
   }
   for (const char* which : {"cold", "warm"}) {
     std::printf("each start, %s (first request ms / PSS MB):\n", which);
@@ -264,10 +305,12 @@ int main(int argc, char** argv) {
   }
   printTimeline("cold", cold["velunar"]);
   printTimeline("warm", warm["velunar"]);
-  const Figures velunarCold = medians(cold["velunar"]), velunarWarm = medians(warm["velunar"]);
-  printGoal("first request, warm start", velunarWarm.start / bareWarm.start, 1.1);
-  printGoal("first request, cold start", velunarCold.start / bareCold.start, 1.3);
-  printGoal("memory, warm start", velunarWarm.memory / bareWarm.memory, 1.1);
+  const Figures velunarCold = coldFigures["velunar"], velunarWarm = warmFigures["velunar"];
+  const double warmToChromium = velunarWarm.start / warmFigures[chromiumName].start;
+  printGoal("first request, warm start", warmToChromium, "chromium --app", 1.0);
+  printGoal("first request, warm start", warmToChromium, "chromium --app", 0.8);
+  printGoal("first request, cold start", velunarCold.start / coldFigures[bareName].start, "the bare window", 1.1);
+  printGoal("memory, warm start", velunarWarm.memory / warmFigures[bareName].memory, "the bare window", 1.0);
 
   kill(demo, SIGTERM);
   waitpid(demo, nullptr, 0);
