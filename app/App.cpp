@@ -34,6 +34,9 @@ App::App() {
       onUnhandledException([this](platform::UnhandledExceptionEventArgs& args) { App_UnhandledException(args); });
   watchSettingsProblems();
   applyStoredTheme();
+  // Done before the toolkit started where the program starts; here for the rest.
+  WebClient::prepareEngine();
+  WebView::startWebProcess();
 }
 
 void App::applyStoredTheme() {
@@ -55,8 +58,6 @@ void App::activate() {
     addActions(window);
     restoreWindowState(window);
     trustServiceCertificate();
-    WebClient::allowServiceNotifications();
-    WebClient::keepPagesOnService();
     subscriptions_ += window.onClosing([] { return StoredSwitch::keepRunningInBackground().read(); });
   }
 
