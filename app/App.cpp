@@ -27,6 +27,10 @@
 namespace Velunar {
 
 App::App() {
+  // First: the web process takes longer to start than the window to open. The program
+  // has prepared the engine before the toolkit started; this covers any other start.
+  WebClient::prepareEngine();
+  WebView::startWebProcess();
   using namespace BuildConfig;
   platform::Package::setVersion({versionMajor, versionMinor, versionBuild, versionRevision});
   subscriptions_ += onSuspending(storeWindowState);
@@ -34,9 +38,6 @@ App::App() {
       onUnhandledException([this](platform::UnhandledExceptionEventArgs& args) { App_UnhandledException(args); });
   watchSettingsProblems();
   applyStoredTheme();
-  // Done before the toolkit started where the program starts; here for the rest.
-  WebClient::prepareEngine();
-  WebView::startWebProcess();
 }
 
 void App::applyStoredTheme() {
