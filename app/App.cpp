@@ -7,11 +7,10 @@
 #include "app/Commands.h"
 #include "app/WindowState.h"
 #include "lock/LockTypeEnum.h"
-#include "platform/Culture.h"
+#include "platform/Locale.h"
 #include "platform/Dialogs.h"
 #include "platform/Dispatch.h"
 #include "platform/HelpWindows.h"
-#include "platform/Package.h"
 #include "platform/Text.h"
 #include "platform/Theme.h"
 #include "platform/Window.h"
@@ -20,7 +19,6 @@
 #include "settings/Settings.h"
 #include "settings/StoredSwitch.h"
 #include "settings/StoredTheme.h"
-#include "web/VersionText.h"
 #include "web/WebClient.h"
 #include "web/WebView.h"
 
@@ -31,11 +29,7 @@ App::App() {
   // has prepared the engine before the toolkit started; this covers any other start.
   WebClient::prepareEngine();
   WebView::startWebProcess();
-  using namespace BuildConfig;
-  platform::Package::setVersion({versionMajor, versionMinor, versionBuild, versionRevision});
-  subscriptions_ += onSuspending(storeWindowState);
-  subscriptions_ +=
-      onUnhandledException([this](platform::UnhandledExceptionEventArgs& args) { App_UnhandledException(args); });
+  subscriptions_ += onShutdown(storeWindowState);
   watchSettingsProblems();
   applyStoredTheme();
 }
@@ -43,15 +37,16 @@ App::App() {
 void App::applyStoredTheme() {
   try {
     platform::setApplicationTheme(StoredTheme::atStart());
-  } catch (...) {
+  } catch (const std::exception& error) {
+    g_warning("The stored theme could not be applied, so the light one is: %s", error.what());
     platform::setApplicationTheme(platform::ElementTheme::Light);
   }
 }
 
 void App::activate() {
-  platform::Window& window = platform::Window::Current();
+  platform::Window& window = platform::Window::get();
 
-  platform::applyDefaultDirection(platform::Culture::current().flowDirection());
+  platform::applyDefaultDirection(platform::Locale::current().isRightToLeft());
 
   if (!navigator_) {
     navigator_ = std::make_unique<PageNavigator>(window.pages());
@@ -66,7 +61,7 @@ void App::activate() {
     Settings::current().set(Settings::LOCK_TYPE, lockTypeName(LockTypeEnum::MANUALL));
 
   if (!window.pages().get_visible_child()) navigator_->showLoginPage();
-  window.Activate();
+  window.present();
 }
 
 // The main page handles the window's actions while it shows; the application's own
@@ -75,19 +70,19 @@ void App::addActions(platform::Window& window) {
   for (const platform::Shortcut& command : commands())
     if (command.action.rfind("win.", 0) == 0) window.addAction(command.action.substr(4));
   addAction("preferences", [] {
-    const auto* app = static_cast<App*>(Current());
+    const auto* app = static_cast<App*>(instance());
     if (app && app->navigator_->isMainPageShown()) app->navigator_->mainPage()->toggleSettings();
   });
   addAction("shortcuts", [] { platform::showShortcutsWindow(commands()); });
-  addAction("about", [] { platform::showAboutWindow("Velunar", versionText(platform::Package::Version())); });
+  addAction("about", [] { platform::showAboutWindow("Velunar", BuildConfig::shownVersion); });
   // The desktop's way to end the application, also while its window is hidden.
-  addAction("quit", [] { Exit(); });
+  addAction("quit", [] { quit(); });
   platform::setAccelerators(commands());
   window.setPageActive(false);
 }
 
 void App::storeWindowState() {
-  const platform::Window& window = platform::Window::Current();
+  const platform::Window& window = platform::Window::get();
   const auto [width, height] = window.normalSize();
   WindowState{width, height, window.isMaximized()}.store();
 }
@@ -104,8 +99,6 @@ void App::restoreWindowState(platform::Window& window) {
   window.setNormalSize(state->width, state->height);
   if (state->maximized) window.maximize();
 }
-
-void App::App_UnhandledException(platform::UnhandledExceptionEventArgs& args) { args.Handled = true; }
 
 // Problems are found in the middle of reading or writing a setting: they are told from the main
 // loop, those found together in one message.

@@ -16,7 +16,6 @@ class App : public platform::Application {
   void activate() override;
   // Every setting is written when it changes; only the window's state waits for the end.
   static void storeWindowState();
-  void App_UnhandledException(platform::UnhandledExceptionEventArgs& args);
   // The way between the pages; there is one once the first launch has set the window up.
   PageNavigator& navigator() { return *navigator_; }
 

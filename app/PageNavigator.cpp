@@ -59,10 +59,10 @@ void PageNavigator::reloadMainPage() {
   if (isMainPageShown()) main_->loadWebClient();
 }
 
-void PageNavigator::unloadWebPages(std::function<void()> done) { WebView::UnloadAllAsync(std::move(done)); }
+void PageNavigator::unloadWebPages(std::function<void()> done) { WebView::unloadAll(std::move(done)); }
 
 void PageNavigator::clearWebData(std::function<void(platform::AsyncResult<void>)> done) {
-  WebView::ClearTemporaryWebDataAsync(std::move(done));
+  WebView::clearWebsiteData(std::move(done));
 }
 
 void PageNavigator::show(const char* name, platform::ElementTheme theme) {

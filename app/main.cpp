@@ -6,7 +6,7 @@
 #include "web/WebClient.h"
 
 int main(int argc, char** argv) {
-  return platform::Application::Start(
+  return platform::Application::run(
       Velunar::BuildConfig::applicationId, argc, argv, Velunar::commandLineOptions(),
       [](GVariantDict* options) {
         const Velunar::CommandLineResult parsed = Velunar::configure(options);

@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "platform/Dispatch.h"
-#include "platform/MainLoop.h"
+#include "support/MainLoop.h"
 
 namespace bench {
 

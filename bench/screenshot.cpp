@@ -28,8 +28,8 @@
 #include "chrome/Screenshot.h"
 #include "settings/BuildConfig.h"
 #include "settings/Configuration.h"
-#include "platform/MainLoop.h"
-#include "platform/Toolkit.h"
+#include "support/MainLoop.h"
+#include "support/Toolkit.h"
 #include "platform/Files.h"
 #include "platform/Window.h"
 #include "ui/MainPage.h"
@@ -128,7 +128,7 @@ Velunar::MainPage* launch(const std::string& home, pid_t& demo) {
   const std::string ready = readText(readyFile);
   Velunar::Configuration::current().serviceHost = ready.substr(ready.rfind('/') + 1, ready.find('\n') - ready.rfind('/') - 1);
 
-  platform::Window::Current().setNormalSize(1920, 1080);
+  platform::Window::get().setNormalSize(1920, 1080);
   // The window's actions and their keys live on an application, as in the program, which
   // this process does not run: it registers one of its own.
   GApplication* application =
@@ -222,7 +222,7 @@ int main(int, char** argv) {
     Velunar::answerPngSaveForTesting([path](GtkFileChooser*) { return path; });
     StallMeter meter;
     meter.start();
-    g_action_group_activate_action(G_ACTION_GROUP(platform::Window::Current().native()), "screenshot", nullptr);
+    g_action_group_activate_action(G_ACTION_GROUP(platform::Window::get().native()), "screenshot", nullptr);
     if (!platform::iterateUntil([&] { return fs::exists(path); }, deadline)) quit("no screenshot saved");
     stalls.push_back(meter.stop());
   }

@@ -6,12 +6,12 @@
 namespace Velunar {
 namespace {
 const char* fullScreenIcon() {
-  return platform::Window::Current().isFullScreen() ? "view-restore-symbolic" : "view-fullscreen-symbolic";
+  return platform::Window::get().isFullScreen() ? "view-restore-symbolic" : "view-fullscreen-symbolic";
 }
 }  // namespace
 
 void FullScreen::tryToGetIntoFullscreen() {
-  platform::Window& window = platform::Window::Current();
+  platform::Window& window = platform::Window::get();
   window.setFullScreen(!window.isFullScreen());
   // The mode of this moment; the window manager grants the request later, and the icon follows then.
   button_.set_icon_name(fullScreenIcon());
@@ -19,13 +19,13 @@ void FullScreen::tryToGetIntoFullscreen() {
     fullScreenChanged_ = window.onFullScreenChanged([this] { button_.set_icon_name(fullScreenIcon()); });
 }
 
-void FullScreen::containsFullScreenElementChanged(WebView sender) {
-  platform::Window& window = platform::Window::Current();
+void FullScreen::fullScreenElementChanged(WebView sender) {
+  platform::Window& window = platform::Window::get();
   const bool takesWindow = StoredSwitch::mediaFullScreen().read();
-  window.setMediaFullScreen(takesWindow && sender.ContainsFullScreenElement());
-  if (takesWindow && sender.ContainsFullScreenElement())
+  window.setMediaFullScreen(takesWindow && sender.containsFullScreenElement());
+  if (takesWindow && sender.containsFullScreenElement())
     window.setFullScreen(true);
-  else if (!sender.ContainsFullScreenElement())
+  else if (!sender.containsFullScreenElement())
     window.setFullScreen(false);
   // Otherwise the element fills the web view only.
 }

@@ -15,7 +15,7 @@ class FullScreen {
   // The quick action: into full screen or back, and from then on the action's
   // icon follows the window's mode.
   void tryToGetIntoFullscreen();
-  void containsFullScreenElementChanged(WebView sender);
+  void fullScreenElementChanged(WebView sender);
   void doubleTapped();
   void hideControls();
   void showControls();

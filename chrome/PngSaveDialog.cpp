@@ -74,7 +74,7 @@ void onResponse(GtkNativeDialog* dialog, int response, gpointer data) {
 }
 
 void ask(const std::string& title, const std::string& folder, const std::string& fileName, Done done) {
-  GtkFileChooserNative* dialog = gtk_file_chooser_native_new(title.c_str(), platform::Window::Current().native(),
+  GtkFileChooserNative* dialog = gtk_file_chooser_native_new(title.c_str(), platform::Window::get().native(),
                                                              GTK_FILE_CHOOSER_ACTION_SAVE, nullptr, nullptr);
   gtk_native_dialog_set_modal(GTK_NATIVE_DIALOG(dialog), TRUE);
   auto* chooser = GTK_FILE_CHOOSER(dialog);

@@ -14,14 +14,14 @@ const char* const appName = "Velunar";
 }  // namespace
 
 WindowTitle::WindowTitle(Gtk::Widget& page, WebView view) : page_(page), view_(view) {
-  subscriptions_ += platform::Subscription(platform::Window::Current().pages().property_visible_child().signal_changed().connect(
+  subscriptions_ += platform::Subscription(platform::Window::get().pages().property_visible_child().signal_changed().connect(
       platform::guardedSlot([this] { shownPageChanged(); })));
-  subscriptions_ += view.events().documentTitleChanged.subscribe([this](WebView) {
+  subscriptions_ += view.events().titleChanged.subscribe([this](WebView) {
     if (isShown()) showPageTitle();
   });
 }
 
-bool WindowTitle::isShown() const { return platform::Window::Current().pages().get_visible_child() == &page_; }
+bool WindowTitle::isShown() const { return platform::Window::get().pages().get_visible_child() == &page_; }
 
 // Only the page that comes or goes changes the title: a page being replaced hands over to the new one.
 void WindowTitle::shownPageChanged() {
@@ -33,14 +33,14 @@ void WindowTitle::shownPageChanged() {
 }
 
 void WindowTitle::showPageTitle() {
-  const std::string title = PageTitle::forWindow(view_.DocumentTitle());
+  const std::string title = PageTitle::forWindow(view_.title());
   if (title.empty()) return showAppName();
-  platform::Window::Current().setTitle(title);
+  platform::Window::get().setTitle(title);
   platform::LauncherBadge::setCount(UnreadCount::fromTitle(title));
 }
 
 void WindowTitle::showAppName() {
-  platform::Window::Current().setTitle(appName);
+  platform::Window::get().setTitle(appName);
   platform::LauncherBadge::setCount(0);
 }
 

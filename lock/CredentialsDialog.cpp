@@ -64,7 +64,7 @@ void CredentialsDialog::show(platform::Subscriptions& holders, std::function<voi
                      if (GTK_IS_TEXT(focus)) static_cast<CredentialsDialog*>(self)->lastField_ = focus;
                    }),
                    self);
-  gtk_window_set_transient_for(window, platform::Window::Current().native());
+  gtk_window_set_transient_for(window, platform::Window::get().native());
   gtk_widget_grab_focus(self->user_);
   gtk_window_present(window);
 }

@@ -88,7 +88,8 @@ void LockTypeCombo::picked() {
   if (!type) return;
   try {
     Settings::current().set(Settings::LOCK_TYPE, lockTypeName(*type));
-  } catch (...) {
+  } catch (const std::exception& error) {
+    g_warning("The chosen lock type could not be stored, so the manual one is: %s", error.what());
     Settings::current().set(Settings::LOCK_TYPE, lockTypeName(LockTypeEnum::MANUALL));
   }
 }

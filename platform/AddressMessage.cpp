@@ -15,7 +15,7 @@ GtkWidget* shown = nullptr;  // the open message
 void showAddressMessage(const std::string& heading, const std::string& body, const std::string& address) {
   // One at a time: a page that fails many hand-overs must not stack windows.
   if (shown) return;
-  GtkWindow* window = Window::Current().native();
+  GtkWindow* window = Window::get().native();
   GtkWidget* dialog = GTK_WIDGET(newMessageDialog(heading, body, window));
   shown = dialog;
   g_object_add_weak_pointer(G_OBJECT(dialog), reinterpret_cast<gpointer*>(&shown));

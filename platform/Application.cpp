@@ -3,7 +3,9 @@
 #include <gtk/gtk.h>
 #include <gtkmm/init.h>
 
-#include "platform/Culture.h"
+#include "platform/Dialogs.h"
+#include "platform/Dispatch.h"
+#include "platform/Locale.h"
 #include "platform/SessionBus.h"
 #include "platform/Timeline.h"
 #include "platform/WorkerPool.h"
@@ -41,7 +43,7 @@ struct ApplicationCallbacks {
   }
   static void shutdown(GApplication*, gpointer data) {
     auto* self = static_cast<ApplicationCallbacks*>(data);
-    if (self->application) self->application->suspending_.raise();
+    if (self->application) self->application->shutdown_.raise();
   }
 };
 
@@ -50,11 +52,11 @@ Application::~Application() {
   if (currentApplication == this) currentApplication = nullptr;
 }
 
-Application* Application::Current() { return currentApplication; }
+Application* Application::instance() { return currentApplication; }
 
-int Application::Start(const std::string& applicationId, int argc, char** argv, const GOptionEntry* options,
-                       std::function<int(GVariantDict*)> handleOptions, std::function<void()> beforeToolkit,
-                       std::function<std::unique_ptr<Application>()> create) {
+int Application::run(const std::string& applicationId, int argc, char** argv, const GOptionEntry* options,
+                     std::function<int(GVariantDict*)> handleOptions, std::function<void()> beforeToolkit,
+                     std::function<std::unique_ptr<Application>()> create) {
   // Without a session bus there is no running instance to find; run alone.
   const bool haveBus = useSessionBusIfReachable();
   // The dialogs use gtkmm's wrappers, which need their types registered.
@@ -77,22 +79,20 @@ int Application::Start(const std::string& applicationId, int argc, char** argv, 
   return status;
 }
 
-Subscription Application::onUnhandledException(UnhandledExceptionHandler handler) {
-  return platform::onUnhandledException(std::move(handler));
-}
-
 void Application::addAction(const std::string& name, std::function<void()> handler) {
   GSimpleAction* action = g_simple_action_new(name.c_str(), nullptr);
   g_signal_connect_data(
       action, "activate",
-      G_CALLBACK(+[](GSimpleAction*, GVariant*, gpointer run) { guarded(*static_cast<std::function<void()>*>(run)); }),
+      G_CALLBACK(+[](GSimpleAction*, GVariant*, gpointer run) {
+        guardedCommand(*static_cast<std::function<void()>*>(run));
+      }),
       new std::function<void()>(std::move(handler)),
       [](gpointer run, GClosure*) { delete static_cast<std::function<void()>*>(run); }, GConnectFlags(0));
   g_action_map_add_action(G_ACTION_MAP(g_application_get_default()), G_ACTION(action));
   g_object_unref(action);
 }
 
-void Application::Exit() {
+void Application::quit() {
   if (GApplication* app = g_application_get_default()) g_application_quit(app);
 }
 

@@ -18,31 +18,30 @@ class Application {
   Application& operator=(const Application&) = delete;
   virtual ~Application();
 
-  static Application* Current();
+  static Application* instance();
   // Parses the command line (argc, argv) with `options` (--help lists them);
   // `handleOptions` gets what was given and answers -1 to go on or a status
   // to end with. Then runs the main loop; `beforeToolkit` runs in the first
   // instance once it knows it is the first, before the toolkit starts (work
   // that needs no display overlaps the toolkit's start that way), and `create`
   // builds the application object at start-up.
-  static int Start(const std::string& applicationId, int argc, char** argv, const GOptionEntry* options,
-                   std::function<int(GVariantDict*)> handleOptions, std::function<void()> beforeToolkit,
-                   std::function<std::unique_ptr<Application>()> create);
+  static int run(const std::string& applicationId, int argc, char** argv, const GOptionEntry* options,
+                 std::function<int(GVariantDict*)> handleOptions, std::function<void()> beforeToolkit,
+                 std::function<std::unique_ptr<Application>()> create);
 
   // Shows the window: at start, and each time the program is launched again.
   virtual void activate() = 0;
 
   // Raised when the application is about to end; nothing waits on it.
-  Subscription onSuspending(std::function<void()> handler) { return suspending_.subscribe(std::move(handler)); }
-  Subscription onUnhandledException(UnhandledExceptionHandler handler);
+  Subscription onShutdown(std::function<void()> handler) { return shutdown_.subscribe(std::move(handler)); }
   // An application action ("app.NAME"); it lives as long as the application.
   static void addAction(const std::string& name, std::function<void()> handler);
   // Quits the main loop (the last window closing does the same).
-  static void Exit();
+  static void quit();
 
  private:
   friend struct ApplicationCallbacks;
-  Event<> suspending_;
+  Event<> shutdown_;
 };
 
 }  // namespace platform

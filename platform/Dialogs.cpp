@@ -5,13 +5,14 @@
 #include <exception>
 #include <stdexcept>
 
+#include "platform/Dispatch.h"
 #include "platform/Window.h"
 
 namespace platform {
 
 AdwMessageDialog* newMessageDialog(const std::string& heading, const std::string& body, GtkWindow* parent) {
   adw_init();
-  GtkWidget* dialog = adw_message_dialog_new(parent ? parent : Window::Current().native(),
+  GtkWidget* dialog = adw_message_dialog_new(parent ? parent : Window::get().native(),
                                              heading.empty() ? nullptr : heading.c_str(), body.c_str());
   gtk_window_set_modal(GTK_WINDOW(dialog), TRUE);
   if (!heading.empty()) gtk_window_set_title(GTK_WINDOW(dialog), heading.c_str());
@@ -60,6 +61,19 @@ void takeDialogPlace(GtkWindow* dialog) {
   if (open) throw std::runtime_error("Another dialog is already open");
   open = dialog;
   g_object_add_weak_pointer(G_OBJECT(dialog), reinterpret_cast<gpointer*>(&open));
+}
+
+void guardedCommand(const std::function<void()>& command) {
+  std::string failure;
+  guarded([&] {
+    try {
+      command();
+    } catch (const std::exception& error) {
+      failure = error.what();
+      throw;
+    }
+  });
+  if (!failure.empty()) guarded([&] { showMessage(failure); });
 }
 
 }  // namespace platform

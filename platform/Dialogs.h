@@ -19,6 +19,10 @@ void onResponse(AdwMessageDialog* dialog, std::function<void(const std::string& 
 void showMessage(const std::string& body, const std::string& heading = {}, std::function<void()> done = {},
                  GtkWindow* parent = nullptr);
 
+// Runs a command the user gave, guarded: its failure is logged and also told, in a
+// message with the error's own text.
+void guardedCommand(const std::function<void()>& command);
+
 // A question about a step that cannot be undone: a cancel and a destructive
 // confirming button, in this order. Enter and Escape cancel; `done` gets true
 // only for the confirming button.

@@ -1,50 +1,45 @@
 #include "platform/Dispatch.h"
 
-#define G_LOG_DOMAIN "Velunar"
-#define G_LOG_USE_STRUCTURED
 #include <glib.h>
 #include <glibmm/main.h>
-#include <sigc++/signal.h>
+
+#include <exception>
+#include <string>
+
 
 namespace platform {
 namespace {
-sigc::signal<void(UnhandledExceptionEventArgs&)>& unhandledHandlers() {
-  static sigc::signal<void(UnhandledExceptionEventArgs&)> handlers;
-  return handlers;
+
+std::function<void(const std::string&)>& testObserver() {
+  static std::function<void(const std::string&)> observer;
+  return observer;
 }
 
-// Through GLib's structured log, so the journal keeps it under the application's name.
 void logUnhandled(std::exception_ptr exception) {
+  std::string message;
   try {
     std::rethrow_exception(exception);
   } catch (const std::exception& error) {
-    g_warning("Unhandled error: %s", error.what());
+    message = error.what();
+    g_warning("Unhandled error: %s", message.c_str());
   } catch (...) {
     g_warning("Unhandled error of an unknown kind");
   }
+  if (testObserver()) testObserver()(message);
 }
-}  // namespace
 
-Subscription onUnhandledException(UnhandledExceptionHandler handler) {
-  return Subscription(unhandledHandlers().connect([handler = std::move(handler)](UnhandledExceptionEventArgs& args) {
-    try {
-      handler(args);
-    } catch (...) {
-      // The handler of last resort must not take the process down.
-      logUnhandled(std::current_exception());
-    }
-  }));
-}
+}  // namespace
 
 void guarded(const std::function<void()>& action) {
   try {
     action();
   } catch (...) {
     logUnhandled(std::current_exception());
-    UnhandledExceptionEventArgs args{std::current_exception()};
-    unhandledHandlers().emit(args);
-    if (!args.Handled) std::terminate();
   }
+}
+
+void setUnhandledErrorObserverForTesting(std::function<void(const std::string& message)> observer) {
+  testObserver() = std::move(observer);
 }
 
 void runLater(unsigned milliseconds, std::function<void()> action) {

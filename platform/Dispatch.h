@@ -1,26 +1,17 @@
 #pragma once
-#include <exception>
 #include <functional>
-
-#include "platform/Subscription.h"
+#include <string>
 
 namespace platform {
 
-// What reaches the application's unhandled-error handler.
-struct UnhandledExceptionEventArgs {
-  std::exception_ptr exception;
-  bool Handled = false;
-};
-
-using UnhandledExceptionHandler = std::function<void(UnhandledExceptionEventArgs&)>;
-
-// The one guard around every call from the toolkit into application code:
-// an exception that escapes a handler or continuation goes to the registered
-// handler instead of unwinding through C frames.
-// Each subscription adds a handler; an error that no handler marks as handled
-// ends the process.
-Subscription onUnhandledException(UnhandledExceptionHandler handler);
+// The one guard around every call from the toolkit into application code: an
+// exception that escapes a handler or continuation is logged through GLib's
+// structured log ("Unhandled error: …") instead of unwinding through C frames,
+// and the application goes on.
 void guarded(const std::function<void()>& action);
+
+// Tests hear of every unhandled error; an empty function stops that.
+void setUnhandledErrorObserverForTesting(std::function<void(const std::string& message)> observer);
 
 // Queues an action on the UI thread's main loop, after `milliseconds`.
 void runLater(unsigned milliseconds, std::function<void()> action);

@@ -63,7 +63,7 @@ void showShortcutsWindow(const std::vector<Shortcut>& shortcuts) {
                      }),
                      nullptr);
   }
-  gtk_window_set_transient_for(GTK_WINDOW(shortcutsWindow), Window::Current().native());
+  gtk_window_set_transient_for(GTK_WINDOW(shortcutsWindow), Window::get().native());
   gtk_window_present(GTK_WINDOW(shortcutsWindow));
 }
 
@@ -73,7 +73,7 @@ void showAboutWindow(const std::string& name, const std::string& version) {
   GtkWidget* about = adw_about_window_new();
   adw_about_window_set_application_name(ADW_ABOUT_WINDOW(about), name.c_str());
   adw_about_window_set_version(ADW_ABOUT_WINDOW(about), version.c_str());
-  gtk_window_set_transient_for(GTK_WINDOW(about), Window::Current().native());
+  gtk_window_set_transient_for(GTK_WINDOW(about), Window::get().native());
   gtk_window_set_modal(GTK_WINDOW(about), TRUE);
   gtk_window_present(GTK_WINDOW(about));
 }

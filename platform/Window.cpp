@@ -4,6 +4,7 @@
 #include <glib/gi18n-lib.h>
 #include <gtk/gtk.h>
 
+#include "platform/Dialogs.h"
 #include "platform/Dispatch.h"
 #include "platform/Layout.h"
 #include "platform/Resources.h"
@@ -26,7 +27,7 @@ constexpr double topEdge = 4;
 
 }  // namespace
 
-Window& Window::Current() {
+Window& Window::get() {
   static Window window;
   return window;
 }
@@ -109,7 +110,7 @@ void Window::setMediaFullScreen(bool taken) {
 void Window::addAction(const std::string& name) {
   GSimpleAction* action = g_simple_action_new(name.c_str(), nullptr);
   g_signal_connect(action, "activate", G_CALLBACK(+[](GSimpleAction*, GVariant*, gpointer pressed) {
-                     static_cast<Event<>*>(pressed)->raise();
+                     guardedCommand([pressed] { static_cast<sigc::signal<void()>*>(pressed)->emit(); });
                    }),
                    &actions_[name]);
   g_simple_action_set_enabled(action, gtk_widget_get_visible(pageControls_));
@@ -118,7 +119,7 @@ void Window::addAction(const std::string& name) {
 }
 
 Subscription Window::onAction(const std::string& name, std::function<void()> handler) {
-  return actions_[name].subscribe(std::move(handler));
+  return Subscription(actions_[name].connect(std::move(handler)));
 }
 
 void Window::setPageActive(bool active) {
@@ -131,7 +132,7 @@ void Window::setPageActive(bool active) {
       g_simple_action_set_enabled(G_SIMPLE_ACTION(preferences), active);
 }
 
-void Window::Activate() { gtk_window_present(window_); }
+void Window::present() { gtk_window_present(window_); }
 
 void Window::setTitle(const std::string& title) { gtk_window_set_title(window_, title.c_str()); }
 

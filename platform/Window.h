@@ -28,10 +28,10 @@ struct HeaderControls {
 // ("login") and the main page ("main"), one shown at a time.
 class Window {
  public:
-  static Window& Current();
+  static Window& get();
 
   Gtk::Stack& pages() const { return *pages_; }
-  void Activate();
+  void present();
   void setTitle(const std::string& title);
   // The size the window has when it is neither maximized nor full screen: the
   // size the user last gave it. Set before the window is shown.
@@ -75,7 +75,7 @@ class Window {
   bool maximized_ = false;
   sigc::signal<bool()> closing_;
   Event<> fullScreenChanged_;
-  std::map<std::string, Event<>> actions_;
+  std::map<std::string, sigc::signal<void()>> actions_;
 };
 
 }  // namespace platform

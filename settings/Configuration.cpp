@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "platform/Certificate.h"
+#include "platform/DeviceChassis.h"
 #include "platform/Text.h"
 #include "settings/BuildConfig.h"
 
@@ -73,6 +74,15 @@ Configuration& Configuration::current() {
   static Configuration configuration{.serviceHost = BuildConfig::defaultServiceHost,
                                      .contactEmail = BuildConfig::defaultContactEmail};
   return configuration;
+}
+
+bool Configuration::onPhone() const {
+  switch (deviceFamily) {
+    case DeviceFamilyOverride::Phone: return true;
+    case DeviceFamilyOverride::Desktop: return false;
+    case DeviceFamilyOverride::Detect: break;
+  }
+  return platform::isHandset();
 }
 
 std::string Configuration::serviceHostName() const {

@@ -18,6 +18,8 @@ struct Configuration {
   static Configuration& current();
   // The host name alone, without a port, lower-cased.
   std::string serviceHostName() const;
+  // True on a phone, or when the command line asks for the phone road.
+  bool onPhone() const;
 };
 
 struct CommandLineResult {

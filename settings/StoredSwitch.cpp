@@ -1,5 +1,7 @@
 #include "settings/StoredSwitch.h"
 
+#include <glib.h>
+
 #include "platform/Text.h"
 #include "settings/Settings.h"
 
@@ -12,7 +14,8 @@ StoredSwitch StoredSwitch::keepRunningInBackground() { return {Settings::KEEP_RU
 bool StoredSwitch::read() const {
   try {
     return parse(Settings::current().get(key_, "")).value_or(byDefault_);
-  } catch (...) {
+  } catch (const std::exception& error) {
+    g_warning("The setting %s could not be read, so its default holds: %s", key_.c_str(), error.what());
     return byDefault_;
   }
 }

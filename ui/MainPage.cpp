@@ -2,15 +2,15 @@
 
 #include <gtk/gtk.h>
 
-#include "chrome/Tools.h"
 #include "lock/CredentialsReset.h"
 #include "platform/DoubleTap.h"
 #include "platform/Event.h"
 #include "platform/Launcher.h"
 #include "platform/Toasts.h"
+#include "settings/BuildConfig.h"
+#include "settings/Configuration.h"
 #include "settings/StoredTheme.h"
 #include "web/Notifications.h"
-#include "web/VersionText.h"
 
 namespace Velunar {
 
@@ -24,17 +24,17 @@ MainPage::MainPage(Navigator& navigator)
   // The page keeps its tree; the window's stack holds it only while the page is in it.
   g_object_ref_sink(root_->gobj());
   takeWidgets(layout);
-  AppVersion->set_text(versionText(platform::Package::Version()));
+  AppVersion->set_text(BuildConfig::shownVersion);
 
   const platform::Toasts toasts(*Notices);
   webClient_ =
       std::make_unique<WebClient>(TandemoWebView, *WebLoadingRing, *NavigationErrorContainer, *ErrorTextInfo, toasts);
-  const platform::HeaderControls& header = platform::Window::Current().header();
+  const platform::HeaderControls& header = platform::Window::get().header();
   quickActionBar_ = std::make_unique<QuickActionBar>(*header.quickActions, *header.expander, *header.menuButton);
   fullScreen_ = std::make_unique<FullScreen>(*header.fullScreen, *header.menuButton);
   screenshot_ = std::make_unique<Screenshot>(*WebAndWaterMArkContainer, *WaterMark, *SimpleCover, toasts);
   themeSelection_ = std::make_unique<ThemeSelection>(navigator_, *DarkRadio, *LightRadio);
-  settingsPane_ = std::make_unique<SettingsPane>(*SplitViewContainer, *ClosePanel, *PrivacyButton, *ContactUsEmail);
+  settingsPane_ = std::make_unique<SettingsPane>(*SettingsFlap, *ClosePanel, *PrivacyButton, *ContactUsEmail);
   mediaFullScreenSetting_ = std::make_unique<SettingSwitch>(*MediaFullScreenSwitch, StoredSwitch::mediaFullScreen());
   lockWithSessionSetting_ = std::make_unique<SettingSwitch>(*LockWithSessionSwitch, StoredSwitch::lockWithSession());
   keepRunningSetting_ = std::make_unique<SettingSwitch>(*KeepRunningSwitch, StoredSwitch::keepRunningInBackground());
@@ -51,7 +51,7 @@ MainPage::~MainPage() { g_object_unref(root_->gobj()); }
 
 void MainPage::takeWidgets(const platform::Layout& layout) {
   Notices = &layout.widget<Gtk::Widget>("Notices");
-  SplitViewContainer = ADW_FLAP(layout.widget<Gtk::Widget>("SplitViewContainer").gobj());
+  SettingsFlap = ADW_FLAP(layout.widget<Gtk::Widget>("SettingsFlap").gobj());
   ClosePanel = &layout.widget<Gtk::Button>("ClosePanel");
   AppVersion = &layout.widget<Gtk::Label>("AppVersion");
   PrivacyButton = &layout.widget<Gtk::Button>("PrivacyButton");
@@ -85,18 +85,18 @@ void MainPage::listen(const platform::Layout& layout, const platform::HeaderCont
       platform::onDoubleTap(layout.widget<Gtk::Widget>("ContentMainPanel"), [this] { fullScreen_->doubleTapped(); });
   subscriptions_ += platform::onDoubleTap(*header.menuButton, [this] { fullScreen_->doubleTapped(); });
   WebViewEvents& events = TandemoWebView.events();
-  subscriptions_ += events.navigationStarting.subscribe([this](WebView) { webClient_->navigationStarting(); });
-  subscriptions_ += events.navigationCompleted.subscribe([this](WebView) { webClient_->navigationCompleted(); });
-  subscriptions_ += events.navigationFailed.subscribe(
-      [this](WebView, WebErrorStatus status) { webClient_->navigationFailed(status); });
+  subscriptions_ += events.loadStarted.subscribe([this](WebView) { webClient_->loadStarted(); });
+  subscriptions_ += events.loadFinished.subscribe([this](WebView) { webClient_->loadFinished(); });
+  subscriptions_ += events.loadFailed.subscribe(
+      [this](WebView, WebErrorStatus status) { webClient_->loadFailed(status); });
   subscriptions_ += events.permissionRequested.subscribe(
       [this](WebView, PermissionRequest& request) { webClient_->permissionRequested(request); });
-  subscriptions_ += events.containsFullScreenElementChanged.subscribe(
-      [this](WebView sender) { fullScreen_->containsFullScreenElementChanged(sender); });
+  subscriptions_ += events.fullScreenElementChanged.subscribe(
+      [this](WebView sender) { fullScreen_->fullScreenElementChanged(sender); });
 }
 
 void MainPage::handleWindowActions() {
-  platform::Window& window = platform::Window::Current();
+  platform::Window& window = platform::Window::get();
   const std::pair<const char*, std::function<void()>> handlers[] = {
       {"lock", [this] { appLock_->tryLock(); }},
       {"reload", [this] { webClient_->reload(); }},
@@ -111,7 +111,7 @@ void MainPage::handleWindowActions() {
 
 void MainPage::toggleSettings() { settingsPane_->toggle(); }
 
-void MainPage::loadWebClient() { webClient_->load(Tools::IsMobileDevice()); }
+void MainPage::loadWebClient() { webClient_->load(Configuration::current().onPhone()); }
 
 void MainPage::showStoredSettings() {
   lockTypeCombo_->showStoredType();

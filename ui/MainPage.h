@@ -50,7 +50,7 @@ class MainPage {
 
   // Widgets of the layout that tests reach; the page's tree owns them.
   Gtk::Widget* Notices = nullptr;
-  AdwFlap* SplitViewContainer = nullptr;
+  AdwFlap* SettingsFlap = nullptr;
   Gtk::Button* ClosePanel = nullptr;
   Gtk::Label* AppVersion = nullptr;
   Gtk::Button* PrivacyButton = nullptr;

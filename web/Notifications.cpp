@@ -18,7 +18,7 @@ std::function<void(const std::string&, const std::string&)> testSink;
 
 void presentWindow(GSimpleAction*, GVariant*, gpointer) {
   platform::guarded([] {
-    if (GtkWindow* window = platform::Window::Current().native()) gtk_window_present(window);
+    if (GtkWindow* window = platform::Window::get().native()) gtk_window_present(window);
   });
 }
 

@@ -25,55 +25,57 @@ std::string plainServiceAddress() { return "http://" + Configuration::current().
 WebClient::WebClient(WebView view, Gtk::Spinner& loadingRing, Gtk::Widget& errorPanel, Gtk::Label& errorTextInfo,
                      platform::Toasts toasts)
     : view_(view), loadingRing_(loadingRing), errorPanel_(errorPanel), errorTextInfo_(errorTextInfo), toasts_(toasts) {
-  view_.setIsJavaScriptEnabled(true);
+  view_.setJavaScriptEnabled(true);
   view_.setZoomLevel(ZoomLevel::parse(Settings::current().get(Settings::WEB_ZOOM_LEVEL, "")));
 }
 
 void WebClient::load(bool onPhone) {
   if (onPhone) {
-    loadTheTandemoPage_WithHeaders();
+    loadWithPhoneUserAgent();
   } else {
     try {
-      HttpCookie cookie{"fooName", Configuration::current().serviceHostName(), "/", "ngvZghal"};
+      Cookie cookie{"fooName", Configuration::current().serviceHostName(), "/", "ngvZghal"};
       WebSession::setCookie(cookie);
-      view_.Navigate(plainServiceAddress());
-    } catch (...) {
-      return;  // the remaining steps are skipped, silently
+      view_.load(plainServiceAddress());
+    } catch (const std::exception& failure) {
+      g_warning("The web client could not be loaded: %s", failure.what());
+      platform::showMessage(failure.what());
+      return;
     }
   }
-  view_.setIsJavaScriptEnabled(true);
+  view_.setJavaScriptEnabled(true);
 }
 
-void WebClient::loadTheTandemoPage_WithHeaders() {
+void WebClient::loadWithPhoneUserAgent() {
   try {
-    HttpRequestMessage request;
-    request.Method = "GET";
-    request.RequestUri = secureServiceAddress();
-    request.Headers.emplace_back("User-Agent", desktopUserAgent);
-    view_.NavigateWithHttpRequestMessage(request);
+    PageRequest request;
+    request.method = "GET";
+    request.uri = secureServiceAddress();
+    request.headers.emplace_back("User-Agent", desktopUserAgent);
+    view_.load(request);
   } catch (const std::exception& failure) {
     platform::showMessage(failure.what());
   }
 }
 
 void WebClient::reload() {
-  if (view_) view_.Refresh();
+  if (view_) view_.reload();
   errorPanel_.set_visible(false);
 }
 
-void WebClient::navigationStarting() {
+void WebClient::loadStarted() {
   showLoading(true);
   errorPanel_.set_visible(false);
 }
 
-void WebClient::navigationCompleted() { showLoading(false); }
+void WebClient::loadFinished() { showLoading(false); }
 
 void WebClient::showLoading(bool loading) {
   loadingRing_.set_spinning(loading);
   loadingRing_.set_visible(loading);
 }
 
-void WebClient::navigationFailed(WebErrorStatus status) {
+void WebClient::loadFailed(WebErrorStatus status) {
   if (status != WebErrorStatus::WebProcessTerminated) {
     showFailure(status);
     return;
@@ -94,12 +96,12 @@ void WebClient::showFailure(WebErrorStatus status) {
 }
 
 void WebClient::permissionRequested(PermissionRequest& request) {
-  const auto address = platform::Uri::parse(request.Uri());
+  const auto address = platform::Uri::parse(request.uri());
   if (!address) throw std::invalid_argument("A permission request without an address");
   if (address->Host() != Configuration::current().serviceHostName()) return;
-  request.Allow();
+  request.allow();
   const std::string stored = Settings::current().get(Settings::SAVED_PERMISSIONS, "");
-  Settings::current().set(Settings::SAVED_PERMISSIONS, withPermissionId(stored, request.Id()));
+  Settings::current().set(Settings::SAVED_PERMISSIONS, withPermissionId(stored, request.id()));
 }
 
 void WebClient::prepareEngine() {
@@ -110,8 +112,8 @@ void WebClient::prepareEngine() {
   WebView::allowNotificationsFrom({secureServiceAddress(), plainServiceAddress()});
 }
 
-void WebClient::zoomIn() { zoomTo(ZoomLevel::zoomedIn(view_.ZoomLevel())); }
-void WebClient::zoomOut() { zoomTo(ZoomLevel::zoomedOut(view_.ZoomLevel())); }
+void WebClient::zoomIn() { zoomTo(ZoomLevel::zoomedIn(view_.zoomLevel())); }
+void WebClient::zoomOut() { zoomTo(ZoomLevel::zoomedOut(view_.zoomLevel())); }
 void WebClient::resetZoom() { zoomTo(ZoomLevel::normal); }
 
 void WebClient::zoomTo(double level) {

@@ -18,15 +18,15 @@ class WebClient {
 
   // Phones get the page with a desktop User-Agent; elsewhere the service's cookie goes first.
   void load(bool onPhone);
-  void loadTheTandemoPage_WithHeaders();
+  void loadWithPhoneUserAgent();
   // Loads the page again; the panel of a failed load goes at once, before the reload ends.
   void reload();
 
-  void navigationStarting();
-  void navigationCompleted();
+  void loadStarted();
+  void loadFinished();
   // A dead web process is said at once and the page reloaded by itself, once a
   // minute at most; other failures, and a death too soon after, show the panel.
-  void navigationFailed(WebErrorStatus status);
+  void loadFailed(WebErrorStatus status);
   // Allowed, and remembered, for the service's own host only.
   void permissionRequested(PermissionRequest& request);
   // What the engine can do for the first page before there is a window, once per

@@ -45,12 +45,12 @@ bool isCookieValue(const std::string& text) {
   return true;
 }
 
-void validate(const HttpCookie& cookie) {
-  if (!WebSession::isToken(cookie.Name)) throw std::invalid_argument("The cookie name \"" + cookie.Name + "\" is not valid.");
-  if (!isCookieValue(cookie.Value)) throw std::invalid_argument("The value of cookie " + cookie.Name + " is not valid.");
-  if (cookie.Domain.empty() || !isCookieValue(cookie.Domain) || cookie.Domain.find(' ') != std::string::npos)
-    throw std::invalid_argument("The domain of cookie " + cookie.Name + " is not valid.");
-  if (!isCookieValue(cookie.Path)) throw std::invalid_argument("The path of cookie " + cookie.Name + " is not valid.");
+void validate(const Cookie& cookie) {
+  if (!WebSession::isToken(cookie.name)) throw std::invalid_argument("The cookie name \"" + cookie.name + "\" is not valid.");
+  if (!isCookieValue(cookie.value)) throw std::invalid_argument("The value of cookie " + cookie.name + " is not valid.");
+  if (cookie.domain.empty() || !isCookieValue(cookie.domain) || cookie.domain.find(' ') != std::string::npos)
+    throw std::invalid_argument("The domain of cookie " + cookie.name + " is not valid.");
+  if (!isCookieValue(cookie.path)) throw std::invalid_argument("The path of cookie " + cookie.name + " is not valid.");
 }
 
 // Spelling is checked in the languages the user runs the desktop in.
@@ -89,10 +89,10 @@ bool WebSession::isToken(const std::string& text) {
   return true;
 }
 
-void WebSession::setCookie(const HttpCookie& cookie) {
+void WebSession::setCookie(const Cookie& cookie) {
   validate(cookie);
-  const std::string path = cookie.Path.empty() ? "/" : cookie.Path;
-  SoupCookie* soupCookie = soup_cookie_new(cookie.Name.c_str(), cookie.Value.c_str(), cookie.Domain.c_str(),
+  const std::string path = cookie.path.empty() ? "/" : cookie.path;
+  SoupCookie* soupCookie = soup_cookie_new(cookie.name.c_str(), cookie.value.c_str(), cookie.domain.c_str(),
                                            path.c_str(), -1);
   ++cookieWrites().pending;
   webkit_cookie_manager_add_cookie(webkit_network_session_get_cookie_manager(get()), soupCookie, nullptr, cookieAdded,

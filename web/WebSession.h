@@ -6,11 +6,11 @@ typedef struct _WebKitNetworkSession WebKitNetworkSession;
 
 namespace Velunar {
 
-struct HttpCookie {
-  std::string Name;
-  std::string Domain;
-  std::string Path;
-  std::string Value;
+struct Cookie {
+  std::string name;
+  std::string domain;
+  std::string path;
+  std::string value;
 };
 
 // The application's one persistent network session: cookies, site data and
@@ -25,7 +25,7 @@ class WebSession {
   // Plants a cookie in the session's store. Throws std::invalid_argument for a
   // cookie that cannot be stored (empty or malformed name, malformed value,
   // domain or path).
-  static void setCookie(const HttpCookie& cookie);
+  static void setCookie(const Cookie& cookie);
   // Whether `text` is an HTTP token, as cookie and header names must be.
   static bool isToken(const std::string& text);
   // Runs `action` now when no cookie write is pending, else once all have

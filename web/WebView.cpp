@@ -30,7 +30,7 @@ bool isHeaderValue(const std::string& value) {
 
 // Starts at once, so that the engine's processes start too; the request
 // itself waits for pending cookie writes (see WebViewState::decidePolicy).
-void load(WebKitWebView* view, WebKitURIRequest* request, const std::optional<std::string>& userAgent) {
+void startLoad(WebKitWebView* view, WebKitURIRequest* request, const std::optional<std::string>& userAgent) {
   WebViewState::of(view).load(request, userAgent);
   g_object_unref(request);
 }
@@ -200,46 +200,46 @@ void WebView::setNavigationTimeout(unsigned milliseconds) {
 
 void WebView::setUseMockCaptureDevices(bool value) { WebViewState::mockCaptureDevices = value; }
 
-void WebView::setIsJavaScriptEnabled(bool value) {
+void WebView::setJavaScriptEnabled(bool value) {
   if (auto* view = engine(widget_)) webkit_settings_set_enable_javascript(webkit_web_view_get_settings(view), value);
 }
 
-void WebView::Navigate(const std::string& uri) {
+void WebView::load(const std::string& uri) {
   requireAbsolute(uri);
-  if (auto* view = engine(widget_)) load(view, webkit_uri_request_new(uri.c_str()), std::nullopt);
+  if (auto* view = engine(widget_)) startLoad(view, webkit_uri_request_new(uri.c_str()), std::nullopt);
 }
 
-void WebView::NavigateWithHttpRequestMessage(const HttpRequestMessage& request) {
-  requireAbsolute(request.RequestUri);
+void WebView::load(const PageRequest& request) {
+  requireAbsolute(request.uri);
   // The engine has no way to send another method or a body with a page load.
-  if (g_ascii_strcasecmp(request.Method.c_str(), "GET") != 0)
-    throw std::invalid_argument("The request method \"" + request.Method + "\" is not supported for a page.");
+  if (g_ascii_strcasecmp(request.method.c_str(), "GET") != 0)
+    throw std::invalid_argument("The request method \"" + request.method + "\" is not supported for a page.");
   std::optional<std::string> userAgent;
-  for (const auto& [name, value] : request.Headers) {
+  for (const auto& [name, value] : request.headers) {
     if (!WebSession::isToken(name)) throw std::invalid_argument("\"" + name + "\" is not a valid header name.");
     if (!isHeaderValue(value)) throw std::invalid_argument("The value of header " + name + " is not valid.");
     if (g_ascii_strcasecmp(name.c_str(), "User-Agent") == 0) userAgent = value;
   }
   auto* view = engine(widget_);
   if (!view) return;
-  WebKitURIRequest* uriRequest = webkit_uri_request_new(request.RequestUri.c_str());
+  WebKitURIRequest* uriRequest = webkit_uri_request_new(request.uri.c_str());
   SoupMessageHeaders* headers = webkit_uri_request_get_http_headers(uriRequest);
-  for (const auto& [name, value] : request.Headers)
+  for (const auto& [name, value] : request.headers)
     if (g_ascii_strcasecmp(name.c_str(), "User-Agent") != 0)
       soup_message_headers_append(headers, name.c_str(), value.c_str());
-  load(view, uriRequest, userAgent);
+  startLoad(view, uriRequest, userAgent);
 }
 
-void WebView::Refresh() {
+void WebView::reload() {
   if (auto* view = engine(widget_)) WebViewState::of(view).refresh();
 }
 
-bool WebView::ContainsFullScreenElement() const {
+bool WebView::containsFullScreenElement() const {
   auto* view = engine(widget_);
   return view && WebViewState::of(view).containsFullScreenElement;
 }
 
-std::string WebView::DocumentTitle() const {
+std::string WebView::title() const {
   auto* view = engine(widget_);
   const char* title = view ? webkit_web_view_get_title(view) : nullptr;
   return title ? title : "";
@@ -249,12 +249,12 @@ void WebView::setZoomLevel(double level) {
   if (auto* view = engine(widget_)) webkit_web_view_set_zoom_level(view, level);
 }
 
-double WebView::ZoomLevel() const {
+double WebView::zoomLevel() const {
   auto* view = engine(widget_);
   return view ? webkit_web_view_get_zoom_level(view) : 1.0;
 }
 
-std::string WebView::Source() const {
+std::string WebView::uri() const {
   auto* view = engine(widget_);
   const char* uri = view ? webkit_web_view_get_uri(view) : nullptr;
   return uri ? uri : "";
@@ -276,7 +276,7 @@ void WebView::evaluateJavaScript(const std::string& script, std::function<void(b
                                                  awaitedScriptFinished, new ScriptCall{script, std::move(done)});
 }
 
-void WebView::UnloadAllAsync(std::function<void()> done) {
+void WebView::unloadAll(std::function<void()> done) {
   const auto views = WebViewState::all();
   auto countdown = std::make_shared<Countdown>(Countdown{views.size() + 1, std::move(done)});
   for (WebKitWebView* view : views) {
@@ -295,7 +295,7 @@ void WebView::UnloadAllAsync(std::function<void()> done) {
   platform::runLater(0, [countdown] { countdown->one(); });
 }
 
-void WebView::ClearTemporaryWebDataAsync(std::function<void(platform::AsyncResult<void>)> done) {
+void WebView::clearWebsiteData(std::function<void(platform::AsyncResult<void>)> done) {
   WebKitWebsiteDataManager* manager = webkit_network_session_get_website_data_manager(WebSession::get());
   webkit_website_data_manager_clear(manager, WEBKIT_WEBSITE_DATA_ALL, 0, nullptr, dataCleared,
                                     new ClearDone(std::move(done)));

@@ -14,10 +14,10 @@ typedef struct _GtkWidget GtkWidget;
 
 namespace Velunar {
 
-struct HttpRequestMessage {
-  std::string Method = "GET";
-  std::string RequestUri;
-  std::vector<std::pair<std::string, std::string>> Headers;
+struct PageRequest {
+  std::string method = "GET";
+  std::string uri;
+  std::vector<std::pair<std::string, std::string>> headers;
 };
 
 // A permission the page asks for. Whatever the handler leaves unanswered is
@@ -26,10 +26,10 @@ class PermissionRequest {
  public:
   PermissionRequest(std::string uri, std::uint32_t id, std::function<void(bool allowed)> answer)
       : uri_(std::move(uri)), id_(id), answer_(std::move(answer)) {}
-  const std::string& Uri() const { return uri_; }
-  std::uint32_t Id() const { return id_; }
-  void Allow() { answerOnce(true); }
-  void Deny() { answerOnce(false); }
+  const std::string& uri() const { return uri_; }
+  std::uint32_t id() const { return id_; }
+  void allow() { answerOnce(true); }
+  void deny() { answerOnce(false); }
   bool isAnswered() const { return !answer_; }
 
  private:
@@ -61,20 +61,20 @@ class WebView {
   // page; the next view made shares that process instead of waiting for its own.
   static void startWebProcess();
 
-  void setIsJavaScriptEnabled(bool value);
+  void setJavaScriptEnabled(bool value);
   // Both throw std::invalid_argument for a request that cannot be sent (no
   // absolute address, a method other than GET, a malformed header). A
   // navigation started right after WebSession::setCookie carries the cookie.
-  void Navigate(const std::string& uri);
-  void NavigateWithHttpRequestMessage(const HttpRequestMessage& request);
-  void Refresh();
-  bool ContainsFullScreenElement() const;
+  void load(const std::string& uri);
+  void load(const PageRequest& request);
+  void reload();
+  bool containsFullScreenElement() const;
   // The shown page's title; "" before a page has one.
-  std::string DocumentTitle() const;
+  std::string title() const;
   // Scale of the page's content; 1 is its own size.
   void setZoomLevel(double level);
-  double ZoomLevel() const;
-  std::string Source() const;
+  double zoomLevel() const;
+  std::string uri() const;
   // Runs a script in the page and answers its result as text: a string as it
   // is, undefined as "", anything else as JSON. The value of the last
   // statement counts, and a promise is awaited (on pages whose content policy
@@ -85,11 +85,11 @@ class WebView {
 
   // Clears every kind of website data of the application's web views. Fails,
   // naming the sites and the folder, when any of it is still there afterwards.
-  static void ClearTemporaryWebDataAsync(std::function<void(platform::AsyncResult<void>)> done);
+  static void clearWebsiteData(std::function<void(platform::AsyncResult<void>)> done);
   // Takes every web view of the application, shown or not, to a blank page, so
   // that no page is left alive to write its data again; `done` runs on the UI
   // thread once each has got there. The pages' unload handlers run first.
-  static void UnloadAllAsync(std::function<void()> done);
+  static void unloadAll(std::function<void()> done);
   // Trusts exactly this certificate for this host, and for no other (self-hosted and
   // test services). Throws std::invalid_argument when the text holds no certificate.
   static void allowCertificateForHost(const std::string& certificatePem, const std::string& host);
@@ -120,16 +120,16 @@ class WebView {
 };
 
 // Each subscription adds a handler; handlers run in the order they were added.
-// Every navigation that starts raises navigationStarting, contentLoading once
-// the answer arrives, navigationFailed if it failed (also for an HTTP error
-// status, while the server's page shows) and always navigationCompleted last.
+// Every navigation that starts raises loadStarted, loadCommitted once
+// the answer arrives, loadFailed if it failed (also for an HTTP error
+// status, while the server's page shows) and always loadFinished last.
 // When the page's engine process dies with no navigation running,
-// navigationFailed(WebProcessTerminated) comes alone.
+// loadFailed(WebProcessTerminated) comes alone.
 struct WebViewEvents {
-  platform::Event<WebView> navigationStarting, contentLoading, navigationCompleted, scriptNotify,
-      longRunningScriptDetected, unviewableContentIdentified, unsupportedUriSchemeIdentified,
-      containsFullScreenElementChanged, documentTitleChanged;
-  platform::Event<WebView, WebErrorStatus> navigationFailed;
+  platform::Event<WebView> loadStarted, loadCommitted, loadFinished, scriptMessage,
+      becameUnresponsive, unsupportedContent, unsupportedScheme,
+      fullScreenElementChanged, titleChanged;
+  platform::Event<WebView, WebErrorStatus> loadFailed;
   platform::Event<WebView, PermissionRequest&> permissionRequested;
 };
 

@@ -201,7 +201,7 @@ gboolean onContextMenu(WebKitWebView*, WebKitContextMenu* menu, WebKitHitTestRes
 void onResponsiveChanged(WebKitWebView*, GParamSpec*, gpointer self) { stateOf(self).responsivenessChanged(); }
 
 void onTitleChanged(WebKitWebView*, GParamSpec*, gpointer self) {
-  stateOf(self).raise(stateOf(self).events.documentTitleChanged);
+  stateOf(self).raise(stateOf(self).events.titleChanged);
 }
 
 void onWebProcessTerminated(WebKitWebView*, WebKitWebProcessTerminationReason, gpointer self) {
@@ -218,7 +218,7 @@ gboolean onShowNotification(WebKitWebView*, WebKitNotification* notification, gp
 
 void onScriptMessage(WebKitUserContentManager*, JSCValue*, gpointer view) {
   auto& state = WebViewState::of(WEBKIT_WEB_VIEW(view));
-  state.raise(state.events.scriptNotify);
+  state.raise(state.events.scriptMessage);
 }
 
 // The user is asked for a password: the load waits for them, not for the server.
@@ -398,7 +398,7 @@ void WebViewState::loadChanged(int event) {
       if (savedUserAgent_) userAgentLoadStarted_ = true;
       startedUri_ = currentUri();
       startTimeout();
-      raise(events.navigationStarting);
+      raise(events.loadStarted);
       break;
     case WEBKIT_LOAD_REDIRECTED:
       redirected_ = true;
@@ -414,7 +414,7 @@ void WebViewState::loadChanged(int event) {
         break;
       }
       failedUri_.clear();
-      raise(events.contentLoading);
+      raise(events.loadCommitted);
       break;
     case WEBKIT_LOAD_FINISHED:
       if (navigating_) finishNavigation();
@@ -432,8 +432,8 @@ void WebViewState::finishNavigation() {
   if (!status && httpStatus_ >= 400) status = statusForHttpCode(httpStatus_);
   failure_.reset();
   httpStatus_ = 0;
-  if (status) raise(events.navigationFailed, *status);
-  raise(events.navigationCompleted);
+  if (status) raise(events.loadFailed, *status);
+  raise(events.loadFinished);
 }
 
 void WebViewState::loadFailed(const char* failingUri, const char* domain, int code, unsigned tlsFlags) {
@@ -459,7 +459,7 @@ void WebViewState::webProcessTerminated() {
   if (!navigating_) {
     // A shown page died: the view is blank now. Say so as a failed load does;
     // Refresh loads the page again.
-    raise(events.navigationFailed, WebErrorStatus::WebProcessTerminated);
+    raise(events.loadFailed, WebErrorStatus::WebProcessTerminated);
     return;
   }
   failure_ = WebErrorStatus::WebProcessTerminated;
@@ -504,7 +504,7 @@ void WebViewState::newWindowRequested(WebKitNavigationAction* action) {
 bool WebViewState::handledElsewhere(WebKitNavigationAction* action) {
   const std::string scheme = schemeOf(webkit_uri_request_get_uri(webkit_navigation_action_get_request(action)));
   if (scheme.empty() || isOneOf(scheme, {"http", "https", "about", "data", "blob", "file"})) return false;
-  raise(events.unsupportedUriSchemeIdentified);
+  raise(events.unsupportedScheme);
   handOver(action);
   return true;
 }
@@ -522,7 +522,7 @@ bool WebViewState::decideResponse(WebKitPolicyDecision* decision) {
   httpStatus_ = webkit_uri_response_get_status_code(webkit_response_policy_decision_get_response(response));
   // An error answer is reported as such, never saved as a file.
   if (httpStatus_ >= 400 || webkit_response_policy_decision_is_mime_type_supported(response)) return false;
-  raise(events.unviewableContentIdentified);
+  raise(events.unsupportedContent);
   webkit_policy_decision_download(decision);
   return true;
 }
@@ -537,17 +537,17 @@ void WebViewState::permissionRequest(WebKitPermissionRequest* request) {
       webkit_permission_request_deny(held.get());
   });
   raise(events.permissionRequested, permission);
-  if (!permission.isAnswered()) permission.Deny();
+  if (!permission.isAnswered()) permission.deny();
 }
 
 void WebViewState::fullScreenChanged(bool contains) {
   if (containsFullScreenElement == contains) return;
   containsFullScreenElement = contains;
-  raise(events.containsFullScreenElementChanged);
+  raise(events.fullScreenElementChanged);
 }
 
 void WebViewState::responsivenessChanged() {
-  if (!webkit_web_view_get_is_web_process_responsive(view_)) raise(events.longRunningScriptDetected);
+  if (!webkit_web_view_get_is_web_process_responsive(view_)) raise(events.becameUnresponsive);
 }
 
 }  // namespace Velunar

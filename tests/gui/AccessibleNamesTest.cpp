@@ -97,8 +97,8 @@ TEST_P(AccessibleNamesTest, TheLoginFieldsAreNamedBesideTheirPlaceholders) {
   Velunar::Settings::current().set(Velunar::Settings::SAVED_USERNAME, "Alice");
   Velunar::Settings::current().set(Velunar::Settings::SAVED_PASSWORD,
                                    Velunar::PasswordRecord::create("s3cret pass", 1000));
-  g_action_group_activate_action(G_ACTION_GROUP(platform::Window::Current().native()), "lock", nullptr);
-  ASSERT_TRUE(runMainLoopUntil([] { return platform::Window::Current().pages().get_visible_child_name() == "login"; }));
+  g_action_group_activate_action(G_ACTION_GROUP(platform::Window::get().native()), "lock", nullptr);
+  ASSERT_TRUE(runMainLoopUntil([] { return platform::Window::get().pages().get_visible_child_name() == "login"; }));
   expectNamed(spokenControlNames(), {"User name", "Password"});
 }
 

@@ -5,7 +5,7 @@
 
 #include "Command.h"
 #include "SanitizerExit.h"
-#include "platform/MainLoop.h"
+#include "support/MainLoop.h"
 
 AppProcess::AppProcess(const std::string& serviceHost, const std::vector<std::string>& options,
                        const std::string& errorFile) {

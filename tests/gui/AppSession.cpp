@@ -10,9 +10,9 @@
 
 #include "Mouse.h"
 #include "platform/Layout.h"
-#include "platform/MainLoop.h"
+#include "support/MainLoop.h"
 #include "settings/Settings.h"
-#include "platform/Toolkit.h"
+#include "support/Toolkit.h"
 #include "platform/Window.h"
 #include "settings/BuildConfig.h"
 
@@ -24,7 +24,7 @@ AppSession::AppSession(const std::string& serviceHost, const LaunchOptions& opti
   if (options.beforeLaunch) options.beforeLaunch();
   registerApplication();
   if (options.windowSize)
-    gtk_window_set_default_size(platform::Window::Current().native(), options.windowSize->first,
+    gtk_window_set_default_size(platform::Window::get().native(), options.windowSize->first,
                                 options.windowSize->second);
   Velunar::Configuration::current().serviceHost = serviceHost;
   if (options.family) Velunar::Configuration::current().deviceFamily = *options.family;
@@ -49,7 +49,7 @@ void AppSession::registerApplication() {
 }
 
 void AppSession::chooseFromMainMenu(const std::string& entryKey) {
-  GtkWidget* menu = platform::Window::Current().header().menuButton->gobj();
+  GtkWidget* menu = platform::Window::get().header().menuButton->gobj();
   Mouse::click(menu);
   GtkPopover* popover = gtk_menu_button_get_popover(GTK_MENU_BUTTON(menu));
   if (!popover || !waitUntil([&] { return gtk_widget_get_mapped(GTK_WIDGET(popover)); }))
@@ -71,21 +71,21 @@ const TestHome& AppSession::home() const {
   return *home_;
 }
 
-std::string AppSession::shownPageName() { return platform::Window::Current().pages().get_visible_child_name(); }
+std::string AppSession::shownPageName() { return platform::Window::get().pages().get_visible_child_name(); }
 
 bool AppSession::isShown(const Velunar::MainPage& page) {
-  return platform::Window::Current().pages().get_visible_child() == &page.root();
+  return platform::Window::get().pages().get_visible_child() == &page.root();
 }
 
 void AppSession::showLoginStandIn() {
   standIn_ = platform::Layout::builder("LockPage.ui");
-  Gtk::Stack& pages = platform::Window::Current().pages();
+  Gtk::Stack& pages = platform::Window::get().pages();
   if (Gtk::Widget* login = pages.get_child_by_name("login")) pages.remove(*login);
   pages.add(*standIn_->get_widget<Gtk::Widget>("LockPage"), "login");
   pages.set_visible_child("login");
 }
 
-GtkWindow* AppSession::window() const { return platform::Window::Current().native(); }
+GtkWindow* AppSession::window() const { return platform::Window::get().native(); }
 
 Velunar::MainPage* AppSession::waitForLoadedMainPage() {
   Velunar::MainPage* main = nullptr;
@@ -95,12 +95,12 @@ Velunar::MainPage* AppSession::waitForLoadedMainPage() {
   const bool loaded = waitUntil([&] {
     // The document the address names, not the blank one a web view starts with.
     state = evaluate(main->TandemoWebView, "document.readyState + ' ' + document.URL");
-    const std::string address = main->TandemoWebView.Source();
+    const std::string address = main->TandemoWebView.uri();
     return !main->WebLoadingRing->get_spinning() && !address.empty() && state == "complete " + address;
   });
   if (!loaded)
     std::cerr << "The main page did not finish loading: ring " << main->WebLoadingRing->get_spinning() << ", address '"
-              << main->TandemoWebView.Source() << "', document " << state << "\n";
+              << main->TandemoWebView.uri() << "', document " << state << "\n";
   return loaded ? main : nullptr;
 }
 
@@ -108,7 +108,7 @@ Velunar::MainPage* AppSession::waitForWebClient() const {
   Velunar::MainPage* main = nullptr;
   const bool loaded = waitUntil([&] {
     main = mainPage();
-    return main && !main->WebLoadingRing->get_spinning() && !main->TandemoWebView.Source().empty() &&
+    return main && !main->WebLoadingRing->get_spinning() && !main->TandemoWebView.uri().empty() &&
            evaluate(main->TandemoWebView, "typeof demoState === 'function'") == "true";
   });
   // The page has left its markers in every kind of storage.
@@ -173,10 +173,10 @@ std::string AppSession::evaluate(Velunar::WebView view, const std::string& scrip
   return result;
 }
 
-GtkWidget* AppSession::settingsPane(Velunar::MainPage& page) { return adw_flap_get_flap(page.SplitViewContainer); }
+GtkWidget* AppSession::settingsPane(Velunar::MainPage& page) { return adw_flap_get_flap(page.SettingsFlap); }
 
 bool AppSession::settingsPaneShown(Velunar::MainPage& page) {
-  return adw_flap_get_reveal_progress(page.SplitViewContainer) == 1.0;
+  return adw_flap_get_reveal_progress(page.SettingsFlap) == 1.0;
 }
 
 std::string AppSession::webColorScheme(Velunar::MainPage& page) {

@@ -8,28 +8,12 @@
 
 #include "AppSession.h"
 #include "DemoService.h"
+#include "Keyboard.h"
 #include "WindowProbe.h"
 #include "platform/Event.h"
-#include "platform/Dispatch.h"
 #include "platform/Window.h"
 
 namespace {
-// Records what reaches the application's unhandled-error handler, then hands it on.
-struct UnhandledRecorder {
-  explicit UnhandledRecorder(Velunar::App& app) {
-    subscription = app.onUnhandledException([this, &app](platform::UnhandledExceptionEventArgs& args) {
-      try {
-        std::rethrow_exception(args.exception);
-      } catch (const std::exception& error) {
-        messages.push_back(error.what());
-      }
-      app.App_UnhandledException(args);
-    });
-  }
-  std::vector<std::string> messages;
-  platform::Subscription subscription;
-};
-
 // The unhandled errors the application logs, as the journal would get them; the writer can be
 // set once per process.
 std::vector<std::string>& loggedErrors() {
@@ -61,7 +45,7 @@ std::string fileText(const std::string& path) {
 TEST(AppShell, FirstLaunchShowsTheWindowAndStoresTheDefaultLockType) {
   DemoService demo;
   AppSession session(demo.hostAndPort());
-  GtkWindow* window = platform::Window::Current().native();
+  GtkWindow* window = platform::Window::get().native();
   EXPECT_STREQ(gtk_window_get_title(window), "Velunar") << "what window lists and switchers show before the page loads";
   ASSERT_TRUE(session.waitForLoadedMainPage());
   EXPECT_NE(fileText(session.home().settingsFile()).find("[Tandemo]\nLockType=MANUALL"), std::string::npos);
@@ -88,18 +72,37 @@ TEST(AppShell, ErrorsInHandlersAndBrokenPagesLeaveItRunning) {
   AppSession session(demo.hostAndPort());
   Velunar::MainPage* page = session.waitForLoadedMainPage();
   ASSERT_TRUE(page);
-  UnhandledRecorder recorder(session.app());
   loggedErrors().clear();
 
   Gtk::Button button;
   button.signal_clicked().connect(platform::guardedSlot([] { throw std::runtime_error("handler failed"); }));
   g_signal_emit_by_name(button.gobj(), "clicked");
 
-  ASSERT_TRUE(session.waitUntil([&] { return recorder.messages.size() == 1; }));
-  EXPECT_EQ(recorder.messages[0], "handler failed");
+  ASSERT_TRUE(session.waitUntil([&] { return loggedErrors().size() == 1; }));
   EXPECT_EQ(loggedErrors(), (std::vector<std::string>{"Unhandled error: handler failed"}))
       << "nothing is marked handled without a line in the log";
   EXPECT_EQ(session.page<Velunar::MainPage>(), page);
+}
+
+TEST(AppShell, ACommandThatFailsIsLoggedAndTold) {
+  DemoService demo;
+  AppSession session(demo.hostAndPort());
+  ASSERT_TRUE(session.waitForLoadedMainPage());
+  loggedErrors().clear();
+  platform::Window& window = platform::Window::get();
+  const platform::Subscription failing =
+      window.onAction("reload", [] { throw std::runtime_error("the page could not be reloaded"); });
+
+  Keyboard(window.native()).press("F5");
+
+  GtkWindow* message = nullptr;
+  ASSERT_TRUE(session.waitUntil([&] {
+    for (GtkWindow* shown : visibleWindows())
+      if (shownText(GTK_WIDGET(shown)).find("the page could not be reloaded") != std::string::npos) message = shown;
+    return message != nullptr;
+  })) << "the user, who asked for it, is told";
+  EXPECT_EQ(loggedErrors(), (std::vector<std::string>{"Unhandled error: the page could not be reloaded"}));
+  gtk_window_destroy(message);
 }
 
 TEST(AppShell, DamagedSettingsAreKeptAsideAndTheUserIsToldOnce) {

@@ -7,7 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "platform/MainLoop.h"
+#include "support/MainLoop.h"
 
 extern char** environ;
 

@@ -13,7 +13,7 @@
 #include "OpenDialogs.h"
 #include "TestHome.h"
 #include "WindowProbe.h"
-#include "platform/MainLoop.h"
+#include "support/MainLoop.h"
 #include "settings/PasswordRecord.h"
 #include "settings/Settings.h"
 

@@ -19,7 +19,7 @@
 #include "Keyboard.h"
 #include "WindowManager.h"
 #include "WindowProbe.h"
-#include "platform/MainLoop.h"
+#include "support/MainLoop.h"
 #include "platform/Window.h"
 #include "settings/Settings.h"
 #include "web/Notifications.h"
@@ -105,7 +105,7 @@ TEST(DesktopNotifications, ActivatingOneBringsTheWindowForward) {
                      }});
   Velunar::MainPage* page = session.waitForLoadedMainPage();
   ASSERT_TRUE(page);
-  GtkWindow* window = platform::Window::Current().native();
+  GtkWindow* window = platform::Window::get().native();
   ASSERT_TRUE(session.waitUntil([&] { return gtk_window_is_active(window); }));
   ASSERT_EQ(session.evaluate(page->TandemoWebView, "demoRequestNotifications()"), "granted");
   ASSERT_EQ(session.evaluate(page->TandemoWebView, "demoShowNotification()"), "shown");
@@ -279,19 +279,19 @@ TEST(DesktopZoom, IsReadWhenThePageIsBuiltAndKeptByTheShortcuts) {
                      }});
   Velunar::MainPage* page = session.waitForLoadedMainPage();
   ASSERT_TRUE(page);
-  EXPECT_DOUBLE_EQ(page->TandemoWebView.ZoomLevel(), 1.7);
+  EXPECT_DOUBLE_EQ(page->TandemoWebView.zoomLevel(), 1.7);
 
-  const Keyboard keyboard(platform::Window::Current().native());
+  const Keyboard keyboard(platform::Window::get().native());
   keyboard.press("ctrl+minus");
   keyboard.press("ctrl+minus");
-  ASSERT_TRUE(session.waitUntil([&] { return page->TandemoWebView.ZoomLevel() < 1.55; }));
+  ASSERT_TRUE(session.waitUntil([&] { return page->TandemoWebView.zoomLevel() < 1.55; }));
   EXPECT_EQ(Velunar::Settings::current().get(Velunar::Settings::WEB_ZOOM_LEVEL, ""), "1.5");
 
   // A page built afresh, as after a restart, starts at the kept level.
   session.navigator().showNewMainPage();
   Velunar::MainPage* rebuilt = session.waitForLoadedMainPage();
   ASSERT_TRUE(rebuilt);
-  EXPECT_DOUBLE_EQ(rebuilt->TandemoWebView.ZoomLevel(), 1.5);
+  EXPECT_DOUBLE_EQ(rebuilt->TandemoWebView.zoomLevel(), 1.5);
 
   // Odd stored text starts at the normal size and is left alone until a zoom shortcut.
   Velunar::Settings::current().set(Velunar::Settings::WEB_ZOOM_LEVEL, "huge");
@@ -299,6 +299,6 @@ TEST(DesktopZoom, IsReadWhenThePageIsBuiltAndKeptByTheShortcuts) {
   session.navigator().showNewMainPage();
   rebuilt = session.waitForLoadedMainPage();
   ASSERT_TRUE(rebuilt);
-  EXPECT_DOUBLE_EQ(rebuilt->TandemoWebView.ZoomLevel(), 1.0);
+  EXPECT_DOUBLE_EQ(rebuilt->TandemoWebView.zoomLevel(), 1.0);
   EXPECT_EQ(Velunar::Settings::current().get(Velunar::Settings::WEB_ZOOM_LEVEL, ""), "huge");
 }

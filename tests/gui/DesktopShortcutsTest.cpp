@@ -14,7 +14,7 @@
 #include "lock/LockPage.h"
 #include "chrome/PngSaveDialog.h"
 #include "platform/HelpWindows.h"
-#include "platform/MainLoop.h"
+#include "support/MainLoop.h"
 #include "platform/Window.h"
 #include "settings/PasswordRecord.h"
 #include "settings/Settings.h"
@@ -35,7 +35,7 @@ TEST(DesktopShortcuts, ActOnTheMainPageAndDoNothingWhileTheLoginPageIsShown) {
   AppSession session(demo.hostAndPort());
   Velunar::MainPage* page = session.waitForLoadedMainPage();
   ASSERT_TRUE(page);
-  const Keyboard keyboard(platform::Window::Current().native());
+  const Keyboard keyboard(platform::Window::get().native());
   Velunar::Settings::current().set(Velunar::Settings::SAVED_USERNAME, "Alice");
   Velunar::Settings::current().set(Velunar::Settings::SAVED_PASSWORD,
                                       Velunar::PasswordRecord::create("s3cret pass", 1000));
@@ -46,10 +46,10 @@ TEST(DesktopShortcuts, ActOnTheMainPageAndDoNothingWhileTheLoginPageIsShown) {
   });
 
   auto requests = [&] { return std::to_string(demo.pageRequests().size()); };
-  auto fullScreen = [] { return std::to_string(platform::Window::Current().isFullScreen()); };
+  auto fullScreen = [] { return std::to_string(platform::Window::get().isFullScreen()); };
   auto screenshots = [&] { return std::to_string(screenshotsOffered); };
-  auto pane = [&] { return std::to_string(adw_flap_get_reveal_flap(page->SplitViewContainer)); };
-  auto zoom = [&] { return std::to_string(page->TandemoWebView.ZoomLevel()); };
+  auto pane = [&] { return std::to_string(adw_flap_get_reveal_flap(page->SettingsFlap)); };
+  auto zoom = [&] { return std::to_string(page->TandemoWebView.zoomLevel()); };
   auto shownPage = [] { return AppSession::shownPageName(); };
   // The shortcuts window takes the focus: it comes last.
   const ShortcutCase cases[] = {

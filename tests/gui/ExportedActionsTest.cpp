@@ -10,7 +10,7 @@
 #include "Command.h"
 #include "DemoService.h"
 #include "PreparedProcess.h"
-#include "platform/MainLoop.h"
+#include "support/MainLoop.h"
 
 namespace {
 

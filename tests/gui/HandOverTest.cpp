@@ -154,7 +154,7 @@ TEST_P(HandOverFailure, ShowsTheAddressToCopy) {
       break;
     }
   }
-  EXPECT_EQ(page.TandemoWebView.Source().find("/download/"), std::string::npos) << "the page stays";
+  EXPECT_EQ(page.TandemoWebView.uri().find("/download/"), std::string::npos) << "the page stays";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -186,7 +186,7 @@ TEST(PageContextMenu, OffersNoItemThatDoesNothing) {
       WEBKIT_CONTEXT_MENU_ACTION_OPEN_VIDEO_IN_NEW_WINDOW, WEBKIT_CONTEXT_MENU_ACTION_OPEN_AUDIO_IN_NEW_WINDOW,
       WEBKIT_CONTEXT_MENU_ACTION_GO_BACK,            WEBKIT_CONTEXT_MENU_ACTION_GO_FORWARD,
       WEBKIT_CONTEXT_MENU_ACTION_STOP,               WEBKIT_CONTEXT_MENU_ACTION_INSPECT_ELEMENT};
-  const Keyboard keyboard(platform::Window::Current().native());
+  const Keyboard keyboard(platform::Window::get().native());
   int shown = 0;
   for (const char* id : {"newWindowLink", "download", "contactName", "messageInput", "video"}) {
     SCOPED_TRACE(id);
@@ -217,9 +217,9 @@ TEST(NewWindowsWithoutGesture, OpenNothing) {
   Velunar::MainPage* page = nullptr;
   ASSERT_TRUE(AppSession::waitUntil([&] {
     page = session.mainPage();
-    return page && page->TandemoWebView.DocumentTitle().starts_with("opened");
+    return page && page->TandemoWebView.title().starts_with("opened");
   }));
-  EXPECT_EQ(page->TandemoWebView.DocumentTitle(), "opened 0");
+  EXPECT_EQ(page->TandemoWebView.title(), "opened 0");
   // Each window.open was answered before the script went on: a hand-over's
   // message would be open by now.
   EXPECT_TRUE(OpenDialogs::shown().empty()) << OpenDialogs::text(OpenDialogs::shown().front());

@@ -15,7 +15,7 @@
 #include "FakeBusService.h"
 #include "PreparedProcess.h"
 #include "WindowManager.h"
-#include "platform/MainLoop.h"
+#include "support/MainLoop.h"
 #include "settings/Settings.h"
 
 using Velunar::Settings;

@@ -6,7 +6,7 @@
 #include <stdexcept>
 
 #include "Command.h"
-#include "platform/MainLoop.h"
+#include "support/MainLoop.h"
 
 Keyboard::Keyboard(GtkWindow* window) : window_(window) {}
 

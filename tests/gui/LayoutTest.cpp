@@ -13,8 +13,8 @@
 #include <string>
 
 #include "TestHome.h"
-#include "platform/MainLoop.h"
-#include "platform/Toolkit.h"
+#include "support/MainLoop.h"
+#include "support/Toolkit.h"
 #include "web/WebView.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "MainLoop.h"
 #include "PreparedProcess.h"
 #include "TestHome.h"
-#include "platform/MainLoop.h"
+#include "support/MainLoop.h"
 #include "settings/PasswordRecord.h"
 #include "settings/Settings.h"
 

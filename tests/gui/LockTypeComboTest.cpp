@@ -9,8 +9,8 @@
 
 #include "Keyboard.h"
 #include "TestHome.h"
-#include "platform/MainLoop.h"
-#include "platform/Toolkit.h"
+#include "support/MainLoop.h"
+#include "support/Toolkit.h"
 #include "settings/Settings.h"
 
 using Velunar::Settings;

@@ -16,7 +16,7 @@
 #include "OpenDialogs.h"
 #include "Screenshot.h"
 #include "TestHome.h"
-#include "platform/MainLoop.h"
+#include "support/MainLoop.h"
 #include "settings/PasswordRecord.h"
 #include "settings/Settings.h"
 
@@ -91,7 +91,7 @@ TEST_F(LockedMainPage, NoKeyOrShortcutReachesIt) {
   const std::size_t requests = demo.pageRequests().size();
   const std::string settings = settingsFile();
   // The header above the page keeps its menu on the login page.
-  GtkWidget* header = gtk_widget_get_ancestor(platform::Window::Current().header().menuButton->gobj(), ADW_TYPE_HEADER_BAR);
+  GtkWidget* header = gtk_widget_get_ancestor(platform::Window::get().header().menuButton->gobj(), ADW_TYPE_HEADER_BAR);
   auto focusIsOnTheLoginPage = [&] {
     GtkWidget* focus = gtk_window_get_focus(session->window());
     return !focus || gtk_widget_is_ancestor(focus, GTK_WIDGET(login->Root->gobj())) || gtk_widget_is_ancestor(focus, header);
@@ -116,7 +116,7 @@ TEST_F(LockedMainPage, NoKeyOrShortcutReachesIt) {
   EXPECT_EQ(messageTyped(), "");
   EXPECT_EQ(AppSession::evaluate(main->TandemoWebView, "demoState().then(s => JSON.stringify(JSON.parse(s).outcomes))"),
             "{}");
-  EXPECT_FALSE(adw_flap_get_reveal_flap(main->SplitViewContainer));
+  EXPECT_FALSE(adw_flap_get_reveal_flap(main->SettingsFlap));
   EXPECT_EQ(demo.pageRequests().size(), requests) << "the web client was reloaded";
   EXPECT_TRUE(settingsFile() == settings) << "a setting changed";
 }

@@ -10,7 +10,7 @@
 #include "DemoService.h"
 #include "TestHome.h"
 #include "lock/LockTypeCombo.h"
-#include "platform/MainLoop.h"
+#include "support/MainLoop.h"
 #include "settings/PasswordRecord.h"
 #include "settings/Settings.h"
 

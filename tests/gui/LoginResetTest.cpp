@@ -15,7 +15,7 @@
 #include "TestHome.h"
 #include "UnremovableFolder.h"
 #include "WindowProbe.h"
-#include "platform/MainLoop.h"
+#include "support/MainLoop.h"
 #include "settings/PasswordRecord.h"
 #include "settings/Settings.h"
 
@@ -108,7 +108,7 @@ TEST_F(LoginReset, FromTheSettingsPaneKeepsTheMainPageAndLoadsTheClientAnew) {
   askToReset(GTK_WIDGET(main->ForgotPassword->gobj()), "Reset");
   ASSERT_TRUE(platform::iterateUntil([&] { return demo.pageRequests().size() > requestsBefore; }, std::chrono::seconds(30)));
   ASSERT_EQ(session->waitForWebClient(), main);
-  EXPECT_NE(main->TandemoWebView.Source(), "about:blank");
+  EXPECT_NE(main->TandemoWebView.uri(), "about:blank");
   expectEverythingCleared();
 }
 

@@ -2,7 +2,7 @@
 #include <chrono>
 #include <functional>
 
-#include "platform/MainLoop.h"
+#include "support/MainLoop.h"
 
 // Runs the default main loop until `condition` holds or the deadline passes;
 // answers whether the condition held.

@@ -38,7 +38,7 @@ bool MainPageHarness::start() {
   }
   // The demo page's own functions are there once its scripts have run.
   const bool loaded = runMainLoopUntil([&] {
-    return page_->TandemoWebView.Source().find(":" + port) != std::string::npos &&
+    return page_->TandemoWebView.uri().find(":" + port) != std::string::npos &&
            evaluate("document.readyState + ' ' + typeof demoState") == "complete function";
   });
   if (!loaded) {
@@ -81,7 +81,7 @@ void MainPageHarness::doubleClick(Gtk::Widget& element) {
 void MainPageHarness::doubleClick(Gtk::Widget& element, double x, double y) {
   // Clicks closer together than the double-click time would count as a triple click.
   runMainLoopUntil([] { return false; }, std::chrono::milliseconds(600));
-  GtkWidget* window = GTK_WIDGET(platform::Window::Current().native());
+  GtkWidget* window = GTK_WIDGET(platform::Window::get().native());
   graphene_point_t inElement = GRAPHENE_POINT_INIT(float(x), float(y)), inWindow;
   ASSERT_TRUE(gtk_widget_compute_point(element.gobj(), window, &inElement, &inWindow));
   clickWindowAt(inWindow.x, inWindow.y, {"click", "--repeat", "2", "--delay", "60", "1"});
@@ -108,16 +108,16 @@ void MainPageHarness::pointAndClickInPage(const std::string& id, int button) {
                                    "').getBoundingClientRect(); `${r.x + r.width / 2} ${r.y + r.height / 2}`");
   double x = 0, y = 0;
   ASSERT_EQ(std::sscanf(box.c_str(), "%lf %lf", &x, &y), 2) << box;
-  GtkWidget* window = GTK_WIDGET(platform::Window::Current().native());
+  GtkWidget* window = GTK_WIDGET(platform::Window::get().native());
   graphene_rect_t view;
   ASSERT_TRUE(gtk_widget_compute_bounds(page_->TandemoWebView.widget(), window, &view));
-  const double zoom = page_->TandemoWebView.ZoomLevel();
+  const double zoom = page_->TandemoWebView.zoomLevel();
   clickWindowAt(view.origin.x + x * zoom, view.origin.y + y * zoom, {"click", std::to_string(button)});
 }
 
 void MainPageHarness::clickWindowAt(double x, double y, const std::vector<std::string>& clicks) {
   double surfaceX = 0, surfaceY = 0;
-  gtk_native_get_surface_transform(GTK_NATIVE(platform::Window::Current().native()), &surfaceX, &surfaceY);
+  gtk_native_get_surface_transform(GTK_NATIVE(platform::Window::get().native()), &surfaceX, &surfaceY);
   clickSurfaceAt(surfaceX + x, surfaceY + y, clicks);
 }
 

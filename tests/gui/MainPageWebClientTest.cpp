@@ -42,7 +42,7 @@ TEST(MainPageWebClient, PhoneRoadSendsTheDesktopUserAgentOverHttpsWithoutTheCook
                                           }});
   Velunar::MainPage* page = session.waitForLoadedMainPage();
   ASSERT_TRUE(page);
-  EXPECT_EQ(page->TandemoWebView.Source().rfind("https://", 0), 0u) << page->TandemoWebView.Source();
+  EXPECT_EQ(page->TandemoWebView.uri().rfind("https://", 0), 0u) << page->TandemoWebView.uri();
   const std::string request = firstPageRequest(demo);
   EXPECT_NE(request.find("\"User-Agent\":\"" + desktopUserAgent + "\""), std::string::npos) << request;
   EXPECT_EQ(request.find("fooName"), std::string::npos) << request;
@@ -70,9 +70,9 @@ TEST(MainPageWebClient, ClosedPortShowsTheErrorPanelUntilTheNextNavigationStarts
 
   // The retry fails again at once: look at the panel when the retry starts.
   bool panelShownAtStart = true;
-  const auto retry = page->TandemoWebView.events().navigationStarting.subscribe(
+  const auto retry = page->TandemoWebView.events().loadStarted.subscribe(
       [&](Velunar::WebView) { panelShownAtStart = page->NavigationErrorContainer->get_visible(); });
-  page->TandemoWebView.Refresh();
+  page->TandemoWebView.reload();
   EXPECT_TRUE(session.waitUntil([&] { return !panelShownAtStart; }));
 }
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "Command.h"
-#include "platform/MainLoop.h"
+#include "support/MainLoop.h"
 
 namespace Mouse {
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <functional>
 
-#include "platform/MainLoop.h"
+#include "support/MainLoop.h"
 #include "platform/Window.h"
 
 namespace OpenDialogs {
@@ -36,7 +36,7 @@ std::vector<GtkWindow*> shown() {
   GListModel* toplevels = gtk_window_get_toplevels();
   for (guint i = 0; i < g_list_model_get_n_items(toplevels); ++i) {
     auto* window = GTK_WINDOW(g_list_model_get_item(toplevels, i));
-    if (window != platform::Window::Current().native() && gtk_widget_get_visible(GTK_WIDGET(window)))
+    if (window != platform::Window::get().native() && gtk_widget_get_visible(GTK_WIDGET(window)))
       windows.push_back(window);
     g_object_unref(window);
   }
@@ -57,7 +57,7 @@ GtkWindow* waitForShown(std::size_t count) {
   // The newest is transient for another dialog, or the only one.
   for (GtkWindow* window : windows)
     if (count == 1 || (gtk_window_get_transient_for(window) &&
-                       gtk_window_get_transient_for(window) != platform::Window::Current().native()))
+                       gtk_window_get_transient_for(window) != platform::Window::get().native()))
       return window;
   return windows.back();
 }

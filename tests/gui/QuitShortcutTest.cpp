@@ -7,7 +7,7 @@
 #include "AppProcess.h"
 #include "DemoService.h"
 #include "TestHome.h"
-#include "platform/MainLoop.h"
+#include "support/MainLoop.h"
 #include "settings/PasswordRecord.h"
 #include "settings/Settings.h"
 

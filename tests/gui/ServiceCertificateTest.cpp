@@ -10,7 +10,7 @@
 #include "AppSession.h"
 #include "DemoService.h"
 #include "TestHome.h"
-#include "platform/MainLoop.h"
+#include "support/MainLoop.h"
 #include "web_test_servers.h"
 
 using Velunar::DeviceFamilyOverride;

@@ -18,7 +18,7 @@
 #include "DemoService.h"
 #include "OpenDialogs.h"
 #include "PreparedProcess.h"
-#include "platform/MainLoop.h"
+#include "support/MainLoop.h"
 #include "settings/PasswordRecord.h"
 #include "settings/Settings.h"
 

@@ -49,7 +49,7 @@ TEST_P(TabStopsTest, LeavingThePageReachesTheHeaderControlsThroughVisibleStopsOn
   MainPageHarness app({.windowManager = true});
   ASSERT_TRUE(app.start());
   Velunar::MainPage& page = app.page();
-  GtkWindow* window = platform::Window::Current().native();
+  GtkWindow* window = platform::Window::get().native();
   GtkWidget* webView = page.TandemoWebView.widget();
   const Keyboard keyboard(window);
 
@@ -73,7 +73,7 @@ TEST_P(TabStopsTest, LeavingThePageReachesTheHeaderControlsThroughVisibleStopsOn
 
   for (GtkWidget* stop : stops)
     EXPECT_TRUE(stop && seenOnScreen(stop)) << "an invisible stop: " << (stop ? describe(stop) : "none");
-  const platform::HeaderControls& header = platform::Window::Current().header();
+  const platform::HeaderControls& header = platform::Window::get().header();
   std::vector<GtkWidget*> wanted = {header.menuButton->gobj(), GTK_WIDGET(header.expander->gobj())};
   for (GtkWidget* action = gtk_widget_get_first_child(header.quickActions->gobj()); action;
        action = gtk_widget_get_next_sibling(action))

@@ -49,8 +49,8 @@ TEST_P(PageNavigationElsewhere, StaysOnTheServiceAndHandsOverOnlyWhatTheUserFoll
   AppSession app("127.0.0.1:" + std::to_string(service.port()), LaunchOptions{.ownHome = false});
   Velunar::MainPage* page = nullptr;
   ASSERT_TRUE(AppSession::waitUntil([&] { return (page = app.mainPage()) != nullptr; }));
-  completions = page->TandemoWebView.events().navigationCompleted.subscribe([&](Velunar::WebView) { ++completed; });
-  failures = page->TandemoWebView.events().navigationFailed.subscribe(
+  completions = page->TandemoWebView.events().loadFinished.subscribe([&](Velunar::WebView) { ++completed; });
+  failures = page->TandemoWebView.events().loadFailed.subscribe(
       [&](Velunar::WebView, Velunar::WebErrorStatus) { ++failed; });
 
   // The frame is in, and the page's own navigation has been refused.
@@ -67,8 +67,8 @@ TEST_P(PageNavigationElsewhere, StaysOnTheServiceAndHandsOverOnlyWhatTheUserFoll
 
   for (const auto& seen : other.seen()) EXPECT_EQ(seen.path, "/page") << "the other server was asked for " << seen.path;
   for (const auto& seen : service.seen()) EXPECT_EQ(seen.path, "/") << "the service was asked for " << seen.path;
-  EXPECT_EQ(page->TandemoWebView.Source(), serviceAddress);
-  EXPECT_EQ(page->TandemoWebView.DocumentTitle(), "service");
+  EXPECT_EQ(page->TandemoWebView.uri(), serviceAddress);
+  EXPECT_EQ(page->TandemoWebView.title(), "service");
   EXPECT_EQ(failed, 0) << "a refused address is no failure of the service";
   platform::setUriLauncherForTesting(nullptr);
 }

@@ -5,8 +5,8 @@
 #include "AppSession.h"
 #include "DemoService.h"
 #include "TestHome.h"
-#include "platform/MainLoop.h"
-#include "platform/Toolkit.h"
+#include "support/MainLoop.h"
+#include "support/Toolkit.h"
 #include "web/WebView.h"
 
 using Velunar::WebView;
@@ -28,7 +28,7 @@ class WebViewUnload : public testing::Test {
     window = GTK_WINDOW(gtk_builder_get_object(builder, "window"));
     view = WebView(GTK_WIDGET(gtk_builder_get_object(builder, "view")));
     g_object_ref(view.widget());
-    completions = view.events().navigationCompleted.subscribe([this](WebView) { ++completed; });
+    completions = view.events().loadFinished.subscribe([this](WebView) { ++completed; });
     gtk_window_present(window);
   }
   void TearDown() override {
@@ -40,14 +40,14 @@ class WebViewUnload : public testing::Test {
   // Loads the demo client and waits until it has left its markers; answers what it found at load.
   std::string openDemo() {
     const int before = completed;
-    view.Navigate("http://" + demo.hostAndPort() + "/");
+    view.load("http://" + demo.hostAndPort() + "/");
     if (!platform::iterateUntil([&] { return completed > before; }, std::chrono::seconds(30))) return "not loaded";
     return AppSession::evaluate(view, "demoState().then(s => JSON.stringify(JSON.parse(s).atLoad))");
   }
 
   bool unloadAll() {
     bool done = false;
-    WebView::UnloadAllAsync([&] { done = true; });
+    WebView::unloadAll([&] { done = true; });
     EXPECT_FALSE(done) << "answered inside the call";
     return platform::iterateUntil([&] { return done; }, std::chrono::seconds(30));
   }
@@ -67,7 +67,7 @@ TEST_F(WebViewUnload, UnloadsViewsOutOfTheWindowAfterTheirUnloadHandlers) {
   ASSERT_EQ(openDemo(), R"({"cookie":"","local":null,"unload":null,"idb":null})");
   gtk_window_set_child(window, nullptr);
   ASSERT_TRUE(unloadAll());
-  EXPECT_EQ(view.Source(), "about:blank");
+  EXPECT_EQ(view.uri(), "about:blank");
 
   gtk_window_set_child(window, view.widget());
   const std::string found = openDemo();

@@ -10,7 +10,7 @@
 #include "DemoService.h"
 #include "TestHome.h"
 #include "WindowManager.h"
-#include "platform/MainLoop.h"
+#include "support/MainLoop.h"
 
 namespace {
 

@@ -109,7 +109,7 @@ TEST(WindowTitle, FollowsTheUnreadCountWhileUnlockedAndTellsNothingWhileLocked) 
   // New messages while locked change nothing that shows.
   const std::size_t updatesWhileLocked = launcher.updates.size();
   demo.post("/__demo/unread?count=5");
-  ASSERT_TRUE(session.waitUntil([&] { return main->TandemoWebView.DocumentTitle() == "(5) Tandemo"; }));
+  ASSERT_TRUE(session.waitUntil([&] { return main->TandemoWebView.title() == "(5) Tandemo"; }));
   EXPECT_EQ(windowTitle(session), "Velunar");
   EXPECT_EQ(launcher.updates.size(), updatesWhileLocked);
 

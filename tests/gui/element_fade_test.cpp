@@ -3,7 +3,7 @@
 
 #include "MainLoop.h"
 #include "platform/Fade.h"
-#include "platform/Toolkit.h"
+#include "support/Toolkit.h"
 
 namespace {
 

@@ -15,10 +15,10 @@ namespace {
 const std::string enterGlyph = "view-fullscreen-symbolic";
 const std::string backToWindowGlyph = "view-restore-symbolic";
 
-bool fullScreen() { return platform::Window::Current().isFullScreen(); }
+bool fullScreen() { return platform::Window::get().isFullScreen(); }
 bool windowed() { return !fullScreen(); }
 
-Gtk::Button* fullScreenItem(Velunar::MainPage&) { return platform::Window::Current().header().fullScreen; }
+Gtk::Button* fullScreenItem(Velunar::MainPage&) { return platform::Window::get().header().fullScreen; }
 
 ProcessSetup withMediaSetting(const char* stored) {
   ProcessSetup setup;
@@ -46,7 +46,7 @@ TEST_P(VideoFullScreenTest, FollowsTheSettingAndLeavesWithTheVideo) {
   EXPECT_EQ(page.MediaFullScreenSwitch->get_active(), GetParam().takesWindow);
 
   EXPECT_EQ(app.evaluate("demoEnterFullscreen()"), "entered");
-  ASSERT_TRUE(runMainLoopUntil([&] { return page.TandemoWebView.ContainsFullScreenElement(); }));
+  ASSERT_TRUE(runMainLoopUntil([&] { return page.TandemoWebView.containsFullScreenElement(); }));
   if (GetParam().takesWindow) {
     EXPECT_TRUE(runMainLoopUntil(fullScreen));
   } else {
@@ -78,7 +78,7 @@ TEST(MediaFullScreenSwitchTest, TurningItOffKeepsTheNextVideoInTheView) {
   EXPECT_EQ(Velunar::Settings().find("MediaFullscreenType"), "False");
 
   EXPECT_EQ(app.evaluate("demoEnterFullscreen()"), "entered");
-  ASSERT_TRUE(runMainLoopUntil([&] { return page.TandemoWebView.ContainsFullScreenElement(); }));
+  ASSERT_TRUE(runMainLoopUntil([&] { return page.TandemoWebView.containsFullScreenElement(); }));
   runMainLoopUntil(fullScreen, std::chrono::seconds(2));
   EXPECT_TRUE(windowed());
   EXPECT_EQ(app.evaluate("demoExitFullscreen()"), "left");
@@ -125,7 +125,7 @@ TEST(FullScreenActionTest, LeavingByOtherMeansPutsTheGlyphBack) {
   // The desktop ending full screen by itself.
   MainPageHarness::click(*button);
   ASSERT_TRUE(runMainLoopUntil([&] { return fullScreen() && button->get_icon_name().raw() == backToWindowGlyph; }));
-  platform::Window::Current().setFullScreen(false);
+  platform::Window::get().setFullScreen(false);
   ASSERT_TRUE(runMainLoopUntil(windowed));
   EXPECT_TRUE(runMainLoopUntil([&] { return button->get_icon_name().raw() == enterGlyph; }));
 }
@@ -136,7 +136,7 @@ TEST(FullScreenActionTest, F11EntersAndLeavesWithTheGlyphFollowing) {
   ASSERT_TRUE(app.start());
   Gtk::Button* const button = fullScreenItem(app.page());
   ASSERT_TRUE(button);
-  const Keyboard keyboard(platform::Window::Current().native());
+  const Keyboard keyboard(platform::Window::get().native());
 
   for (int round = 0; round < 2; ++round) {
     SCOPED_TRACE("round " + std::to_string(round + 1));
@@ -151,7 +151,7 @@ TEST(FullScreenActionTest, F11EntersAndLeavesWithTheGlyphFollowing) {
   // F11 alone has made the glyph follow the window: the desktop ending full screen, too.
   keyboard.press("F11");
   ASSERT_TRUE(runMainLoopUntil([&] { return fullScreen() && button->get_icon_name().raw() == backToWindowGlyph; }));
-  platform::Window::Current().setFullScreen(false);
+  platform::Window::get().setFullScreen(false);
   ASSERT_TRUE(runMainLoopUntil(windowed));
   EXPECT_TRUE(runMainLoopUntil([&] { return button->get_icon_name().raw() == enterGlyph; }));
 }

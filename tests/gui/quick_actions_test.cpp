@@ -14,7 +14,7 @@
 
 namespace {
 
-const platform::HeaderControls& header() { return platform::Window::Current().header(); }
+const platform::HeaderControls& header() { return platform::Window::get().header(); }
 
 // The header's quick action with this accessible name.
 GtkWidget* quickAction(const std::string& name) {
@@ -46,7 +46,7 @@ TEST(QuickActionsTest, TheFullScreenActionListensToTheWindowOnce) {
   if (!inPreparedProcess()) return;
   MainPageHarness app;
   ASSERT_TRUE(app.start());
-  const platform::Window& window = platform::Window::Current();
+  const platform::Window& window = platform::Window::get();
 
   EXPECT_EQ(window.fullScreenChangedSubscriptions(), 0u) << "nothing listens before the first use";
   for (int tap = 0; tap < 3; ++tap) {

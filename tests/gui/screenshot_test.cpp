@@ -123,7 +123,7 @@ class ScreenshotTest : public testing::Test {
   }
 
   void tapScreenshot() {
-    g_action_group_activate_action(G_ACTION_GROUP(platform::Window::Current().native()), "screenshot", nullptr);
+    g_action_group_activate_action(G_ACTION_GROUP(platform::Window::get().native()), "screenshot", nullptr);
   }
 
   bool marksCollapsed() {

@@ -49,7 +49,7 @@ void press(Gtk::Widget& control) {
     g_signal_emit_by_name(control.gobj(), "clicked");
 }
 
-GtkWidget* focusWidget() { return gtk_root_get_focus(GTK_ROOT(platform::Window::Current().native())); }
+GtkWidget* focusWidget() { return gtk_root_get_focus(GTK_ROOT(platform::Window::get().native())); }
 
 GtkWidget* labelWithText(GtkWidget* widget, const std::string& text) {
   if (GTK_IS_LABEL(widget) && text == gtk_label_get_text(GTK_LABEL(widget))) return widget;
@@ -87,20 +87,20 @@ TEST(SettingsPane, HamburgerTogglesAndClosePanelCloses) {
   DemoService demo;
   AppSession app(demo.hostAndPort(), LaunchOptions::toMainPage());
   MainPage& page = *app.mainPage();
-  ASSERT_FALSE(adw_flap_get_reveal_flap(page.SplitViewContainer));
+  ASSERT_FALSE(adw_flap_get_reveal_flap(page.SettingsFlap));
 
   press(*page.ClosePanel);
-  EXPECT_FALSE(adw_flap_get_reveal_flap(page.SplitViewContainer)) << "closing a closed pane keeps it closed";
+  EXPECT_FALSE(adw_flap_get_reveal_flap(page.SettingsFlap)) << "closing a closed pane keeps it closed";
   openOrCloseSettings();
   openOrCloseSettings();
-  EXPECT_FALSE(adw_flap_get_reveal_flap(page.SplitViewContainer)) << "two taps from closed";
+  EXPECT_FALSE(adw_flap_get_reveal_flap(page.SettingsFlap)) << "two taps from closed";
   openOrCloseSettings();
-  EXPECT_TRUE(adw_flap_get_reveal_flap(page.SplitViewContainer));
+  EXPECT_TRUE(adw_flap_get_reveal_flap(page.SettingsFlap));
   openOrCloseSettings();
   openOrCloseSettings();
-  EXPECT_TRUE(adw_flap_get_reveal_flap(page.SplitViewContainer)) << "two taps from open";
+  EXPECT_TRUE(adw_flap_get_reveal_flap(page.SettingsFlap)) << "two taps from open";
   press(*page.ClosePanel);
-  EXPECT_FALSE(adw_flap_get_reveal_flap(page.SplitViewContainer));
+  EXPECT_FALSE(adw_flap_get_reveal_flap(page.SettingsFlap));
   EXPECT_TRUE(paneSettles(page, false));
 }
 
@@ -206,7 +206,7 @@ TEST(SettingsPane, KeyboardReachesEveryControlAndEscapeCloses) {
   DemoService demo;
   AppSession app(demo.hostAndPort(), LaunchOptions::toMainPage(360, 720));
   MainPage& page = *app.mainPage();
-  GtkWidget* menu = platform::Window::Current().header().menuButton->gobj();
+  GtkWidget* menu = platform::Window::get().header().menuButton->gobj();
   gtk_widget_grab_focus(menu);
   openOrCloseSettings();
   ASSERT_TRUE(paneSettles(page, true));
@@ -216,7 +216,7 @@ TEST(SettingsPane, KeyboardReachesEveryControlAndEscapeCloses) {
   std::set<GtkWidget*> visited;
   for (int step = 0; step < 40; ++step) {
     for (GtkWidget* at = focusWidget(); at; at = gtk_widget_get_parent(at)) visited.insert(at);
-    gtk_widget_child_focus(GTK_WIDGET(platform::Window::Current().native()), GTK_DIR_TAB_FORWARD);
+    gtk_widget_child_focus(GTK_WIDGET(platform::Window::get().native()), GTK_DIR_TAB_FORWARD);
   }
   const struct {
     const char* name;
@@ -236,8 +236,8 @@ TEST(SettingsPane, KeyboardReachesEveryControlAndEscapeCloses) {
       << "theme radios";
 
   gtk_widget_grab_focus(page.PrivacyButton->Gtk::Widget::gobj());
-  Keyboard(platform::Window::Current().native()).press("Escape");
-  EXPECT_FALSE(adw_flap_get_reveal_flap(page.SplitViewContainer)) << "Escape closes the pane";
+  Keyboard(platform::Window::get().native()).press("Escape");
+  EXPECT_FALSE(adw_flap_get_reveal_flap(page.SettingsFlap)) << "Escape closes the pane";
   EXPECT_TRUE(focusWidget() && gtk_widget_is_ancestor(focusWidget(), menu)) << "the focus goes back where it was";
 }
 

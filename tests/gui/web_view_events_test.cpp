@@ -88,9 +88,9 @@ class PermissionAnswer : public WebViewTest, public testing::WithParamInterface<
 TEST_P(PermissionAnswer, ReachesThePage) {
   std::vector<std::pair<std::string, std::uint32_t>> seen;
   subscriptions += view.events().permissionRequested.subscribe([&](WebView, Velunar::PermissionRequest& request) {
-    seen.emplace_back(request.Uri(), request.Id());
-    if (GetParam().answer == PermissionCase::Allow) request.Allow();
-    if (GetParam().answer == PermissionCase::Deny) request.Deny();
+    seen.emplace_back(request.uri(), request.id());
+    if (GetParam().answer == PermissionCase::Allow) request.allow();
+    if (GetParam().answer == PermissionCase::Deny) request.deny();
   });
   ASSERT_TRUE(load(url("/page")));
   auto ask = [](const std::string& kind) {
@@ -115,12 +115,12 @@ TEST_F(WebViewTest, FullScreenElementIsTrackedAndTheWindowLeftAlone) {
   ASSERT_TRUE(load(url("/page")));
   EXPECT_EQ(js("document.getElementById('p').requestFullscreen().then(() => document.fullscreenElement.id)"), "p");
   ASSERT_TRUE(waitFor([&] { return count("FullScreen:on") == 1; }));
-  EXPECT_TRUE(view.ContainsFullScreenElement());
+  EXPECT_TRUE(view.containsFullScreenElement());
   EXPECT_FALSE(gtk_window_is_fullscreen(window));
 
   EXPECT_EQ(js("document.exitFullscreen().then(() => String(document.fullscreenElement))"), "null");
   ASSERT_TRUE(waitFor([&] { return count("FullScreen:off") == 1; }));
-  EXPECT_FALSE(view.ContainsFullScreenElement());
+  EXPECT_FALSE(view.containsFullScreenElement());
 }
 
 // --- Script and content events -------------------------------------------------------------------
@@ -134,7 +134,7 @@ TEST_F(WebViewTest, NotifyMessageRaisesScriptNotify) {
 TEST_F(WebViewTest, BusyPageRaisesLongRunningScriptDetected) {
   ASSERT_TRUE(load(url("/page")));
   js("setTimeout(() => { for (;;) {} }, 0); 0");
-  view.Refresh();  // a request the busy page cannot answer
+  view.reload();  // a request the busy page cannot answer
   EXPECT_TRUE(waitFor([&] { return count("LongRunningScript") == 1; }, 60));
 }
 
@@ -157,7 +157,7 @@ TEST_F(WebViewTest, MailLinkGoesToTheDesktopAndTheViewStays) {
   ASSERT_TRUE(waitFor([&] { return count("UnsupportedScheme") == 1; }));
   EXPECT_EQ(launchedUris, std::vector<std::string>{"mailto:a@example.org"});
   EXPECT_EQ(count("Starting"), count("Completed"));
-  EXPECT_EQ(view.Source(), page);
+  EXPECT_EQ(view.uri(), page);
 }
 
 TEST_F(WebViewTest, PageCannotStartAProgramOnItsOwn) {
@@ -176,7 +176,7 @@ TEST_F(WebViewTest, NewWindowOpensInTheBrowserOnlyForWebAddresses) {
   EXPECT_EQ(js("String(window.open('" + url("/echo?open") + "'))"), "null");
   EXPECT_EQ(launchedUris, (std::vector<std::string>{url("/echo?link"), url("/echo?open")}));
   EXPECT_TRUE(events.empty());
-  EXPECT_EQ(view.Source(), url("/page"));
+  EXPECT_EQ(view.uri(), url("/page"));
 }
 
 }  // namespace

@@ -61,15 +61,13 @@ class WebViewTest : public testing::Test {
     WebView::registerType();
     WebView::setUseMockCaptureDevices(true);
     platform::setUriLauncherForTesting([](const std::string& uri) { launchedUris.push_back(uri); });
-    unhandled = platform::onUnhandledException([](platform::UnhandledExceptionEventArgs& args) {
-      ADD_FAILURE() << "a handler threw";
-      args.Handled = true;
-    });
+    platform::setUnhandledErrorObserverForTesting(
+        [](const std::string& message) { ADD_FAILURE() << "a handler threw: " << message; });
   }
 
   static void TearDownTestSuite() {
-    unhandled.disconnect();
     platform::setUriLauncherForTesting(nullptr);
+    platform::setUnhandledErrorObserverForTesting(nullptr);
     WebView::setUseMockCaptureDevices(false);
     home.reset();
   }
@@ -81,17 +79,17 @@ class WebViewTest : public testing::Test {
     view = WebView(GTK_WIDGET(gtk_builder_get_object(builder, "TandemoWebView")));
     gtk_window_present(window);
     auto log = [this](std::string name) { return [this, name](WebView) { events.push_back(name); }; };
-    subscriptions += view.events().navigationStarting.subscribe(log("Starting"));
-    subscriptions += view.events().contentLoading.subscribe(log("Content"));
-    subscriptions += view.events().navigationCompleted.subscribe(log("Completed"));
-    subscriptions += view.events().navigationFailed.subscribe(
+    subscriptions += view.events().loadStarted.subscribe(log("Starting"));
+    subscriptions += view.events().loadCommitted.subscribe(log("Content"));
+    subscriptions += view.events().loadFinished.subscribe(log("Completed"));
+    subscriptions += view.events().loadFailed.subscribe(
         [this](WebView, WebErrorStatus status) { events.push_back("Failed:" + toString(status)); });
-    subscriptions += view.events().scriptNotify.subscribe(log("ScriptNotify"));
-    subscriptions += view.events().longRunningScriptDetected.subscribe(log("LongRunningScript"));
-    subscriptions += view.events().unviewableContentIdentified.subscribe(log("UnviewableContent"));
-    subscriptions += view.events().unsupportedUriSchemeIdentified.subscribe(log("UnsupportedScheme"));
-    subscriptions += view.events().containsFullScreenElementChanged.subscribe([this](WebView sender) {
-      events.push_back(sender.ContainsFullScreenElement() ? "FullScreen:on" : "FullScreen:off");
+    subscriptions += view.events().scriptMessage.subscribe(log("ScriptNotify"));
+    subscriptions += view.events().becameUnresponsive.subscribe(log("LongRunningScript"));
+    subscriptions += view.events().unsupportedContent.subscribe(log("UnviewableContent"));
+    subscriptions += view.events().unsupportedScheme.subscribe(log("UnsupportedScheme"));
+    subscriptions += view.events().fullScreenElementChanged.subscribe([this](WebView sender) {
+      events.push_back(sender.containsFullScreenElement() ? "FullScreen:on" : "FullScreen:off");
     });
   }
 
@@ -112,7 +110,7 @@ class WebViewTest : public testing::Test {
   }
 
   bool load(const std::string& address) {
-    return completes([&] { view.Navigate(address); });
+    return completes([&] { view.load(address); });
   }
 
   // The script's result, or "error: <message>".
@@ -125,7 +123,6 @@ class WebViewTest : public testing::Test {
 
   static inline std::unique_ptr<TestHome> home;
   static inline std::vector<std::string> launchedUris;
-  static inline platform::Subscription unhandled;
   HttpServer http;
   GtkBuilder* builder = nullptr;
   GtkWindow* window = nullptr;

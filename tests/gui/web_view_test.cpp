@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(WebViewTest, ErrorStatusPageStillShowsTheServersContent) {
   ASSERT_TRUE(load(url("/status/404")));
   EXPECT_EQ(js("document.getElementById('p').textContent"), "server page 404");
-  EXPECT_EQ(view.Source(), url("/status/404"));
+  EXPECT_EQ(view.uri(), url("/status/404"));
 }
 
 TEST_F(WebViewTest, ServerThatNeverAnswersTimesOut) {
@@ -111,9 +111,9 @@ TEST_F(WebViewTest, ServerThatNeverAnswersTimesOut) {
 }
 
 TEST_F(WebViewTest, SupersededNavigationIsCompletedBeforeTheNextStarts) {
-  view.Navigate(url("/hang"));
+  view.load(url("/hang"));
   ASSERT_TRUE(waitFor([&] { return count("Starting") == 1; }));
-  view.Navigate(url("/page"));
+  view.load(url("/page"));
   ASSERT_TRUE(waitFor([&] { return count("Completed") == 2; }));
   EXPECT_EQ(events, (std::vector<std::string>{"Starting", "Failed:OperationCanceled", "Completed", "Starting",
                                               "Content", "Completed"}));
@@ -122,24 +122,24 @@ TEST_F(WebViewTest, SupersededNavigationIsCompletedBeforeTheNextStarts) {
 TEST_F(WebViewTest, CrashedPageEndsItsNavigationAndRefreshRecovers) {
   ASSERT_TRUE(load(url("/page")));
   events.clear();
-  view.Navigate(url("/hang"));
+  view.load(url("/hang"));
   ASSERT_TRUE(waitFor([&] { return count("Starting") == 1; }));
   webkit_web_view_terminate_web_process(WEBKIT_WEB_VIEW(view.widget()));
   ASSERT_TRUE(waitFor([&] { return count("Completed") == 1; }));
   EXPECT_EQ(events, (std::vector<std::string>{"Starting", "Failed:WebProcessTerminated", "Completed"}));
-  ASSERT_TRUE(completes([&] { view.Refresh(); }));
+  ASSERT_TRUE(completes([&] { view.reload(); }));
   EXPECT_EQ(count("Starting"), count("Completed"));
 }
 
 TEST_F(WebViewTest, RefreshAfterAFailureTriesTheFailedRequestAgain) {
   const std::string phone = "Mozilla/5.0 (Windows NT 10.0; Win64; x64; rv:70.0) Gecko/20100101 Firefox/70.0";
   WebView::setNavigationTimeout(1500);
-  ASSERT_TRUE(completes([&] { view.NavigateWithHttpRequestMessage({"GET", url("/hang-once"), {{"User-Agent", phone}}}); }));
+  ASSERT_TRUE(completes([&] { view.load({"GET", url("/hang-once"), {{"User-Agent", phone}}}); }));
   WebView::setNavigationTimeout(30000);
-  ASSERT_TRUE(completes([&] { view.Refresh(); }));
+  ASSERT_TRUE(completes([&] { view.reload(); }));
   EXPECT_EQ(events, (std::vector<std::string>{"Starting", "Failed:Timeout", "Completed", "Starting", "Content",
                                               "Completed"}));
-  EXPECT_EQ(view.Source(), url("/hang-once"));
+  EXPECT_EQ(view.uri(), url("/hang-once"));
   const auto retry = http.lastFor("/hang-once");
   EXPECT_EQ(retry.headers.count("user-agent") ? retry.headers.at("user-agent") : "", phone);
 }
@@ -147,7 +147,7 @@ TEST_F(WebViewTest, RefreshAfterAFailureTriesTheFailedRequestAgain) {
 TEST_F(WebViewTest, RefreshOfAnAddressNothingAnswersFailsAgain) {
   const std::string address = "http://127.0.0.1:" + std::to_string(webtest::closedPort()) + "/";
   ASSERT_TRUE(load(address));
-  ASSERT_TRUE(completes([&] { view.Refresh(); }));
+  ASSERT_TRUE(completes([&] { view.reload(); }));
   EXPECT_EQ(events, (std::vector<std::string>{"Starting", "Failed:CannotConnect", "Completed", "Starting",
                                               "Failed:CannotConnect", "Completed"}));
 }
@@ -155,9 +155,9 @@ TEST_F(WebViewTest, RefreshOfAnAddressNothingAnswersFailsAgain) {
 TEST_F(WebViewTest, RefreshRaisesTheNavigationEventsAgain) {
   ASSERT_TRUE(load(url("/page")));
   events.clear();
-  ASSERT_TRUE(completes([&] { view.Refresh(); }));
+  ASSERT_TRUE(completes([&] { view.reload(); }));
   EXPECT_EQ(events, (std::vector<std::string>{"Starting", "Content", "Completed"}));
-  EXPECT_EQ(view.Source(), url("/page"));
+  EXPECT_EQ(view.uri(), url("/page"));
 }
 
 // --- Requests on the wire ------------------------------------------------------------------------
@@ -165,7 +165,7 @@ TEST_F(WebViewTest, RefreshRaisesTheNavigationEventsAgain) {
 TEST_F(WebViewTest, RequestMessageGoesOutWithItsUserAgentAndHeadersOnlyOnce) {
   const std::string phone = "Mozilla/5.0 (Windows NT 10.0; Win64; x64; rv:70.0) Gecko/20100101 Firefox/70.0";
   ASSERT_TRUE(completes([&] {
-    view.NavigateWithHttpRequestMessage({"GET", url("/echo"), {{"User-Agent", phone}, {"X-Velunar-Check", "42"}}});
+    view.load({"GET", url("/echo"), {{"User-Agent", phone}, {"X-Velunar-Check", "42"}}});
   }));
   const auto sent = http.lastFor("/echo");
   EXPECT_EQ(sent.headers.count("user-agent") ? sent.headers.at("user-agent") : "", phone);
@@ -181,7 +181,7 @@ TEST_F(WebViewTest, RequestMessageGoesOutWithItsUserAgentAndHeadersOnlyOnce) {
 
 struct MalformedCase {
   const char* label;
-  Velunar::HttpRequestMessage request;
+  Velunar::PageRequest request;
 };
 
 void PrintTo(const MalformedCase& c, std::ostream* out) { *out << c.label; }
@@ -190,9 +190,9 @@ class MalformedRequest : public WebViewTest, public testing::WithParamInterface<
 
 TEST_P(MalformedRequest, IsRefusedAtOnceWithoutNavigating) {
   const auto request = GetParam().request;
-  EXPECT_THROW(view.NavigateWithHttpRequestMessage(request), std::invalid_argument);
-  if (request.Headers.empty() && request.Method == "GET") {
-    EXPECT_THROW(view.Navigate(request.RequestUri), std::invalid_argument);
+  EXPECT_THROW(view.load(request), std::invalid_argument);
+  if (request.headers.empty() && request.method == "GET") {
+    EXPECT_THROW(view.load(request.uri), std::invalid_argument);
   }
   EXPECT_TRUE(events.empty());
 }
@@ -224,9 +224,9 @@ TEST_P(CookieBeforeNavigation, TheVeryNextRequestCarriesTheCookie) {
   const std::string address = "http://" + std::string(c.host) + ":" + std::to_string(http.port()) + "/echo";
   ASSERT_TRUE(completes([&] {
     if (c.withMessage)
-      view.NavigateWithHttpRequestMessage({"GET", address, {}});
+      view.load({"GET", address, {}});
     else
-      view.Navigate(address);
+      view.load(address);
   }));
   const auto sent = http.lastFor("/echo");
   ASSERT_TRUE(sent.headers.count("cookie"));
@@ -241,10 +241,10 @@ INSTANTIATE_TEST_SUITE_P(Table, CookieBeforeNavigation,
                          [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(WebViewTest, MalformedCookieIsRefused) {
-  const Velunar::HttpCookie cookies[] = {
+  const Velunar::Cookie cookies[] = {
       {"", "127.0.0.1", "/", "v"}, {"a b", "127.0.0.1", "/", "v"}, {"a", "127.0.0.1", "/", "v;w"}, {"a", "", "/", "v"}};
   for (const auto& cookie : cookies)
-    EXPECT_THROW(Velunar::WebSession::setCookie(cookie), std::invalid_argument) << cookie.Name;
+    EXPECT_THROW(Velunar::WebSession::setCookie(cookie), std::invalid_argument) << cookie.name;
 }
 
 TEST_F(WebViewTest, ClearingRemovesCookiesStorageAndDatabases) {
@@ -261,7 +261,7 @@ TEST_F(WebViewTest, ClearingRemovesCookiesStorageAndDatabases) {
   EXPECT_EQ(js(check), "c=1|v|1");
 
   std::optional<platform::AsyncResult<void>> cleared;
-  WebView::ClearTemporaryWebDataAsync([&](platform::AsyncResult<void> result) { cleared = std::move(result); });
+  WebView::clearWebsiteData([&](platform::AsyncResult<void> result) { cleared = std::move(result); });
   ASSERT_TRUE(waitFor([&] { return cleared.has_value(); }));
   EXPECT_NO_THROW(cleared->get());
   ASSERT_TRUE(load(url("/echo")));

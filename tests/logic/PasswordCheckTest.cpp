@@ -7,7 +7,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/MainLoop.h"
+#include "support/MainLoop.h"
 #include "settings/PasswordHash.h"
 #include "platform/WorkerPool.h"
 #include "settings/PasswordRecord.h"

@@ -7,7 +7,7 @@
 #include <filesystem>
 
 #include "../TempFolder.h"
-#include "platform/Culture.h"
+#include "platform/Locale.h"
 
 extern "C" int _nl_msg_cat_cntr;
 

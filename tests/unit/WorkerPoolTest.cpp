@@ -12,7 +12,7 @@
 #include <string>
 #include <thread>
 
-#include "platform/MainLoop.h"
+#include "support/MainLoop.h"
 
 namespace {
 

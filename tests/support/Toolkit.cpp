@@ -1,9 +1,9 @@
-#include "platform/Toolkit.h"
+#include "support/Toolkit.h"
 
 #include <gtk/gtk.h>
 #include <gtkmm/init.h>
 
-#include "platform/Culture.h"
+#include "platform/Locale.h"
 #include "platform/SessionBus.h"
 
 namespace platform {

@@ -1,13 +1,11 @@
 #pragma once
 #include <string>
 
-#include "platform/Enums.h"
-
 namespace platform {
 
 // The user's interface language, read from the variables gettext reads, so that
 // the text direction always matches the language the texts are shown in.
-class Culture {
+class Locale {
  public:
   // Values of LANGUAGE, LC_ALL, LC_MESSAGES and LANG; empty when unset.
   struct Environment {
@@ -17,17 +15,16 @@ class Culture {
     std::string lang;
   };
 
-  static Culture current();
-  static Culture fromEnvironment(const Environment& environment);
+  static Locale current();
+  static Locale fromEnvironment(const Environment& environment);
 
   // ISO 639 code in lower case ("he", "en"); empty for the C and POSIX locales.
   const std::string& language() const { return language_; }
   // Whether the language is written from right to left.
   bool isRightToLeft() const;
-  FlowDirection flowDirection() const;
 
  private:
-  explicit Culture(std::string language) : language_(std::move(language)) {}
+  explicit Locale(std::string language) : language_(std::move(language)) {}
 
   std::string language_;
 };
@@ -41,6 +38,6 @@ class Culture {
 void initLocale();
 
 // The direction of every widget that has none of its own.
-void applyDefaultDirection(FlowDirection direction);
+void applyDefaultDirection(bool rightToLeft);
 
 }  // namespace platform

@@ -1,13 +1,13 @@
-#include "platform/Culture.h"
+#include "platform/Locale.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using platform::Culture;
+using platform::Locale;
 
 struct Case {
-  Culture::Environment environment;
+  Locale::Environment environment;
   bool rightToLeft;
 };
 
@@ -43,25 +43,23 @@ const Case kCases[] = {
     {{"he", "", "", ""}, false},
 };
 
-TEST(CultureTest, RightToLeftOnlyForRightToLeftLanguages) {
+TEST(LocaleTest, RightToLeftOnlyForRightToLeftLanguages) {
   for (const Case& c : kCases) {
     const auto& e = c.environment;
-    const Culture culture = Culture::fromEnvironment(e);
-    EXPECT_EQ(culture.isRightToLeft(), c.rightToLeft)
+    const Locale locale = Locale::fromEnvironment(e);
+    EXPECT_EQ(locale.isRightToLeft(), c.rightToLeft)
         << "LANGUAGE=" << e.language << " LC_ALL=" << e.lcAll << " LC_MESSAGES=" << e.lcMessages << " LANG=" << e.lang;
-    EXPECT_EQ(culture.flowDirection(),
-              c.rightToLeft ? platform::FlowDirection::RightToLeft : platform::FlowDirection::LeftToRight);
   }
 }
 
-TEST(CultureTest, LanguageIsTheBareLowerCaseCode) {
+TEST(LocaleTest, LanguageIsTheBareLowerCaseCode) {
   const struct {
     const char* locale;
     const char* language;
   } cases[] = {{"he_IL.UTF-8", "he"}, {"iw_IL", "he"},        {"EN_us", "en"},      {"sr_RS@latin", "sr"},
                {"pt-BR", "pt"},       {"C.UTF-8", ""},        {"POSIX", ""}};
   for (const auto& c : cases)
-    EXPECT_EQ(Culture::fromEnvironment({"", "", "", c.locale}).language(), c.language) << c.locale;
+    EXPECT_EQ(Locale::fromEnvironment({"", "", "", c.locale}).language(), c.language) << c.locale;
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "platform/Culture.h"
+#include "platform/Locale.h"
 
 #include <glib/gi18n-lib.h>
 #include <gtk/gtk.h>
@@ -53,34 +53,30 @@ std::string localeDirectory() {
 
 }  // namespace
 
-Culture Culture::current() {
+Locale Locale::current() {
   return fromEnvironment({environmentValue("LANGUAGE"), environmentValue("LC_ALL"), environmentValue("LC_MESSAGES"),
                           environmentValue("LANG")});
 }
 
-Culture Culture::fromEnvironment(const Environment& environment) {
+Locale Locale::fromEnvironment(const Environment& environment) {
   const std::string& locale = !environment.lcAll.empty()        ? environment.lcAll
                               : !environment.lcMessages.empty() ? environment.lcMessages
                                                                 : environment.lang;
-  if (isPlainCLocale(locale)) return Culture("");
+  if (isPlainCLocale(locale)) return Locale("");
   std::string_view preferences = environment.language;
   while (!preferences.empty()) {
     const auto end = preferences.find(':');
     std::string language = languageOf(preferences.substr(0, end));
-    if (!language.empty()) return Culture(std::move(language));
+    if (!language.empty()) return Locale(std::move(language));
     preferences = end == std::string_view::npos ? std::string_view() : preferences.substr(end + 1);
   }
-  return Culture(languageOf(locale));
+  return Locale(languageOf(locale));
 }
 
-bool Culture::isRightToLeft() const {
+bool Locale::isRightToLeft() const {
   static constexpr std::array<std::string_view, 13> rightToLeft = {"ar",  "arc", "ckb", "dv", "fa", "he", "ks",
                                                                    "ps",  "sd",  "syr", "ug", "ur", "yi"};
   return std::find(rightToLeft.begin(), rightToLeft.end(), language_) != rightToLeft.end();
-}
-
-FlowDirection Culture::flowDirection() const {
-  return isRightToLeft() ? FlowDirection::RightToLeft : FlowDirection::LeftToRight;
 }
 
 void initLocale() {
@@ -89,8 +85,8 @@ void initLocale() {
   bind_textdomain_codeset(GETTEXT_PACKAGE, "UTF-8");
 }
 
-void applyDefaultDirection(FlowDirection direction) {
-  gtk_widget_set_default_direction(direction == FlowDirection::RightToLeft ? GTK_TEXT_DIR_RTL : GTK_TEXT_DIR_LTR);
+void applyDefaultDirection(bool rightToLeft) {
+  gtk_widget_set_default_direction(rightToLeft ? GTK_TEXT_DIR_RTL : GTK_TEXT_DIR_LTR);
 }
 
 }  // namespace platform

@@ -1,4 +1,4 @@
-#include "platform/MainLoop.h"
+#include "support/MainLoop.h"
 
 #include <glib.h>
 
