@@ -31,6 +31,7 @@
 #include <vector>
 
 #include "Figures.h"
+#include "settings/PasswordRecord.h"
 
 extern char** environ;
 namespace fs = std::filesystem;
@@ -123,6 +124,17 @@ long pssKilobytes(pid_t pid) {
   return 0;
 }
 
+// What a shell command writes to its standard output.
+std::string output(const std::string& command) {
+  std::string text;
+  if (FILE* pipe = popen(command.c_str(), "r")) {
+    char buffer[256];
+    while (std::fgets(buffer, sizeof buffer, pipe)) text += buffer;
+    pclose(pipe);
+  }
+  return text;
+}
+
 // Whether `pid` still runs (a zombie waiting for its parent does not).
 bool isRunning(pid_t pid) {
   const std::string stat = readFile("/proc/" + std::to_string(pid) + "/stat");
@@ -163,37 +175,75 @@ class Bench {
   }
 
   Sample measure(const std::vector<std::string>& command, const std::string& home) {
-    const std::size_t pagesBefore = countLines(readFile(logFile_), "\"path\":\"/\"");
+    const std::size_t pagesBefore = pages();
     const std::string errorFile = folder_ + "/stderr";
     const auto started = Clock::now();
-    const pid_t pid = spawn(command,
-                            {"HOME=" + home, "XDG_CONFIG_HOME=" + home + "/config", "XDG_DATA_HOME=" + home + "/data",
-                             "XDG_CACHE_HOME=" + home + "/cache", "VELUNAR_TIMELINE=1",
-                             // No accessibility bus: one run must not lean on a bus another run started.
-                             "GTK_A11Y=none", "NO_AT_BRIDGE=1"},
-                            errorFile);
+    const pid_t pid = spawn(command, environment(home), errorFile);
     Sample sample;
-    const auto deadline = started + std::chrono::seconds(60);
-    while (countLines(readFile(logFile_), "\"path\":\"/\"") == pagesBefore && Clock::now() < deadline)
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    waitForPage(pagesBefore, started);
     sample.startMilliseconds = bench::milliseconds(Clock::now() - started);
     std::this_thread::sleep_for(std::chrono::seconds(4));
     long total = 0;
     const std::vector<pid_t> tree = processTree(pid);
     for (pid_t member : tree) total += pssKilobytes(member);
     sample.pssMegabytes = total / 1024.0;
-    kill(pid, SIGTERM);
-    waitpid(pid, nullptr, 0);
-    // The next start must not share the machine with this one's helpers still ending.
-    const auto ending = Clock::now() + std::chrono::seconds(10);
-    while (std::any_of(tree.begin(), tree.end(), isRunning) && Clock::now() < ending)
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    stop(pid, tree);
     sample.marks = timelineMarks(readFile(errorFile));
     if (!sample.marks.empty()) sample.marks["request-at-service"] = sample.startMilliseconds;
     return sample;
   }
 
+  // A start whose login page asks (a lock at start): from the last typed key of the
+  // password to the page request. The user types once the window has shown for 2 s.
+  double measureUnlock(const std::vector<std::string>& command, const std::string& home) {
+    fs::create_directories(home + "/config/velunar");
+    std::ofstream(home + "/config/velunar/settings.ini")
+        << "[Tandemo]\nLockType=STARTUP\nLoginSavedUserName=Alice\nLoginSavedPassword="
+        << Velunar::PasswordRecord::create("s3cret", 1000) << "\n";
+    const pid_t pid = spawn(command, environment(home));
+    std::string window;
+    const auto deadline = Clock::now() + std::chrono::seconds(60);
+    while ((window = output("xdotool search --onlyvisible --pid " + std::to_string(pid) + " --name .")).empty() &&
+           Clock::now() < deadline)
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    const std::size_t pagesBefore = pages();
+    // No field has the focus when the window opens: the first Tab reaches the user name.
+    output("xdotool windowfocus --sync " + window.substr(0, window.find('\n')) + " key Tab");
+    output("xdotool type --delay 30 Alice");
+    output("xdotool key Tab");
+    output("xdotool type --delay 30 s3cret");
+    const auto typed = Clock::now();
+    waitForPage(pagesBefore, typed);
+    const double milliseconds = bench::milliseconds(Clock::now() - typed);
+    stop(pid, processTree(pid));
+    return milliseconds;
+  }
+
  private:
+  static std::vector<std::string> environment(const std::string& home) {
+    return {"HOME=" + home, "XDG_CONFIG_HOME=" + home + "/config", "XDG_DATA_HOME=" + home + "/data",
+            "XDG_CACHE_HOME=" + home + "/cache", "VELUNAR_TIMELINE=1",
+            // No accessibility bus: one run must not lean on a bus another run started.
+            "GTK_A11Y=none", "NO_AT_BRIDGE=1"};
+  }
+
+  std::size_t pages() const { return countLines(readFile(logFile_), "\"path\":\"/\""); }
+
+  void waitForPage(std::size_t pagesBefore, Clock::time_point since) const {
+    while (pages() == pagesBefore && Clock::now() < since + std::chrono::seconds(60))
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+
+  // The next start must not share the machine with this one's helpers still ending.
+  static void stop(pid_t pid, const std::vector<pid_t>& tree) {
+    kill(pid, SIGTERM);
+    waitpid(pid, nullptr, 0);
+    const auto ending = Clock::now() + std::chrono::seconds(10);
+    while (std::any_of(tree.begin(), tree.end(), isRunning) && Clock::now() < ending)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+
   std::string folder_;
   std::string logFile_;
   int homes_ = 0;
@@ -275,6 +325,15 @@ int main(int argc, char** argv) {
       warm[name].push_back(bench.measure(command(home), home));
     }
 
+  // Velunar's login page asking at start, cold and then warm in one home.
+  std::vector<double> coldUnlocks, warmUnlocks;
+  for (int run = 0; run < runs; ++run) {
+    const std::string home = bench.freshHome();
+    const Command& velunar = programs[1].second;
+    coldUnlocks.push_back(bench.measureUnlock(velunar(home), home));
+    warmUnlocks.push_back(bench.measureUnlock(velunar(home), home));
+  }
+
   std::map<std::string, Figures> coldFigures, warmFigures;
   for (const auto& [name, command] : programs) {
     coldFigures[name] = medians(cold[name]);
@@ -302,6 +361,13 @@ int main(int argc, char** argv) {
         std::printf("  %6.0f / %5.1f", sample.startMilliseconds, sample.pssMegabytes);
       std::printf("\n");
     }
+  }
+  std::printf("velunar with a lock at start, from the typed password to the page request: cold %.0f ms, warm %.0f ms\n",
+              bench::median(coldUnlocks), bench::median(warmUnlocks));
+  for (const auto& [which, unlocks] : {std::pair("cold", coldUnlocks), std::pair("warm", warmUnlocks)}) {
+    std::printf("  each, %s:", which);
+    for (double milliseconds : unlocks) std::printf("  %6.0f", milliseconds);
+    std::printf("\n");
   }
   printTimeline("cold", cold["velunar"]);
   printTimeline("warm", warm["velunar"]);
