@@ -48,6 +48,8 @@ void App::activate() {
 
   platform::applyDefaultDirection(platform::Locale::current().isRightToLeft());
 
+  // Started in the background, the window shows at the next activation (a launch, a notification's click).
+  const bool hidden = !navigator_ && Configuration::current().background;
   if (!navigator_) {
     navigator_ = std::make_unique<PageNavigator>(window.pages());
     window.setTitle("Velunar");
@@ -60,8 +62,12 @@ void App::activate() {
   if (Settings::current().get(Settings::LOCK_TYPE, "").empty())
     Settings::current().set(Settings::LOCK_TYPE, lockTypeName(LockTypeEnum::MANUALL));
 
-  if (!window.pages().get_visible_child()) navigator_->showLoginPage();
-  window.present();
+  if (!window.pages().get_visible_child()) {
+    navigator_->showLoginPage();
+    // Nobody is there to log in: the web client loads behind the login page, so that its messages arrive.
+    if (hidden && !navigator_->isMainPageShown()) navigator_->loadMainPageBehindLoginPage();
+  }
+  if (!hidden) window.present();
 }
 
 // The main page handles the window's actions while it shows; the application's own

@@ -10,6 +10,7 @@ const std::vector<platform::Shortcut>& commands() {
       {"win.reload", {"F5", "<Control>r"}, N_("Reload")},
       {"win.screenshot", {"<Control><Shift>s"}, N_("Screenshot")},
       {"win.fullscreen", {"F11"}, N_("Full screen")},
+      {"win.find", {"<Control>f"}, N_("Find in page")},
       {"win.zoom-in", {"<Control>plus", "<Control>equal", "<Control>KP_Add"}, N_("Zoom in")},
       {"win.zoom-out", {"<Control>minus", "<Control>KP_Subtract"}, N_("Zoom out")},
       {"win.zoom-reset", {"<Control>0"}, N_("Reset zoom")},

@@ -39,9 +39,14 @@ void PageNavigator::showLoginPage() {
 
 void PageNavigator::showMainPage() {
   if (!main_) add(std::make_unique<MainPage>(*this));
-  show(mainName, main_->theme());
+  show(mainName, StoredTheme::forMainPage());
   removeLoginPage();
   main_->showStoredSettings();
+  main_->showWebClient();
+}
+
+void PageNavigator::loadMainPageBehindLoginPage() {
+  if (!main_) add(std::make_unique<MainPage>(*this));
   main_->loadWebClient();
 }
 
@@ -56,7 +61,9 @@ void PageNavigator::showNewMainPage() {
 bool PageNavigator::isMainPageShown() const { return pages_.get_visible_child_name() == mainName; }
 
 void PageNavigator::reloadMainPage() {
-  if (isMainPageShown()) main_->loadWebClient();
+  if (!isMainPageShown()) return;
+  main_->showStoredSettings();
+  main_->loadWebClient();
 }
 
 void PageNavigator::unloadWebPages(std::function<void()> done) { WebView::unloadAll(std::move(done)); }

@@ -23,9 +23,12 @@ class PageNavigator : public Navigator {
   // The login page while it is shown, else nullptr.
   LockPage* lockPage() const { return lock_.get(); }
 
+  // The main page, built if need be, loads its web client while the login page stays shown.
+  void loadMainPageBehindLoginPage();
   void showLoginPage() override;
   void showMainPage() override;
-  void showNewMainPage() override;
+  // A new main page in place of the one there is, as a later start builds it.
+  void showNewMainPage();
   bool isMainPageShown() const override;
   void reloadMainPage() override;
   void unloadWebPages(std::function<void()> done) override;

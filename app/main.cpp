@@ -12,7 +12,8 @@ int main(int argc, char** argv) {
         const Velunar::CommandLineResult parsed = Velunar::configure(options);
         if (parsed.configuration) {
           Velunar::Configuration::current() = *parsed.configuration;
-          return -1;
+          // A start at login that finds Velunar already running leaves it as it is.
+          return parsed.configuration->background && platform::Application::runsElsewhere() ? 0 : -1;
         }
         (parsed.exitStatus == 0 ? std::cout : std::cerr) << parsed.output;
         return parsed.exitStatus;

@@ -53,6 +53,8 @@ struct Showing {
   GtkFileChooserNative* dialog;
   std::string title;
   Done done;
+  // A lock cancels the dialog: nothing is saved.
+  platform::Subscription cancelled{};
 };
 
 void onResponse(GtkNativeDialog* dialog, int response, gpointer data) {
@@ -97,6 +99,11 @@ void ask(const std::string& title, const std::string& folder, const std::string&
   }
   auto* showing = new Showing{dialog, title, std::move(done)};
   g_signal_connect(dialog, "response", G_CALLBACK(onResponse), showing);
+  // Hidden, the dialog gives no response of its own.
+  showing->cancelled = platform::onCloseDialogs([showing] {
+    gtk_native_dialog_hide(GTK_NATIVE_DIALOG(showing->dialog));
+    onResponse(GTK_NATIVE_DIALOG(showing->dialog), GTK_RESPONSE_CANCEL, showing);
+  });
   gtk_native_dialog_show(GTK_NATIVE_DIALOG(dialog));
 }
 

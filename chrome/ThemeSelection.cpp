@@ -1,6 +1,5 @@
 #include "chrome/ThemeSelection.h"
 
-#include <glibmm/main.h>
 #include <glibmm/signalproxy.h>
 #include <gtkmm/gestureclick.h>
 
@@ -15,17 +14,13 @@ const Glib::SignalProxyInfo activateInfo = {"activate", G_CALLBACK(&Glib::Signal
                                             G_CALLBACK(&Glib::SignalProxyNormal::slot0_void_callback)};
 }  // namespace
 
-ThemeSelection::ThemeSelection(Navigator& navigator, Gtk::CheckButton& dark, Gtk::CheckButton& light)
-    : navigator_(navigator), dark_(dark), light_(light) {
+ThemeSelection::ThemeSelection(Gtk::CheckButton& dark, Gtk::CheckButton& light) : dark_(dark), light_(light) {
   listen(dark_, platform::ElementTheme::Dark);
   listen(light_, platform::ElementTheme::Light);
 }
 
 void ThemeSelection::listen(Gtk::CheckButton& radio, platform::ElementTheme theme) {
-  // Later, from the main loop: choosing replaces the page that holds the button.
-  auto chose = [this, theme] {
-    Glib::signal_idle().connect_once(sigc::bind(sigc::mem_fun(*this, &ThemeSelection::choose), theme));
-  };
+  auto chose = [this, theme] { choose(theme); };
   chosen_ += platform::Subscription(Glib::SignalProxy<void()>(&radio, &activateInfo).connect(chose));
   // Pointer clicks, which GTK reports as no signal when the option is already chosen.
   auto gesture = Gtk::GestureClick::create();
@@ -35,7 +30,7 @@ void ThemeSelection::listen(Gtk::CheckButton& radio, platform::ElementTheme them
 }
 
 void ThemeSelection::choose(platform::ElementTheme theme) {
-  platform::guarded([&] { Tools::SelectTheme(theme, navigator_); });
+  platform::guarded([&] { Tools::SelectTheme(theme); });
 }
 
 void ThemeSelection::showStoredTheme() {

@@ -1,7 +1,6 @@
 #pragma once
 #include <gtkmm/checkbutton.h>
 
-#include "lock/Navigator.h"
 #include "platform/Enums.h"
 #include "platform/Subscription.h"
 
@@ -9,9 +8,9 @@ namespace Velunar {
 
 // The dark and light radio buttons of the settings pane. Every choice by the
 // user applies its theme, also a click on the option already chosen.
-class ThemeSelection : public sigc::trackable {
+class ThemeSelection {
  public:
-  ThemeSelection(Navigator& navigator, Gtk::CheckButton& dark, Gtk::CheckButton& light);
+  ThemeSelection(Gtk::CheckButton& dark, Gtk::CheckButton& light);
 
   // Each time the page is shown.
   void showStoredTheme();
@@ -20,7 +19,6 @@ class ThemeSelection : public sigc::trackable {
   void listen(Gtk::CheckButton& radio, platform::ElementTheme theme);
   void choose(platform::ElementTheme theme);
 
-  Navigator& navigator_;
   Gtk::CheckButton& dark_;
   Gtk::CheckButton& light_;
   platform::Subscriptions chosen_;

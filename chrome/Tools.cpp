@@ -1,13 +1,14 @@
 #include "chrome/Tools.h"
 
+#include "platform/Theme.h"
 #include "settings/Settings.h"
 #include "settings/ThemeNames.h"
 
 namespace Velunar {
 
-void Tools::SelectTheme(platform::ElementTheme theme, Navigator& navigator) {
+void Tools::SelectTheme(platform::ElementTheme theme) {
   Settings::current().set(Settings::SAVED_THEME, themeName(theme));
-  navigator.showNewMainPage();
+  platform::applyWindowTheme(theme);
 }
 
 }  // namespace Velunar

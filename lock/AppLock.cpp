@@ -2,7 +2,7 @@
 
 #include "lock/CredentialsDialog.h"
 #include "lock/LockPolicy.h"
-#include "platform/AddressMessage.h"
+#include "platform/Dialogs.h"
 
 namespace Velunar {
 
@@ -21,8 +21,8 @@ void AppLock::tryLock() {
 
 void AppLock::lockTheApp() {
   LockPolicy::markManualLock();
-  // A locked window shows nothing of the page, not even an address it failed to open.
-  platform::closeAddressMessage();
+  // A locked window shows nothing of the page: no dialog, no message, no half-done save.
+  platform::closeDialogs();
   // The window keeps the main page, web view and all, and shows it again after the login.
   navigator_.showLoginPage();
 }

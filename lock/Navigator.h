@@ -16,11 +16,10 @@ class Navigator {
   virtual void showLoginPage() = 0;
   // The main page: the one kept behind the login page, when there is one, else a new one.
   virtual void showMainPage() = 0;
-  // A new main page in place of the one there is (a theme change restyles that way).
-  virtual void showNewMainPage() = 0;
   // Whether the main page is what the window shows; anything else counts as locked.
   virtual bool isMainPageShown() const = 0;
-  // The shown main page, if any, loads its web client again (after a reset took it down).
+  // The shown main page, if any, shows the stored settings and loads its web client again
+  // (after a reset took it down).
   virtual void reloadMainPage() = 0;
 
   // Takes every web page of the application, shown or not, to a blank page, so

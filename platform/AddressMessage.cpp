@@ -44,8 +44,4 @@ void showAddressMessage(const std::string& heading, const std::string& body, con
   gtk_window_present(GTK_WINDOW(dialog));
 }
 
-void closeAddressMessage() {
-  if (shown) gtk_window_destroy(GTK_WINDOW(shown));
-}
-
 }  // namespace platform

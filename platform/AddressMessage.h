@@ -8,7 +8,5 @@ namespace platform {
 // button. Modal over the window; nothing waits for it. While one is open,
 // another is not shown, and the window's shortcuts still work.
 void showAddressMessage(const std::string& heading, const std::string& body, const std::string& address);
-// Closes the open message, if any.
-void closeAddressMessage();
 
 }  // namespace platform

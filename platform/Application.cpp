@@ -96,4 +96,17 @@ void Application::quit() {
   if (GApplication* app = g_application_get_default()) g_application_quit(app);
 }
 
+bool Application::runsElsewhere() {
+  GApplication* app = g_application_get_default();
+  GError* error = nullptr;
+  if (!app || !g_application_register(app, nullptr, &error)) {
+    if (error) {
+      g_warning("Could not look for a running instance: %s", error->message);
+      g_error_free(error);
+    }
+    return false;
+  }
+  return g_application_get_is_remote(app);
+}
+
 }  // namespace platform

@@ -38,6 +38,9 @@ class Application {
   static void addAction(const std::string& name, std::function<void()> handler);
   // Quits the main loop (the last window closing does the same).
   static void quit();
+  // Whether the application already runs in another process (which a launch activates).
+  // Only while the command line is handled: it registers the application to find out.
+  static bool runsElsewhere();
 
  private:
   friend struct ApplicationCallbacks;

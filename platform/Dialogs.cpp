@@ -6,9 +6,34 @@
 #include <stdexcept>
 
 #include "platform/Dispatch.h"
+#include "platform/Event.h"
 #include "platform/Window.h"
 
 namespace platform {
+namespace {
+
+Event<>& closingDialogs() {
+  static Event<> closing;
+  return closing;
+}
+
+bool isOver(GtkWindow* window, GtkWindow* main) {
+  for (GtkWindow* parent = gtk_window_get_transient_for(window); parent; parent = gtk_window_get_transient_for(parent))
+    if (parent == main) return true;
+  return false;
+}
+
+// Looked for again after each: destroying a window may take those over it along.
+GtkWindow* firstWindowOver(GtkWindow* main) {
+  GList* windows = gtk_window_list_toplevels();
+  GtkWindow* found = nullptr;
+  for (GList* item = windows; item && !found; item = item->next)
+    if (isOver(GTK_WINDOW(item->data), main)) found = GTK_WINDOW(item->data);
+  g_list_free(windows);
+  return found;
+}
+
+}  // namespace
 
 AdwMessageDialog* newMessageDialog(const std::string& heading, const std::string& body, GtkWindow* parent) {
   adw_init();
@@ -55,6 +80,18 @@ void askToConfirm(const std::string& heading, const std::string& body, const std
   onResponse(question, [done = std::move(done)](const std::string& response) { done(response == "confirm"); });
   gtk_window_present(GTK_WINDOW(question));
 }
+
+void closeDialogs() {
+  closingDialogs().raise();
+  GtkWindow* main = Window::get().native();
+  while (GtkWindow* window = firstWindowOver(main)) {
+    // GTK 4.8's password entry would hear a later focus change of its window once freed.
+    gtk_window_set_focus(window, nullptr);
+    gtk_window_destroy(window);
+  }
+}
+
+Subscription onCloseDialogs(std::function<void()> cancel) { return closingDialogs().subscribe(std::move(cancel)); }
 
 void takeDialogPlace(GtkWindow* dialog) {
   static GtkWindow* open = nullptr;

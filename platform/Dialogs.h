@@ -2,6 +2,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/Subscription.h"
+
 typedef struct _AdwMessageDialog AdwMessageDialog;
 typedef struct _GtkWindow GtkWindow;
 
@@ -33,5 +35,14 @@ void askToConfirm(const std::string& heading, const std::string& body, const std
 // ("Another dialog is already open") while another is; else `dialog` holds the
 // place until it is destroyed.
 void takeDialogPlace(GtkWindow* dialog);
+
+// Closes every window over the application's window (dialogs, messages, questions, and
+// the windows over those), as a lock must: nothing of the page stays on screen. They are
+// closed as if destroyed, so none gives its answer; those that `onCloseDialogs` holds are
+// told first.
+void closeDialogs();
+// While held, `cancel` runs at the start of closeDialogs(): for what must answer its asker
+// when closed (a save dialog cancels), or close something that is no window.
+Subscription onCloseDialogs(std::function<void()> cancel);
 
 }  // namespace platform

@@ -73,6 +73,52 @@ Window::Window() {
                    }),
                    this);
   followFullScreen();
+  watchInput();
+}
+
+// Every window of the application counts: typing in a dialog is input too.
+void Window::watchInput() {
+  hearInputIn(window_);
+  // The list and this window live as long as the process.
+  g_signal_connect(gtk_window_get_toplevels(), "items-changed",
+                   G_CALLBACK(+[](GListModel* windows, guint position, guint, guint added, gpointer self) {
+                     for (guint i = position; i < position + added; ++i) {
+                       auto* window = GTK_WINDOW(g_list_model_get_item(windows, i));
+                       static_cast<Window*>(self)->hearInputIn(window);
+                       g_object_unref(window);
+                     }
+                   }),
+                   this);
+}
+
+// Capture phase: the window sees input before any of its widgets, the web view's included, can take it.
+void Window::hearInputIn(GtkWindow* window) {
+  if (g_object_get_data(G_OBJECT(window), "velunar-input")) return;
+  g_object_set_data(G_OBJECT(window), "velunar-input", this);
+  GtkEventController* events = gtk_event_controller_legacy_new();
+  gtk_event_controller_set_propagation_phase(events, GTK_PHASE_CAPTURE);
+  g_signal_connect(events, "event", G_CALLBACK(+[](GtkEventControllerLegacy*, GdkEvent* event, gpointer self) -> gboolean {
+                     // Not crossings or focus changes: those also come when a window changes under a still pointer.
+                     switch (gdk_event_get_event_type(event)) {
+                       case GDK_MOTION_NOTIFY:
+                       case GDK_BUTTON_PRESS:
+                       case GDK_BUTTON_RELEASE:
+                       case GDK_KEY_PRESS:
+                       case GDK_KEY_RELEASE:
+                       case GDK_SCROLL:
+                       case GDK_TOUCH_BEGIN:
+                       case GDK_TOUCH_UPDATE:
+                       case GDK_TOUCHPAD_SWIPE:
+                       case GDK_TOUCHPAD_PINCH:
+                         static_cast<Window*>(self)->input_.raise();
+                         break;
+                       default:
+                         break;
+                     }
+                     return FALSE;
+                   }),
+                   this);
+  gtk_widget_add_controller(GTK_WIDGET(window), events);
 }
 
 // Full screen hides the header bar; the pointer at the top edge brings it back until it leaves the bar.

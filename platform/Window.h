@@ -47,6 +47,9 @@ class Window {
   // Asked when the user closes the window: true hides it and keeps the application
   // running (presenting it shows it again); false, or no handler, closes it.
   Subscription onClosing(std::function<bool()> keepRunning);
+  // Each key, button, scroll, touch or pointer motion that reaches the window or one of the
+  // application's dialogs, focused or not.
+  Subscription onInput(std::function<void()> handler) { return input_.subscribe(std::move(handler)); }
   // Whether the window is maximized, or was when it went full screen.
   bool isMaximized() const { return maximized_; }
   GtkWindow* native() const { return window_; }
@@ -65,6 +68,8 @@ class Window {
   Window();
   void followFullScreen();
   void pointerMoved(double y);
+  void watchInput();
+  void hearInputIn(GtkWindow* window);
 
   GtkWindow* window_;
   Gtk::Stack* pages_;
@@ -75,6 +80,7 @@ class Window {
   bool maximized_ = false;
   sigc::signal<bool()> closing_;
   Event<> fullScreenChanged_;
+  Event<> input_;
   std::map<std::string, sigc::signal<void()>> actions_;
 };
 

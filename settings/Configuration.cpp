@@ -23,6 +23,8 @@ const GOptionEntry options[] = {
      "phone|desktop"},
     {"service-certificate", 0, 0, G_OPTION_ARG_FILENAME, nullptr,
      "trust the certificate in this PEM file for the service host alone, for self-hosted and test services", "FILE"},
+    {"background", 0, 0, G_OPTION_ARG_NONE, nullptr,
+     "start without showing the window; the web client loads and notifies, and the next launch shows it", nullptr},
     {"version", 0, 0, G_OPTION_ARG_NONE, nullptr, "show the version and exit", nullptr},
     {nullptr, 0, 0, G_OPTION_ARG_NONE, nullptr, nullptr, nullptr},
 };
@@ -118,6 +120,7 @@ CommandLineResult configure(GVariantDict* given) {
     if (!pem) return refuse("no certificate (PEM) can be read from '" + std::string(value) + "'");
     configuration.serviceCertificate = *pem;
   }
+  configuration.background = g_variant_dict_contains(given, "background");
   return CommandLineResult{configuration, "", 0};
 }
 

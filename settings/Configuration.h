@@ -14,6 +14,8 @@ struct Configuration {
   std::string contactEmail;
   DeviceFamilyOverride deviceFamily = DeviceFamilyOverride::Detect;
   std::string serviceCertificate{};  // PEM text trusted for the service host alone; empty: none
+  // Started without showing the window (at login); the next launch shows it.
+  bool background = false;
 
   static Configuration& current();
   // The host name alone, without a port, lower-cased.

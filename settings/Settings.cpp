@@ -24,18 +24,6 @@ struct KeyFileFree {
 };
 using KeyFile = std::unique_ptr<GKeyFile, KeyFileFree>;
 
-std::string defaultPath() {
-  const char* config = g_getenv("XDG_CONFIG_HOME");
-  std::string base;
-  if (config && g_path_is_absolute(config)) {
-    base = config;
-  } else {
-    const char* home = g_getenv("HOME");
-    base = std::string(home && *home ? home : g_get_home_dir()) + "/.config";
-  }
-  return base + "/velunar/settings.ini";
-}
-
 // A key name that GKeyFile writes and reads back as the same name: GKeyFile itself would write
 // a key with a line break or a leading '#' and read it back as something else.
 bool isStorableKey(const std::string& name) {
@@ -157,7 +145,14 @@ Settings& Settings::current() {
   return settings;
 }
 
-Settings::Settings() : path_(defaultPath()) {}
+std::string Settings::userConfigFolder() {
+  const char* config = g_getenv("XDG_CONFIG_HOME");
+  if (config && g_path_is_absolute(config)) return config;
+  const char* home = g_getenv("HOME");
+  return std::string(home && *home ? home : g_get_home_dir()) + "/.config";
+}
+
+Settings::Settings() : path_(userConfigFolder() + "/velunar/settings.ini") {}
 
 Settings::Settings(std::string path) : path_(std::move(path)) {}
 

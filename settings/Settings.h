@@ -38,6 +38,7 @@ class Settings {
   static inline const std::string WINDOW_MAXIMIZED = "WindowMaximized";
   static inline const std::string LOCK_WITH_SESSION = "LockWithSession";
   static inline const std::string KEEP_RUNNING_IN_BACKGROUND = "KeepRunningInBackground";
+  static inline const std::string LOCK_AFTER_IDLE_MINUTES = "LockAfterIdleMinutes";
 
   // A few hundred bytes are written; a file over this size is not parsed, whatever it holds.
   static constexpr long LARGEST_FILE = 1024 * 1024;
@@ -58,7 +59,9 @@ class Settings {
   // thread. Tests assign another Settings to it to point it at a file of their own.
   static Settings& current();
 
-  // $XDG_CONFIG_HOME/velunar/settings.ini, or ~/.config/velunar/settings.ini, resolved now.
+  // $XDG_CONFIG_HOME, or ~/.config, resolved now (the environment may change between tests).
+  static std::string userConfigFolder();
+  // userConfigFolder()/velunar/settings.ini, resolved now.
   Settings();
   explicit Settings(std::string path);
 

@@ -29,7 +29,7 @@ platform::ElementTheme StoredTheme::forLoginPage() {
              : platform::ElementTheme::Light;
 }
 
-platform::ElementTheme StoredTheme::forNewMainPage() {
+platform::ElementTheme StoredTheme::forMainPage() {
   return parseThemeName(Settings::current().get(Settings::SAVED_THEME, ""))
       .value_or(platform::ElementTheme::Default);
 }

@@ -14,9 +14,9 @@ class StoredTheme {
   static platform::ElementTheme atStart();
   // The login page: Dark for exactly "Dark", else Light.
   static platform::ElementTheme forLoginPage();
-  // A newly built main page: the theme with exactly the stored name; Default (the
-  // application's own theme) when nothing, or no exact name, is stored.
-  static platform::ElementTheme forNewMainPage();
+  // The main page, each time it is shown: the theme with exactly the stored name; Default
+  // (the application's own theme) when nothing, or no exact name, is stored.
+  static platform::ElementTheme forMainPage();
   // Whether the theme radio buttons show the dark option: the stored text contains "dark" in
   // any letter case; they do when nothing is stored.
   static bool radioButtonsShowDark();

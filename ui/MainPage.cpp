@@ -3,21 +3,20 @@
 #include <gtk/gtk.h>
 
 #include "lock/CredentialsReset.h"
+#include "platform/Dialogs.h"
 #include "platform/DoubleTap.h"
 #include "platform/Event.h"
 #include "platform/Launcher.h"
 #include "platform/Toasts.h"
 #include "settings/BuildConfig.h"
 #include "settings/Configuration.h"
-#include "settings/StoredTheme.h"
+#include "settings/StartAtLogin.h"
 #include "web/Notifications.h"
 
 namespace Velunar {
 
 MainPage::MainPage(Navigator& navigator)
-    :  // A page built after a theme change, or at a later start, shows the stored choice at once.
-      theme_(StoredTheme::forNewMainPage()),
-      navigator_(navigator) {
+    : navigator_(navigator) {
   WebView::registerType();
   const platform::Layout layout("MainPage.ui");
   root_ = &layout.root();
@@ -32,15 +31,23 @@ MainPage::MainPage(Navigator& navigator)
   const platform::HeaderControls& header = platform::Window::get().header();
   quickActionBar_ = std::make_unique<QuickActionBar>(*header.quickActions, *header.expander, *header.menuButton);
   fullScreen_ = std::make_unique<FullScreen>(*header.fullScreen, *header.menuButton);
+  findBar_ = std::make_unique<FindBar>(
+      FindBar::Controls{*FindBarContainer, *FindEntry, *FindPrevious, *FindNext, *FindMatches,
+                        layout.widget<Gtk::Button>("FindClose")},
+      TandemoWebView);
   screenshot_ = std::make_unique<Screenshot>(*WebAndWaterMArkContainer, *WaterMark, *SimpleCover, toasts);
-  themeSelection_ = std::make_unique<ThemeSelection>(navigator_, *DarkRadio, *LightRadio);
+  themeSelection_ = std::make_unique<ThemeSelection>(*DarkRadio, *LightRadio);
   settingsPane_ = std::make_unique<SettingsPane>(*SettingsFlap, *ClosePanel, *PrivacyButton, *ContactUsEmail);
   mediaFullScreenSetting_ = std::make_unique<SettingSwitch>(*MediaFullScreenSwitch, StoredSwitch::mediaFullScreen());
   lockWithSessionSetting_ = std::make_unique<SettingSwitch>(*LockWithSessionSwitch, StoredSwitch::lockWithSession());
   keepRunningSetting_ = std::make_unique<SettingSwitch>(*KeepRunningSwitch, StoredSwitch::keepRunningInBackground());
+  startAtLoginSetting_ = std::make_unique<SettingSwitch>(*StartAtLoginSwitch, StartAtLogin::read, StartAtLogin::write);
   lockTypeCombo_ = std::make_unique<Velunar::LockTypeCombo>(*LockTypeCombo);
   appLock_ = std::make_unique<AppLock>(navigator_);
   sessionLock_ = std::make_unique<SessionLock>(*appLock_, navigator_);
+  idleLock_ = std::make_unique<IdleLock>(*appLock_, navigator_);
+  idleLimitChoice_ = std::make_unique<IdleLimitChoice>(*LockAfterIdleRow, [this] { idleLock_->restart(); });
+  credentialsChange_ = std::make_unique<CredentialsChange>(*PasswordButton);
   windowTitle_ = std::make_unique<WindowTitle>(*root_, TandemoWebView);
   listen(layout, header);
   handleWindowActions();
@@ -61,8 +68,16 @@ void MainPage::takeWidgets(const platform::Layout& layout) {
   MediaFullScreenSwitch = &layout.widget<Gtk::Switch>("MediaFullScreenSwitch");
   LockWithSessionSwitch = &layout.widget<Gtk::Switch>("LockWithSessionSwitch");
   KeepRunningSwitch = &layout.widget<Gtk::Switch>("KeepRunningSwitch");
+  StartAtLoginSwitch = &layout.widget<Gtk::Switch>("StartAtLoginSwitch");
   LockTypeCombo = &layout.widget<Gtk::ComboBox>("LockTypeCombo");
+  LockAfterIdleRow = ADW_COMBO_ROW(layout.widget<Gtk::Widget>("LockAfterIdleRow").gobj());
+  PasswordButton = &layout.widget<Gtk::Button>("PasswordButton");
   ForgotPassword = &layout.widget<Gtk::LinkButton>("ForgotPassword");
+  FindBarContainer = &layout.widget<Gtk::SearchBar>("FindBar");
+  FindEntry = &layout.widget<Gtk::SearchEntry>("FindEntry");
+  FindPrevious = &layout.widget<Gtk::Button>("FindPrevious");
+  FindNext = &layout.widget<Gtk::Button>("FindNext");
+  FindMatches = &layout.widget<Gtk::Label>("FindMatches");
   WebAndWaterMArkContainer = &layout.widget<Gtk::Widget>("WebAndWaterMArkContainer");
   SimpleCover = &layout.widget<Gtk::Widget>("SimpleCover");
   WebLoadingRing = &layout.widget<Gtk::Spinner>("WebLoadingRing");
@@ -81,6 +96,8 @@ void MainPage::listen(const platform::Layout& layout, const platform::HeaderCont
       if (reset) navigator->reloadMainPage();
     });
   })));
+  // A lock closes the pane with the dialogs: it is not open over the page after the login.
+  subscriptions_ += platform::onCloseDialogs([this] { settingsPane_->close(); });
   subscriptions_ +=
       platform::onDoubleTap(layout.widget<Gtk::Widget>("ContentMainPanel"), [this] { fullScreen_->doubleTapped(); });
   subscriptions_ += platform::onDoubleTap(*header.menuButton, [this] { fullScreen_->doubleTapped(); });
@@ -102,6 +119,7 @@ void MainPage::handleWindowActions() {
       {"reload", [this] { webClient_->reload(); }},
       {"screenshot", [this] { screenshot_->takeScreenshot(); }},
       {"fullscreen", [this] { fullScreen_->tryToGetIntoFullscreen(); }},
+      {"find", [this] { findBar_->open(); }},
       {"zoom-in", [this] { webClient_->zoomIn(); }},
       {"zoom-out", [this] { webClient_->zoomOut(); }},
       {"zoom-reset", [this] { webClient_->resetZoom(); }},
@@ -111,13 +129,19 @@ void MainPage::handleWindowActions() {
 
 void MainPage::toggleSettings() { settingsPane_->toggle(); }
 
+void MainPage::showWebClient() { webClient_->show(Configuration::current().onPhone()); }
+
 void MainPage::loadWebClient() { webClient_->load(Configuration::current().onPhone()); }
 
 void MainPage::showStoredSettings() {
   lockTypeCombo_->showStoredType();
+  idleLimitChoice_->showStored();
+  credentialsChange_->showStored();
+  idleLock_->restart();
   lockWithSessionSetting_->showStored();
   mediaFullScreenSetting_->showStored();
   keepRunningSetting_->showStored();
+  startAtLoginSetting_->showStored();
   themeSelection_->showStoredTheme();
   settingsPane_->showContactAddress();
 }

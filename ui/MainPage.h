@@ -10,6 +10,7 @@
 
 #include <memory>
 
+#include "chrome/FindBar.h"
 #include "chrome/FullScreen.h"
 #include "chrome/QuickActionBar.h"
 #include "chrome/Screenshot.h"
@@ -18,6 +19,9 @@
 #include "chrome/ThemeSelection.h"
 #include "chrome/WindowTitle.h"
 #include "lock/AppLock.h"
+#include "lock/CredentialsChange.h"
+#include "lock/IdleLimitChoice.h"
+#include "lock/IdleLock.h"
 #include "lock/LockTypeCombo.h"
 #include "lock/Navigator.h"
 #include "lock/SessionLock.h"
@@ -39,10 +43,11 @@ class MainPage {
   ~MainPage();
 
   Gtk::Widget& root() const { return *root_; }
-  // Read when the page is built; the window takes it each time the page is shown.
-  platform::ElementTheme theme() const { return theme_; }
-  // Each time the page is shown: the settings pane shows what is stored, and the web client loads.
+  // Each time the page is shown: the settings pane shows what is stored, and the web
+  // client loads unless the web view still holds it.
   void showStoredSettings();
+  void showWebClient();
+  // Loads the web client anew, as after a reset took it down.
   void loadWebClient();
   // Opens the settings pane, or closes it when open.
   void toggleSettings();
@@ -60,8 +65,16 @@ class MainPage {
   Gtk::Switch* MediaFullScreenSwitch = nullptr;
   Gtk::Switch* LockWithSessionSwitch = nullptr;
   Gtk::Switch* KeepRunningSwitch = nullptr;
+  Gtk::Switch* StartAtLoginSwitch = nullptr;
   Gtk::ComboBox* LockTypeCombo = nullptr;
+  AdwComboRow* LockAfterIdleRow = nullptr;
+  Gtk::Button* PasswordButton = nullptr;
   Gtk::LinkButton* ForgotPassword = nullptr;
+  Gtk::SearchBar* FindBarContainer = nullptr;
+  Gtk::SearchEntry* FindEntry = nullptr;
+  Gtk::Button* FindPrevious = nullptr;
+  Gtk::Button* FindNext = nullptr;
+  Gtk::Label* FindMatches = nullptr;
   Gtk::Widget* WebAndWaterMArkContainer = nullptr;
   Gtk::Widget* SimpleCover = nullptr;
   Gtk::Spinner* WebLoadingRing = nullptr;
@@ -77,20 +90,24 @@ class MainPage {
   void handleWindowActions();
 
   Gtk::Widget* root_;
-  platform::ElementTheme theme_;
   Navigator& navigator_;
   std::unique_ptr<WebClient> webClient_;
   std::unique_ptr<QuickActionBar> quickActionBar_;
   std::unique_ptr<FullScreen> fullScreen_;
+  std::unique_ptr<FindBar> findBar_;
   std::unique_ptr<Screenshot> screenshot_;
   std::unique_ptr<ThemeSelection> themeSelection_;
   std::unique_ptr<SettingsPane> settingsPane_;
   std::unique_ptr<SettingSwitch> mediaFullScreenSetting_;
   std::unique_ptr<SettingSwitch> lockWithSessionSetting_;
   std::unique_ptr<SettingSwitch> keepRunningSetting_;
+  std::unique_ptr<SettingSwitch> startAtLoginSetting_;
   std::unique_ptr<Velunar::LockTypeCombo> lockTypeCombo_;
   std::unique_ptr<AppLock> appLock_;
   std::unique_ptr<SessionLock> sessionLock_;
+  std::unique_ptr<IdleLock> idleLock_;
+  std::unique_ptr<IdleLimitChoice> idleLimitChoice_;
+  std::unique_ptr<CredentialsChange> credentialsChange_;
   std::unique_ptr<WindowTitle> windowTitle_;
   // Last, so that no handler runs once the rest is being destroyed.
   platform::Subscriptions subscriptions_;

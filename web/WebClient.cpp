@@ -46,6 +46,11 @@ void WebClient::load(bool onPhone) {
   view_.setJavaScriptEnabled(true);
 }
 
+void WebClient::show(bool onPhone) {
+  const std::string shown = view_.uri();
+  if (shown.empty() || shown == "about:blank") load(onPhone);
+}
+
 void WebClient::loadWithPhoneUserAgent() {
   try {
     PageRequest request;

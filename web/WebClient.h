@@ -18,6 +18,9 @@ class WebClient {
 
   // Phones get the page with a desktop User-Agent; elsewhere the service's cookie goes first.
   void load(bool onPhone);
+  // Loads the page only when the view holds none (never loaded, blank after a reset, its
+  // process gone): a page kept behind the login page comes back as the user left it.
+  void show(bool onPhone);
   void loadWithPhoneUserAgent();
   // Loads the page again; the panel of a failed load goes at once, before the reload ends.
   void reload();

@@ -53,16 +53,30 @@ void validate(const Cookie& cookie) {
   if (!isCookieValue(cookie.path)) throw std::invalid_argument("The path of cookie " + cookie.name + " is not valid.");
 }
 
+// The messages locale, as gettext takes it.
+std::string messagesLocale() {
+  for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"})
+    if (const char* value = g_getenv(variable); value && *value) return value;
+  return "";
+}
+
 // Spelling is checked in the languages the user runs the desktop in.
 void checkSpellingInUserLanguages() {
-  std::vector<std::string> languages = spellCheckLanguages(g_get_language_names());
+  std::vector<std::string> languages = spellCheckLanguages(g_get_language_names(), messagesLocale());
   if (languages.empty()) return;
   std::vector<const char*> list;
-  for (const auto& language : languages) list.push_back(language.c_str());
+  std::string named;
+  for (const auto& language : languages) {
+    list.push_back(language.c_str());
+    named += (named.empty() ? "" : ", ") + language;
+  }
   list.push_back(nullptr);
   WebKitWebContext* context = webkit_web_context_get_default();
   webkit_web_context_set_spell_checking_enabled(context, TRUE);
   webkit_web_context_set_spell_checking_languages(context, list.data());
+  // The engine keeps only the languages it has a dictionary for.
+  const gchar* const* kept = webkit_web_context_get_spell_checking_languages(context);
+  if (!kept || !*kept) g_message("Spelling is not checked: there is no dictionary for %s.", named.c_str());
 }
 
 }  // namespace

@@ -309,6 +309,8 @@ WebViewState::WebViewState(WebKitWebView* view) : view_(view) {
   for (GtkWidget* child = gtk_widget_get_first_child(GTK_WIDGET(view)); child;
        child = gtk_widget_get_next_sibling(child))
     if (GTK_IS_TEXT_VIEW(child)) gtk_widget_set_can_focus(child, FALSE);
+  dropMotion_ = GTK_DROP_CONTROLLER_MOTION(gtk_drop_controller_motion_new());
+  gtk_widget_add_controller(GTK_WIDGET(view), GTK_EVENT_CONTROLLER(dropMotion_));
   g_signal_connect(view, "notify::root",
                    G_CALLBACK(+[](GtkWidget* widget, GParamSpec*, gpointer) { watchTabsOfRoot(widget); }), nullptr);
 
@@ -476,6 +478,13 @@ bool WebViewState::decidePolicy(WebKitPolicyDecision* decision, int type) {
     return true;
   }
   if (handledElsewhere(action)) {
+    webkit_policy_decision_ignore(decision);
+    return true;
+  }
+  // A drop the page leaves alone makes the engine load what was dropped in place
+  // of the page, as a browser does; this window keeps its page. The drop is still
+  // on the view when the engine asks.
+  if (gtk_drop_controller_motion_get_drop(dropMotion_)) {
     webkit_policy_decision_ignore(decision);
     return true;
   }

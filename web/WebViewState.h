@@ -17,6 +17,7 @@ typedef struct _WebKitURIRequest WebKitURIRequest;
 typedef struct _WebKitPolicyDecision WebKitPolicyDecision;
 typedef struct _WebKitPermissionRequest WebKitPermissionRequest;
 typedef struct _WebKitNavigationAction WebKitNavigationAction;
+typedef struct _GtkDropControllerMotion GtkDropControllerMotion;
 
 namespace Velunar {
 
@@ -104,6 +105,7 @@ class WebViewState {
   bool userAgentLoadStarted_ = false;
   std::string followedUri_;  // the address of the last navigation the user asked for
   std::uint32_t lastPermissionId_ = 0;
+  GtkDropControllerMotion* dropMotion_;  // the view's, telling a drop on it
 };
 
 }  // namespace Velunar

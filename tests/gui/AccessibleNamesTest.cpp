@@ -88,6 +88,17 @@ TEST_P(AccessibleNamesTest, EveryControlOfTheSettingsPaneHasASpokenName) {
                "Keep running in the background", "Dark", "Light", "Write to us"});
 }
 
+TEST_P(AccessibleNamesTest, EveryControlOfTheFindBarHasASpokenName) {
+  if (!inPreparedProcess(withAccessibilityBus())) return;
+  AccessibilityBus bus;
+  ASSERT_TRUE(bus.ready());
+  MainPageHarness app;
+  ASSERT_TRUE(app.start());
+  g_action_group_activate_action(G_ACTION_GROUP(platform::Window::get().native()), "find", nullptr);
+  ASSERT_TRUE(runMainLoopUntil([&] { return app.page().FindEntry->get_mapped(); }));
+  expectNamed(spokenControlNames(), {"Find in page", "Previous match", "Next match", "Close the find bar"});
+}
+
 TEST_P(AccessibleNamesTest, TheLoginFieldsAreNamedBesideTheirPlaceholders) {
   if (!inPreparedProcess(withAccessibilityBus())) return;
   AccessibilityBus bus;

@@ -62,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
                         {"--help"},
                         0,
                         {"--service-host=HOST[:PORT]", "--contact-email=ADDRESS", "--device-family=phone|desktop",
-                         "--service-certificate=FILE", "--version"},
+                         "--service-certificate=FILE", "--background", "--version"},
                         ""},
         CommandLineCase{"Version", {"--version"}, 0, {std::string("velunar ") + Velunar::BuildConfig::versionText + "\n"}, ""},
         CommandLineCase{"BadValue", {"--service-host=ho st"}, 2, {}, "velunar: invalid service host 'ho st'\nTry 'velunar --help'.\n"},

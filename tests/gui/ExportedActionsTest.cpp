@@ -38,7 +38,7 @@ TEST(ExportedActions, TheApplicationAndItsWindowListTheirActions) {
   } objects[] = {
       {"/app/orvalis/Velunar", {"preferences", "shortcuts", "about", "quit"}},
       {"/app/orvalis/Velunar/window/1",
-       {"lock", "reload", "screenshot", "fullscreen", "zoom-in", "zoom-out", "zoom-reset"}},
+       {"lock", "reload", "screenshot", "fullscreen", "find", "zoom-in", "zoom-out", "zoom-reset"}},
   };
   for (const auto& object : objects) {
     SCOPED_TRACE(object.objectPath);

@@ -15,8 +15,9 @@
 #include "FakeBusService.h"
 #include "PreparedProcess.h"
 #include "WindowManager.h"
-#include "support/MainLoop.h"
+#include "settings/PasswordRecord.h"
 #include "settings/Settings.h"
+#include "support/MainLoop.h"
 
 using Velunar::Settings;
 
@@ -151,3 +152,66 @@ TEST(KeepRunning, OffClosingTheWindowEndsTheApplication) {
   EXPECT_TRUE(waitUntil([&] { return app.ended(); }));
   EXPECT_TRUE(app.endedWell());
 }
+
+namespace {
+
+// A start in the background: the lock's settings, and what the web client and the window then show.
+struct BackgroundStart {
+  const char* name;
+  const char* lockType;
+  bool credentials;
+  std::pair<std::string, std::string> notification;
+  const char* windowTitle;
+};
+
+const BackgroundStart kBackgroundStarts[] = {
+    {"NoLoginAsked", "MANUALL", false, {"Grace", "Still there?"}, "Tandemo\n"},
+    // The lock asks at every start: the page loads behind the login page, and tells nothing private.
+    {"LoginAskedAtStart", "STARTUP", true, {"Velunar", "New activity"}, "Velunar\n"},
+};
+
+class StartInBackground : public testing::TestWithParam<BackgroundStart> {};
+
+}  // namespace
+
+TEST_P(StartInBackground, ShowsNoWindowLoadsTheWebClientNotifiesAndASecondLaunchShowsIt) {
+  if (!inPreparedProcess(withSessionBus())) return;
+  WindowManager windowManager;
+  DemoService demo;
+  Settings::current().set(Settings::LOCK_TYPE, GetParam().lockType);
+  if (GetParam().credentials) {
+    Settings::current().set(Settings::SAVED_USERNAME, "Alice");
+    Settings::current().set(Settings::SAVED_PASSWORD, Velunar::PasswordRecord::create("s3cret pass", 1000));
+  }
+  AppProcess app(demo.hostAndPort(), {"--background"});
+  ASSERT_TRUE(app.started());
+  ASSERT_TRUE(waitUntil([&] { return !demo.pageRequests().empty() || app.ended(); }));
+  ASSERT_FALSE(app.ended());
+  // Only now, as above.
+  NotificationServer notifications;
+  ASSERT_TRUE(notifications.ready());
+  // Sent again until the page has opened its stream of events.
+  ASSERT_TRUE(waitUntil([&] {
+    demo.post("/__demo/message?sender=Grace&text=Still%20there%3F");
+    return platform::iterateUntil([&] { return !notifications.shown.empty(); }, std::chrono::seconds(2));
+  })) << "no notification from the page loaded in the background";
+  EXPECT_EQ(notifications.shown.back(), GetParam().notification);
+  EXPECT_EQ(visibleWindows(app.pid()), "") << "a window shows";
+
+  // Another start at login leaves it as it is.
+  AppProcess anotherBackgroundStart(demo.hostAndPort(), {"--background"});
+  ASSERT_TRUE(waitUntil([&] { return anotherBackgroundStart.ended(); }));
+  EXPECT_TRUE(anotherBackgroundStart.endedWell());
+  platform::iterateFor(std::chrono::seconds(1));
+  EXPECT_EQ(visibleWindows(app.pid()), "") << "another start in the background showed the window";
+
+  AppProcess secondLaunch(demo.hostAndPort());
+  ASSERT_TRUE(waitUntil([&] { return secondLaunch.ended(); }));
+  EXPECT_TRUE(secondLaunch.endedWell());
+  const std::string window = app.window();
+  ASSERT_FALSE(window.empty()) << "the second launch showed no window";
+  EXPECT_TRUE(waitUntil([&] { return windowName(window) == GetParam().windowTitle; })) << windowName(window);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lock, StartInBackground, testing::ValuesIn(kBackgroundStarts),
+                         [](const auto& info) { return std::string(info.param.name); });

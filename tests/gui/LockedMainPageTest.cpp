@@ -103,7 +103,7 @@ TEST_F(LockedMainPage, NoKeyOrShortcutReachesIt) {
     EXPECT_TRUE(focusIsOnTheLoginPage()) << "after " << key;
   }
   for (const char* key : {"Up", "Down", "Left", "Right", "Page_Down", "Home", "End", "Escape", "Return", "F5",
-                          "ctrl+r", "F11", "ctrl+l", "ctrl+shift+s", "ctrl+comma", "ctrl+plus", "ctrl+minus",
+                          "ctrl+r", "F11", "ctrl+l", "ctrl+f", "ctrl+shift+s", "ctrl+comma", "ctrl+plus", "ctrl+minus",
                           "ctrl+0", "ctrl+q", "alt+Left", "ctrl+Tab", "F6", "F10", "Menu", "x"}) {
     AppSession::focus(GTK_WIDGET(login->UserNameField->gobj()));
     session->keyboard().press(key);

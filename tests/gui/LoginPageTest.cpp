@@ -112,18 +112,16 @@ TEST_F(LoginPage, EveryChangeOfAFieldDecidesAgain) {
   }
 }
 
-// A theme change leaves the earlier main page in the way back; the lock still
-// shows a login page that asks, and leads back to the page that was locked.
+// After a theme change the lock still shows a login page that asks, and leads
+// back to the page that was locked.
 TEST_F(LoginPage, LockAfterAThemeChangeStillAsks) {
   AppSession session(demo.hostAndPort(), LaunchOptions::inTestHome());
-  Velunar::MainPage* first = session.waitForWebClient();
-  ASSERT_TRUE(first);
+  Velunar::MainPage* themed = session.waitForWebClient();
+  ASSERT_TRUE(themed);
   storeCredentials("Alice", "s3cret pass");
-  gtk_widget_activate(GTK_WIDGET(first->DarkRadio->gobj()));
-  Velunar::MainPage* themed = nullptr;
-  ASSERT_TRUE(platform::iterateUntil([&] { return (themed = session.page<Velunar::MainPage>()) && themed != first; },
+  gtk_widget_activate(GTK_WIDGET(themed->DarkRadio->gobj()));
+  ASSERT_TRUE(platform::iterateUntil([&] { return AppSession::webColorScheme(*themed) == "dark"; },
                                      std::chrono::seconds(30)));
-  ASSERT_TRUE(session.waitForWebClient());
   ASSERT_EQ(session.navigator().mainPage(), themed);
 
   session.pressLockAction(themed);

@@ -9,6 +9,7 @@
 
 #include "Command.h"
 #include "MainLoop.h"
+#include "Mouse.h"
 #include "chrome/Screenshot.h"
 #include "platform/Window.h"
 #include "ui/MainPage.h"
@@ -89,6 +90,7 @@ void MainPageHarness::doubleClick(Gtk::Widget& element, double x, double y) {
 
 void MainPageHarness::pointAndClick(Gtk::Widget& element, int button) {
   // Within its own surface (the window's, or a popped-up menu's placed on the window's).
+  Mouse::scrollIntoView(element.gobj());
   GtkNative* native = gtk_widget_get_native(element.gobj());
   ASSERT_TRUE(native);
   graphene_rect_t bounds;

@@ -1,6 +1,6 @@
 // A theme change while the forgot-password reset is still taking the web client
-// down: the main page that started the reset is replaced and destroyed while its
-// web view is still on its way to the blank page.
+// down: the theme applies to the page on its way to the blank page, and the reset
+// goes on to load the client anew.
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
 
@@ -20,7 +20,7 @@ namespace {
 // unload waits for it (up to its 5 s deadline) while the window stays usable.
 constexpr int BUSY_UNLOAD_MILLISECONDS = 3000;
 
-TEST(ResetThenThemeChange, TheNewMainPageLoadsTheClientWithoutCredentialsAndTheProcessEndsCleanly) {
+TEST(ResetThenThemeChange, TheMainPageLoadsTheClientWithoutCredentialsAndTheProcessEndsCleanly) {
   if (!inPreparedProcess()) return;
   DemoService demo;
   AppSession session(demo.hostAndPort(), LaunchOptions::inTestHome());
@@ -47,22 +47,17 @@ TEST(ResetThenThemeChange, TheNewMainPageLoadsTheClientWithoutCredentialsAndTheP
   ASSERT_EQ(AppSession::stored(Settings::SAVED_USERNAME), "Alice") << "the unload was over too soon";
   Mouse::click(GTK_WIDGET(other->gobj()));
 
-  Velunar::MainPage* after = nullptr;
-  ASSERT_TRUE(AppSession::waitUntil([&] {
-    after = session.page<Velunar::MainPage>();
-    return after && after != before;
-  })) << "the theme change showed no new main page";
-  ASSERT_EQ(session.waitForWebClient(), after) << "the new main page did not load the web client";
   EXPECT_TRUE(AppSession::waitUntil([] { return AppSession::stored(Settings::SAVED_USERNAME).empty(); }))
-      << "the reset did not go on once the old page was gone";
+      << "the reset did not go on";
   EXPECT_EQ(AppSession::stored(Settings::SAVED_PASSWORD), "");
   EXPECT_EQ(AppSession::stored(Settings::SAVED_THEME), wasDark ? "Light" : "Dark");
-  EXPECT_EQ(after->DarkRadio->get_active(), !wasDark);
-  // The reset ends by loading the client anew in the page then shown: the first
-  // load, the new page's and the reset's.
-  EXPECT_TRUE(AppSession::waitUntil([&] { return demo.pageRequests().size() >= 3; }))
+  EXPECT_EQ(before->DarkRadio->get_active(), !wasDark);
+  // The reset ends by loading the client anew in the page it kept: the first load and the reset's.
+  EXPECT_TRUE(AppSession::waitUntil([&] { return demo.pageRequests().size() >= 2; }))
       << demo.pageRequests().size() << " page requests";
-  EXPECT_EQ(session.waitForWebClient(), after);
+  EXPECT_EQ(session.waitForWebClient(), before);
+  EXPECT_EQ(AppSession::webColorScheme(*before), wasDark ? "light" : "dark");
+  EXPECT_EQ(demo.pageRequests().size(), 2u);
 }
 
 }  // namespace

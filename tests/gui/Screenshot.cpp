@@ -28,12 +28,16 @@ Screenshot Screenshot::take() {
 }
 
 std::size_t Screenshot::count(std::uint32_t rgb) const {
+  return count([rgb](std::uint32_t pixel) { return pixel == rgb; });
+}
+
+std::size_t Screenshot::count(const std::function<bool(std::uint32_t rgb)>& test) const {
   std::size_t found = 0;
   for (std::size_t i = 0; i + 2 < pixels_.size(); i += 3) {
     const std::uint32_t pixel = std::uint32_t(static_cast<unsigned char>(pixels_[i])) << 16 |
                                 std::uint32_t(static_cast<unsigned char>(pixels_[i + 1])) << 8 |
                                 static_cast<unsigned char>(pixels_[i + 2]);
-    if (pixel == rgb) ++found;
+    if (test(pixel)) ++found;
   }
   return found;
 }

@@ -14,6 +14,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "AppProcess.h"
 #include "AppSession.h"
@@ -245,6 +246,29 @@ INSTANTIATE_TEST_SUITE_P(Signals, SessionLock,
                          testing::Values(kFreedesktopScreenSaver, kGnomeScreenSaver, kSleep, kOwnSessionLock),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A lock by the session keeps the page as the Lock action does: after the
+// typed unlock the half-typed message is there, and the page was not requested again.
+TEST(SessionLockSignals, TheUnlockShowsThePageAsTheUserLeftIt) {
+  if (!inPreparedProcess(onBusesOfItsOwn())) return;
+  AppOnFakeDesktop app;
+  ASSERT_TRUE(app.ready());
+  storeCredentials();
+  ASSERT_TRUE(listening(app.desktop.owner(kFreedesktopScreenSaver), kFreedesktopScreenSaver));
+  AppSession::focus(app.main->TandemoWebView.widget());
+  AppSession::evaluate(app.main->TandemoWebView, "document.getElementById('messageInput').focus(); true");
+  app.session.keyboard().type("half a message");
+  const std::string draft = "document.getElementById('messageInput').value";
+  ASSERT_EQ(AppSession::evaluate(app.main->TandemoWebView, draft), "half a message");
+  const std::size_t requests = app.demo.pageRequests().size();
+
+  ASSERT_TRUE(app.lockedBy(kFreedesktopScreenSaver));
+  app.session.typeUserName("alice");
+  app.session.typePassword("s3cret pass");
+  ASSERT_TRUE(AppSession::waitUntil([&] { return app.session.mainPage() == app.main; })) << "did not unlock";
+  EXPECT_EQ(AppSession::evaluate(app.main->TandemoWebView, draft), "half a message");
+  EXPECT_EQ(app.demo.pageRequests().size(), requests) << "the page was requested again";
+}
+
 // The rest each need one launch for several signals.
 TEST(SessionLockSignals, ScreenSaverTurningOffAndWakingUpDoNothing) {
   if (!inPreparedProcess(onBusesOfItsOwn())) return;
@@ -333,6 +357,54 @@ TEST(SessionLockSignals, LocksTheAppRunningInTheBackground) {
   EXPECT_TRUE(app.lockedBy(kSleep));
   EXPECT_EQ(AppSession::stored(Settings::MANUAL_LOCK_LAST_STATUS), "LOCKED");
   EXPECT_FALSE(gtk_widget_get_visible(window)) << "locking showed the window";
+}
+
+// Every PNG file in the test's home: a screenshot saved anywhere there.
+std::vector<std::string> picturesInHome() {
+  std::vector<std::string> found;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(preparedHome()))
+    if (entry.path().extension() == ".png") found.push_back(entry.path().string());
+  return found;
+}
+
+// Opened with real keys and clicks, the page's dialogs go with the lock: the screenshot's
+// save dialog is cancelled, nothing written; the reset question is gone, nothing reset; the
+// pane is closed when the page comes back.
+TEST(SessionLockSignals, ALockClosesWhatThePageHadOpen) {
+  if (!inPreparedProcess(onBusesOfItsOwn())) return;
+  AppOnFakeDesktop app;
+  ASSERT_TRUE(app.ready());
+  storeCredentials();
+  ASSERT_TRUE(listening(app.desktop.logind, kSleep));
+  const std::vector<std::string> picturesBefore = picturesInHome();
+
+  AppSession::focus(app.main->TandemoWebView.widget());
+  app.session.keyboard().press("ctrl+shift+s");
+  GtkWindow* saveDialog = OpenDialogs::waitForShown();
+  ASSERT_TRUE(saveDialog) << "no save dialog";
+  ASSERT_TRUE(app.lockedBy(kSleep));
+  EXPECT_TRUE(OpenDialogs::shown().empty()) << OpenDialogs::text(OpenDialogs::shown().front());
+  platform::iterateFor(std::chrono::seconds(1));
+  EXPECT_EQ(picturesInHome(), picturesBefore);
+  EXPECT_FALSE(app.main->SimpleCover->get_visible());
+  EXPECT_FALSE(app.main->WaterMark->get_visible());
+
+  app.session.typeUserName("Alice");
+  app.session.typePassword("s3cret pass");
+  ASSERT_TRUE(runMainLoopUntil([&] { return app.session.mainPage() != nullptr; }));
+  AppSession::chooseFromMainMenu("Settings");
+  ASSERT_TRUE(runMainLoopUntil([&] { return AppSession::settingsPaneShown(*app.main); }));
+  Mouse::click(GTK_WIDGET(app.main->ForgotPassword->gobj()));
+  ASSERT_TRUE(OpenDialogs::waitForShown()) << "no reset question";
+  ASSERT_TRUE(app.lockedBy(kSleep));
+  EXPECT_TRUE(OpenDialogs::shown().empty());
+  EXPECT_EQ(AppSession::stored(Settings::SAVED_USERNAME), "Alice") << "the lock answered the question";
+
+  app.session.typeUserName("Alice");
+  app.session.typePassword("s3cret pass");
+  ASSERT_TRUE(runMainLoopUntil([&] { return app.session.mainPage() != nullptr; }));
+  EXPECT_FALSE(adw_flap_get_reveal_flap(app.main->SettingsFlap)) << "the pane stayed open";
+  EXPECT_TRUE(OpenDialogs::shown().empty());
 }
 
 // A watch may go at any time: before the buses have answered (and one made after

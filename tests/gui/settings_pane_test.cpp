@@ -105,7 +105,7 @@ TEST(SettingsPane, HamburgerTogglesAndClosePanelCloses) {
 }
 
 // The switches show the stored choice, store what a click turns them to, and a
-// main page built later (as after a theme change) shows that.
+// main page built later (as at a later start) shows that.
 TEST(SettingsPane, SwitchesShowAndStoreTheirSetting) {
   const struct {
     const char* key;

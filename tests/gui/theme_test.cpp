@@ -25,7 +25,7 @@ bool webSees(MainPage& page, bool dark) {
   return AppSession::waitUntil([&] { return AppSession::webColorScheme(page) == (dark ? "dark" : "light"); });
 }
 
-// Chooses a radio button as the keyboard does; the page handles it from the main loop.
+// Chooses a radio button as the keyboard does.
 void choose(Gtk::CheckButton* radio) { gtk_widget_activate(GTK_WIDGET(radio->gobj())); }
 
 struct StoredChoice {
@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
         StoredChoice{"DARK", true, false}),
     [](const testing::TestParamInfo<StoredChoice>& info) { return info.param.stored.value_or("Nothing"); });
 
-TEST(Theme, EachClickStoresAppliesAndShowsANewMainPageThatTheNextStartKeeps) {
+TEST(Theme, EachChoiceStoresAndAppliesInPlaceAndTheNextStartKeepsIt) {
   if (currentPhase() == "next start") {
     DemoService demo;
     AppSession app(demo.hostAndPort(), LaunchOptions::toMainPage());
@@ -88,21 +88,19 @@ TEST(Theme, EachClickStoresAppliesAndShowsANewMainPageThatTheNextStartKeeps) {
         {&MainPage::LightRadio, "Light", false},
         {&MainPage::LightRadio, "Light", false},  // the chosen option again: all of it again
     };
+    MainPage* page = app.mainPage();
     for (const auto& c : clicks) {
       SCOPED_TRACE(c.stored);
-      MainPage* before = app.mainPage();
-      before->root().set_name("shown before");
-      choose(before->*c.radio);
-      MainPage* after = app.waitForNewMainPage(before);
-      ASSERT_TRUE(after) << "no new main page";
-      EXPECT_NE(after->root().get_name(), "shown before") << "a main page came back instead of a new one";
-      EXPECT_EQ(app.navigator().mainPage(), after) << "the earlier main page is still kept";
+      // The other colours first, so that a choice that applies nothing shows.
+      platform::applyWindowTheme(c.dark ? platform::ElementTheme::Light : platform::ElementTheme::Dark);
+      ASSERT_TRUE(webSees(*page, !c.dark));
+      choose(page->*c.radio);
+      ASSERT_TRUE(AppSession::waitUntil([&] { return platform::windowIsDark() == c.dark; }));
+      EXPECT_EQ(app.mainPage(), page) << "the theme change replaced the main page";
       EXPECT_EQ(storedTheme(), c.stored);
-      EXPECT_EQ(after->theme(), c.dark ? platform::ElementTheme::Dark : platform::ElementTheme::Light);
-      EXPECT_EQ(platform::windowIsDark(), c.dark);
-      EXPECT_EQ(after->DarkRadio->get_active(), c.dark);
-      EXPECT_EQ(after->LightRadio->get_active(), !c.dark);
-      EXPECT_TRUE(webSees(*after, c.dark));
+      EXPECT_EQ(page->DarkRadio->get_active(), c.dark);
+      EXPECT_EQ(page->LightRadio->get_active(), !c.dark);
+      EXPECT_TRUE(webSees(*page, c.dark));
     }
   }
   EXPECT_TRUE(runPhase("next start"));

@@ -38,6 +38,8 @@ TEST(CommandLine, AcceptsEachOption) {
   EXPECT_EQ(result.configuration->deviceFamily, DeviceFamilyOverride::Phone);
   EXPECT_EQ(parse({"--device-family=desktop"}).configuration->deviceFamily, DeviceFamilyOverride::Desktop);
   EXPECT_EQ(parse({}).configuration->deviceFamily, DeviceFamilyOverride::Detect);
+  EXPECT_TRUE(parse({"--background"}).configuration->background);
+  EXPECT_FALSE(parse({}).configuration->background);
 }
 
 TEST(CommandLine, HostNameIsComparedWithoutPortAndCase) {

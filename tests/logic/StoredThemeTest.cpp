@@ -51,7 +51,7 @@ TEST_F(StoredThemeTest, EachScreenKeepsItsOwnReading) {
     ASSERT_EQ(Settings::current().get(Settings::SAVED_THEME, "<absent>"), c.stored.value_or("<absent>"));
     EXPECT_EQ(StoredTheme::atStart(), c.atStart) << name;
     EXPECT_EQ(StoredTheme::forLoginPage(), c.loginPage) << name;
-    EXPECT_EQ(StoredTheme::forNewMainPage(), c.newMainPage) << name;
+    EXPECT_EQ(StoredTheme::forMainPage(), c.newMainPage) << name;
     EXPECT_EQ(StoredTheme::radioButtonsShowDark(), c.radioButtonsShowDark) << name;
   }
 }
@@ -61,7 +61,7 @@ TEST_F(StoredThemeTest, EachScreenKeepsItsOwnReading) {
 TEST_F(StoredThemeTest, NewMainPageAgreesWithTheStartTheme) {
   for (const char* stored : {"Dark", "Light", "Default", "DARK", "light", "", "Darkness"}) {
     Settings::current().set(Settings::SAVED_THEME, stored);
-    const ElementTheme page = StoredTheme::forNewMainPage();
+    const ElementTheme page = StoredTheme::forMainPage();
     const ElementTheme shown = page == ElementTheme::Default ? StoredTheme::atStart() : page;
     EXPECT_EQ(shown, StoredTheme::atStart()) << '"' << stored << '"';
   }

@@ -20,7 +20,30 @@ TEST(SpellCheckLanguages, KeepsPlainLanguageNamesInOrderOnce) {
   for (const auto& c : cases) {
     auto names = c.names;
     names.push_back(nullptr);
-    EXPECT_EQ(Velunar::spellCheckLanguages(names.data()), c.expected) << c.names.front();
+    EXPECT_EQ(Velunar::spellCheckLanguages(names.data(), ""), c.expected) << c.names.front();
   }
-  EXPECT_TRUE(Velunar::spellCheckLanguages(nullptr).empty());
+  EXPECT_TRUE(Velunar::spellCheckLanguages(nullptr, "").empty());
+}
+
+// LANGUAGE names the languages, the locale (LANG) their territory: dictionaries
+// exist for "en_US", not for a bare "en".
+TEST(SpellCheckLanguages, TakeTheLocalesTerritoryAndLanguageToo) {
+  const struct {
+    const char* language;  // LANGUAGE, as g_get_language_names lists it
+    std::vector<const char*> names;
+    const char* locale;
+    std::vector<std::string> expected;
+  } cases[] = {
+      {"en", {"en", "C"}, "en_US.UTF-8", {"en_US", "en"}},
+      {"de:en", {"de", "en", "C"}, "en_GB.UTF-8", {"de", "en_GB", "en"}},
+      {"de", {"de", "C"}, "en_US.UTF-8", {"de", "en_US", "en"}},
+      {"(none)", {"en_US.UTF-8", "en_US", "en.UTF-8", "en", "C"}, "en_US.UTF-8", {"en_US", "en"}},
+      {"pt_BR", {"pt_BR", "pt", "C"}, "sr_RS.UTF-8@latin", {"pt_BR", "pt", "sr_RS", "sr"}},
+      {"en (C locale)", {"en", "C"}, "C.UTF-8", {"en"}},
+  };
+  for (const auto& c : cases) {
+    auto names = c.names;
+    names.push_back(nullptr);
+    EXPECT_EQ(Velunar::spellCheckLanguages(names.data(), c.locale), c.expected) << c.language << " " << c.locale;
+  }
 }
