@@ -25,6 +25,10 @@
 namespace Velunar {
 
 App::App() {
+  // First: the web process takes longer to start than the window to open. The program
+  // has prepared the engine before the toolkit started; this covers any other start.
+  WebClient::prepareEngine();
+  WebView::startWebProcess();
   subscriptions_ += onShutdown(storeWindowState);
   watchSettingsProblems();
   applyStoredTheme();
@@ -52,8 +56,6 @@ void App::activate() {
     addActions(window);
     restoreWindowState(window);
     trustServiceCertificate();
-    WebClient::allowServiceNotifications();
-    WebClient::keepPagesOnService();
     subscriptions_ += window.onClosing([] { return StoredSwitch::keepRunningInBackground().read(); });
   }
 

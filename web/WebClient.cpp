@@ -3,6 +3,7 @@
 #include <glib/gi18n-lib.h>
 
 #include <stdexcept>
+#include <utility>
 
 #include "platform/Dialogs.h"
 #include "platform/Uri.h"
@@ -108,12 +109,12 @@ void WebClient::permissionRequested(PermissionRequest& request) {
   Settings::current().set(Settings::SAVED_PERMISSIONS, withPermissionId(stored, request.id()));
 }
 
-void WebClient::allowServiceNotifications() {
-  WebView::allowNotificationsFrom({secureServiceAddress(), plainServiceAddress()});
-}
-
-void WebClient::keepPagesOnService() {
+void WebClient::prepareEngine() {
+  static bool prepared = false;
+  if (std::exchange(prepared, true)) return;
+  WebSession::prefetchDns(Configuration::current().serviceHostName());
   WebView::keepTopLevelPagesOn(ServiceSite(Configuration::current().serviceHost).addressPatterns());
+  WebView::allowNotificationsFrom({secureServiceAddress(), plainServiceAddress()});
 }
 
 void WebClient::zoomIn() { zoomTo(ZoomLevel::zoomedIn(view_.zoomLevel())); }

@@ -32,10 +32,12 @@ class WebClient {
   void loadFailed(WebErrorStatus status);
   // Allowed, and remembered, for the service's own host only.
   void permissionRequested(PermissionRequest& request);
-  // The service's pages may notify from the start, as they could once they asked.
-  static void allowServiceNotifications();
-  // The window's page stays on the service's site; a page cannot take it elsewhere.
-  static void keepPagesOnService();
+  // What the engine can do for the first page before there is a window, once per
+  // process: its network process starts and resolves the service's host, the rules
+  // that keep the window's page on the service's site compile, and the service's
+  // pages may notify from the start, as they could once they asked. Sends nothing
+  // to the service.
+  static void prepareEngine();
 
   void zoomIn();
   void zoomOut();

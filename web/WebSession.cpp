@@ -93,6 +93,8 @@ WebKitNetworkSession* WebSession::get() {
   return session;
 }
 
+void WebSession::prefetchDns(const std::string& host) { webkit_network_session_prefetch_dns(get(), host.c_str()); }
+
 bool WebSession::isToken(const std::string& text) {
   if (text.empty()) return false;
   for (unsigned char c : text)

@@ -20,6 +20,8 @@ class WebSession {
   // Created on first use, from the XDG folders in effect at that moment.
   static WebKitNetworkSession* get();
 
+  // Starts the session's network process, which looks the host up ahead of the first request.
+  static void prefetchDns(const std::string& host);
   // Plants a cookie in the session's store. Throws std::invalid_argument for a
   // cookie that cannot be stored (empty or malformed name, malformed value,
   // domain or path).

@@ -192,6 +192,8 @@ void WebView::registerType() { g_type_ensure(WebViewState::type()); }
 
 WebView WebView::create() { return WebView(WebViewState::create()); }
 
+void WebView::startWebProcess() { WebViewState::startWebProcess(); }
+
 void WebView::setNavigationTimeout(unsigned milliseconds) {
   WebViewState::navigationTimeoutMilliseconds = milliseconds;
 }

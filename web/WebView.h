@@ -57,6 +57,9 @@ class WebView {
   // create, use the application's network session.
   static void registerType();
   static WebView create();
+  // Starts the engine's web process before the first view exists, for a hidden blank
+  // page; the next view made shares that process instead of waiting for its own.
+  static void startWebProcess();
 
   void setJavaScriptEnabled(bool value);
   // Both throw std::invalid_argument for a request that cannot be sent (no

@@ -31,6 +31,10 @@ std::vector<WebKitWebView*>& liveViews() {
   return *live;
 }
 
+// A view of no page and no window, made only to start the web process early;
+// the next application view takes its process over, and it goes.
+GtkWidget* processStarter = nullptr;
+
 struct VelunarWebView {
   WebKitWebView parent_instance;
   WebViewState* state;
@@ -44,16 +48,26 @@ G_DEFINE_TYPE(VelunarWebView, velunar_web_view, WEBKIT_TYPE_WEB_VIEW)
 
 // The network session is fixed at construction: a view that names none, as
 // a layout's does, gets the application's instead of the engine's default.
+// The engine gives a view the process of its related view: the first view
+// takes over the process the process starter's view has started.
 GObject* velunar_web_view_constructor(GType type, guint count, GObjectConstructParam* params) {
-  for (guint i = 0; i < count; ++i)
-    if (g_str_equal(params[i].pspec->name, "network-session") && !g_value_get_object(params[i].value))
-      g_value_set_object(params[i].value, WebSession::get());
+  GValue* session = nullptr;
+  GValue* related = nullptr;
+  for (guint i = 0; i < count; ++i) {
+    if (g_str_equal(params[i].pspec->name, "network-session")) session = params[i].value;
+    if (g_str_equal(params[i].pspec->name, "related-view")) related = params[i].value;
+  }
+  if (related && !g_value_get_object(related) && processStarter && !(session && g_value_get_object(session)))
+    g_value_set_object(related, processStarter);
+  else if (session && !g_value_get_object(session) && !(related && g_value_get_object(related)))
+    g_value_set_object(session, WebSession::get());
   return G_OBJECT_CLASS(velunar_web_view_parent_class)->constructor(type, count, params);
 }
 
 void velunar_web_view_constructed(GObject* object) {
   G_OBJECT_CLASS(velunar_web_view_parent_class)->constructed(object);
   reinterpret_cast<VelunarWebView*>(object)->state = new WebViewState(WEBKIT_WEB_VIEW(object));
+  if (processStarter) g_object_unref(std::exchange(processStarter, nullptr));
 }
 
 void velunar_web_view_finalize(GObject* object) {
@@ -255,6 +269,12 @@ void watchTabsOfRoot(GtkWidget* view) {
 GType WebViewState::type() { return velunar_web_view_get_type(); }
 
 GtkWidget* WebViewState::create() { return GTK_WIDGET(g_object_new(type(), nullptr)); }
+
+void WebViewState::startWebProcess() {
+  if (processStarter) return;
+  processStarter = GTK_WIDGET(g_object_ref_sink(g_object_new(WEBKIT_TYPE_WEB_VIEW, "network-session", WebSession::get(), nullptr)));
+  webkit_web_view_load_uri(WEBKIT_WEB_VIEW(processStarter), "about:blank");
+}
 
 WebViewState& WebViewState::of(WebKitWebView* view) {
   return *G_TYPE_CHECK_INSTANCE_CAST(view, type(), VelunarWebView)->state;

@@ -31,6 +31,8 @@ class WebViewState {
   // Registers the widget type, so that layouts can name it.
   static GType type();
   static GtkWidget* create();
+  // See WebView::startWebProcess.
+  static void startWebProcess();
   // The state of `view`, a widget of that type.
   static WebViewState& of(WebKitWebView* view);
   // Every such view that still exists, shown or not (a cached page's view is

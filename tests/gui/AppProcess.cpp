@@ -24,6 +24,11 @@ bool AppProcess::press(const std::string& keys) const {
   return !shown.empty() && runCommand({"xdotool", "windowfocus", "--sync", shown, "key", keys});
 }
 
+bool AppProcess::type(const std::string& text) const {
+  const std::string shown = window();
+  return !shown.empty() && runCommand({"xdotool", "windowfocus", "--sync", shown, "type", "--delay", "40", text});
+}
+
 std::string AppProcess::window() const {
   // A search fails now and then while the toolkit makes and drops windows of its own: ask again.
   std::string found;

@@ -18,6 +18,8 @@ class AppProcess {
   int pid() const { return pid_; }
   // Keys into the process's window, as a user types them (X11 only).
   bool press(const std::string& keys) const;
+  // Text typed into the focused field of the process's window (X11 only).
+  bool type(const std::string& text) const;
   // The X11 id of the process's visible window, waiting until it shows; "" when it does not.
   std::string window() const;
   bool ended();
