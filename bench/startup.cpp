@@ -131,8 +131,8 @@ class Bench {
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
     std::this_thread::sleep_for(std::chrono::seconds(2));
     const std::size_t pagesBefore = pages();
-    // No field has the focus when the window opens: the first Tab reaches the user name.
-    output("xdotool windowfocus --sync " + window.substr(0, window.find('\n')) + " key Tab");
+    // The user name field has the focus when the login page shows.
+    output("xdotool windowfocus --sync " + window.substr(0, window.find('\n')));
     output("xdotool type --delay 30 Alice");
     output("xdotool key Tab");
     output("xdotool type --delay 30 s3cret");

@@ -36,7 +36,11 @@ LockPage::LockPage(Navigator& navigator)
       false));
 }
 
-void LockPage::shown() { login_.pageShown(); }
+void LockPage::shown() {
+  // The user types at once, with no click or Tab to find the field first.
+  UserNameField->grab_focus();
+  login_.pageShown();
+}
 
 void LockPage::forgotPassword() {
   CredentialsReset::ask(navigator_, platform::whileHeld<bool>(reset_, [this](bool reset) {

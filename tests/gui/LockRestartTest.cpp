@@ -168,8 +168,7 @@ TEST_P(LockAtStart, NothingReachesTheServiceBeforeTheTypedUnlock) {
   platform::iterateFor(std::chrono::seconds(2));
   EXPECT_EQ(demo.requests(), "") << "requests reached the service while the login page asked";
 
-  // No field has the focus when the window opens: the first Tab reaches the user name.
-  ASSERT_TRUE(app.press("Tab"));
+  // The user name field has the focus when the login page shows.
   ASSERT_TRUE(app.type("ALICE"));
   ASSERT_TRUE(app.press("Tab"));
   ASSERT_TRUE(app.type("s3cret pass"));

@@ -48,6 +48,25 @@ TEST_F(LoginPage, StartupLockWithoutCredentialsPassesThrough) {
   EXPECT_TRUE(session.waitForWebClient());
 }
 
+// The user types at once, at a start that asks and after a lock, with no click
+// or Tab first: the keys go to the user name field, Tab takes them on to the password.
+TEST_F(LoginPage, TypingGoesToTheUserNameFieldAtOnce) {
+  storeCredentials("Alice", "s3cret pass");
+  Settings::current().set(Settings::LOCK_TYPE, "STARTUP");
+  AppSession session(demo.hostAndPort(), LaunchOptions::inTestHome());
+  ASSERT_TRUE(session.waitForLoginPage());
+  for (const char* when : {"at start", "after a lock"}) {
+    SCOPED_TRACE(when);
+    session.keyboard().type("alice");
+    session.keyboard().press("Tab");
+    session.keyboard().type("s3cret pass");
+    Velunar::MainPage* main = session.waitForWebClient();
+    ASSERT_TRUE(main);
+    session.pressLockAction(main);
+    ASSERT_TRUE(session.waitForLoginPage());
+  }
+}
+
 // Either order unlocks, with the user name in any letter case, and the main
 // page shown again is the one that was locked.
 TEST_F(LoginPage, TypingBothCredentialsUnlocksInEitherOrder) {
