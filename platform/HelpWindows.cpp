@@ -6,6 +6,7 @@
 #include <gtk/gtk.h>
 
 #include <stdexcept>
+#include <utility>
 
 #include "platform/Window.h"
 
@@ -57,9 +58,9 @@ void setAccelerators(const std::vector<Shortcut>& shortcuts) {
 void showShortcutsWindow(const std::vector<Shortcut>& shortcuts) {
   if (!shortcutsWindow) {
     shortcutsWindow = buildShortcutsWindow(shortcuts);
-    g_signal_connect(shortcutsWindow, "close-request", G_CALLBACK(+[](GtkWindow*, gpointer) -> gboolean {
-                       gtk_widget_set_visible(shortcutsWindow, FALSE);
-                       return TRUE;
+    // Closed by the user or by a lock, it goes; the next one is built anew.
+    g_signal_connect(shortcutsWindow, "destroy", G_CALLBACK(+[](GtkWidget*, gpointer) {
+                       g_object_unref(std::exchange(shortcutsWindow, nullptr));
                      }),
                      nullptr);
   }

@@ -90,5 +90,8 @@ TEST(DesktopShortcuts, ActOnTheMainPageAndDoNothingWhileTheLoginPageIsShown) {
   keyboard.press(lock.keys);
   EXPECT_TRUE(session.waitUntil([&] { return session.page<Velunar::LockPage>() != nullptr; }))
       << "ctrl+l did not lock";
+  // The lock closed every window over the main one; the list of shortcuts still opens on the login page.
+  keyboard.press("ctrl+question");
+  EXPECT_TRUE(session.waitUntil([] { return platform::isShortcutsWindowOpen(); }));
   Velunar::answerPngSaveForTesting({});
 }
