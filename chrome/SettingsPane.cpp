@@ -105,7 +105,6 @@ void SettingsPane::showPrivacyStatement() {
   try {
     platform::takeDialogPlace(window);
   } catch (const std::exception& failure) {
-    gtk_window_destroy(window);
     platform::showMessage(failure.what());
     return;
   }

@@ -42,12 +42,7 @@ void CredentialsChange::askCurrentPassword() {
   AdwMessageDialog* dialog =
       platform::newMessageDialog(_("Change the password"), _("Enter your current password first."));
   auto* window = GTK_WINDOW(dialog);
-  try {
-    platform::takeDialogPlace(window);
-  } catch (...) {
-    gtk_window_destroy(window);
-    throw;
-  }
+  platform::takeDialogPlace(window);
   GtkWidget* entry = gtk_password_entry_new();
   const char* placeholder = _("Current password");
   g_object_set(entry, "placeholder-text", placeholder, "activates-default", TRUE, nullptr);

@@ -36,12 +36,7 @@ void CredentialsDialog::show(platform::Subscriptions& holders, std::function<voi
   // The window owns the showing from here on, also when it cannot be shown.
   g_object_set_data_full(G_OBJECT(window), "velunar-credentials", self,
                          [](gpointer self) { delete static_cast<CredentialsDialog*>(self); });
-  try {
-    platform::takeDialogPlace(window);
-  } catch (...) {
-    gtk_window_destroy(window);
-    throw;
-  }
+  platform::takeDialogPlace(window);
 
   const char* title = _("Choose a user name and password");
   adw_message_dialog_set_heading(self->dialog_, title);

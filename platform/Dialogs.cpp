@@ -95,7 +95,10 @@ Subscription onCloseDialogs(std::function<void()> cancel) { return closingDialog
 
 void takeDialogPlace(GtkWindow* dialog) {
   static GtkWindow* open = nullptr;
-  if (open) throw std::runtime_error("Another dialog is already open");
+  if (open) {
+    gtk_window_destroy(dialog);
+    throw std::runtime_error("Another dialog is already open");
+  }
   open = dialog;
   g_object_add_weak_pointer(G_OBJECT(dialog), reinterpret_cast<gpointer*>(&open));
 }

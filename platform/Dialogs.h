@@ -32,8 +32,8 @@ void askToConfirm(const std::string& heading, const std::string& body, const std
                   const std::string& confirm, std::function<void(bool confirmed)> done);
 
 // Only one dialog that asks for input is open at a time: throws std::runtime_error
-// ("Another dialog is already open") while another is; else `dialog` holds the
-// place until it is destroyed.
+// ("Another dialog is already open") while another is, and destroys `dialog`;
+// else `dialog` holds the place until it is destroyed.
 void takeDialogPlace(GtkWindow* dialog);
 
 // Closes every window over the application's window (dialogs, messages, questions, and

@@ -106,14 +106,15 @@ TEST(ConfirmTest, OnlyTheConfirmingButtonConfirms) {
 TEST(DialogPlaceTest, OneDialogAtATimeUntilItIsGone) {
   GtkWidget* first = gtk_window_new();
   platform::takeDialogPlace(GTK_WINDOW(first));
-  GtkWidget* second = gtk_window_new();
+  GtkWidget* refused = gtk_window_new();
   try {
-    platform::takeDialogPlace(GTK_WINDOW(second));
+    platform::takeDialogPlace(GTK_WINDOW(refused));
     ADD_FAILURE() << "a second dialog took the place";
   } catch (const std::runtime_error& error) {
     EXPECT_STREQ(error.what(), "Another dialog is already open");
   }
   gtk_window_destroy(GTK_WINDOW(first));
+  GtkWidget* second = gtk_window_new();
   EXPECT_NO_THROW(platform::takeDialogPlace(GTK_WINDOW(second)));
   gtk_window_destroy(GTK_WINDOW(second));
 }
