@@ -1,11 +1,13 @@
 #include "web/WebClient.h"
 
 #include <glib/gi18n-lib.h>
+#include <malloc.h>
 
 #include <stdexcept>
 #include <utility>
 
 #include "platform/Dialogs.h"
+#include "platform/Dispatch.h"
 #include "platform/Uri.h"
 #include "settings/Configuration.h"
 #include "settings/Settings.h"
@@ -20,6 +22,14 @@ const std::string desktopUserAgent = "Mozilla/5.0 (Windows NT 10.0; Win64; x64; 
 
 std::string secureServiceAddress() { return "https://" + Configuration::current().serviceHost + "/"; }
 std::string plainServiceAddress() { return "http://" + Configuration::current().serviceHost; }
+
+// The start-up frees megabytes of heap that glibc keeps in the process. They go back to
+// the system once, a moment after the first page has loaded: the engine frees the most
+// there, after the load has finished.
+void giveBackStartUpHeap() {
+  static bool done = false;
+  if (!std::exchange(done, true)) platform::runLater(1000, [] { malloc_trim(0); });
+}
 }  // namespace
 
 WebClient::WebClient(WebView view, Gtk::Spinner& loadingRing, Gtk::Widget& errorPanel, Gtk::Label& errorTextInfo,
@@ -73,7 +83,10 @@ void WebClient::loadStarted() {
   errorPanel_.set_visible(false);
 }
 
-void WebClient::loadFinished() { showLoading(false); }
+void WebClient::loadFinished() {
+  showLoading(false);
+  giveBackStartUpHeap();
+}
 
 void WebClient::showLoading(bool loading) {
   loadingRing_.set_spinning(loading);
