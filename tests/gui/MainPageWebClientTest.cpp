@@ -1,5 +1,6 @@
 // The main page against the local demo service: both loading roads, progress and errors.
 #include <gtest/gtest.h>
+#include <gtk/gtk.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -57,6 +58,42 @@ TEST(MainPageWebClient, BusyRingIsOnWhileLoadingAndOffAfter) {
   EXPECT_TRUE(session.waitUntil([&] { return page->WebLoadingRing->get_spinning(); }));
   EXPECT_TRUE(session.waitUntil([&] { return !page->WebLoadingRing->get_spinning(); }));
   EXPECT_FALSE(page->NavigationErrorContainer->get_visible());
+}
+
+// The ring is the theme's spinner compiled in as symbolic PNGs: drawing it maps no SVG renderer
+// into the process, which would stay there for good.
+TEST(MainPageWebClient, BusyRingDrawsTheCompiledInSpinnerWithoutAnSvgRenderer) {
+  DemoService demo({"--slow=1500"});
+  AppSession session(demo.hostAndPort());
+  Velunar::MainPage* page = nullptr;
+  ASSERT_TRUE(session.waitUntil([&] { return (page = session.page<Velunar::MainPage>()) != nullptr; }));
+  GtkWidget* ring = GTK_WIDGET(page->WebLoadingRing->gobj());
+  ASSERT_TRUE(session.waitUntil([&] { return gtk_spinner_get_spinning(GTK_SPINNER(ring)) && gtk_widget_get_mapped(ring); }));
+  int frames = 0;
+  GdkFrameClock* clock = gtk_widget_get_frame_clock(ring);
+  const gulong painted =
+      g_signal_connect_swapped(clock, "after-paint", G_CALLBACK(+[](int* count) { ++*count; }), &frames);
+  EXPECT_TRUE(session.waitUntil([&] { return frames >= 3; }));
+  g_signal_handler_disconnect(clock, painted);
+  EXPECT_TRUE(gtk_spinner_get_spinning(GTK_SPINNER(ring)));
+
+  GtkIconTheme* theme = gtk_icon_theme_get_for_display(gtk_widget_get_display(ring));
+  for (const int size : {16, 48}) {
+    GtkIconPaintable* icon = gtk_icon_theme_lookup_icon(theme, "velunar-process-working-symbolic", nullptr, size, 1,
+                                                        GTK_TEXT_DIR_NONE, GtkIconLookupFlags(0));
+    GFile* file = gtk_icon_paintable_get_file(icon);
+    char* uri = file ? g_file_get_uri(file) : nullptr;
+    const std::string sized = std::to_string(size) + "x" + std::to_string(size);
+    EXPECT_EQ(uri ? uri : "", "resource:///app/orvalis/Velunar/icons/" + sized +
+                                  "/status/velunar-process-working-symbolic.symbolic.png");
+    EXPECT_TRUE(gtk_icon_paintable_is_symbolic(icon));
+    g_free(uri);
+    if (file) g_object_unref(file);
+    g_object_unref(icon);
+  }
+  std::ifstream maps("/proc/self/maps");
+  const std::string mapped((std::istreambuf_iterator<char>(maps)), {});
+  EXPECT_EQ(mapped.find("librsvg"), std::string::npos);
 }
 
 TEST(MainPageWebClient, ClosedPortShowsTheErrorPanelUntilTheNextNavigationStarts) {
