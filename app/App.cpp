@@ -1,6 +1,7 @@
 #include "app/App.h"
 
 #include <glib/gi18n-lib.h>
+#include <glibmm/main.h>
 
 #include <stdexcept>
 
@@ -62,12 +63,41 @@ void App::activate() {
   if (Settings::current().get(Settings::LOCK_TYPE, "").empty())
     Settings::current().set(Settings::LOCK_TYPE, lockTypeName(LockTypeEnum::MANUALL));
 
-  if (!window.pages().get_visible_child()) {
+  const bool firstShowing = !window.pages().get_visible_child();
+  if (firstShowing) {
     navigator_->showLoginPage();
     // Nobody is there to log in: the web client loads behind the login page, so that its messages arrive.
     if (hidden && !navigator_->isMainPageShown()) navigator_->loadMainPageBehindLoginPage();
   }
-  if (!hidden) window.present();
+  if (hidden) return;
+  if (firstShowing && navigator_->isMainPageShown())
+    presentOnceThePageIsRequested();
+  else
+    presentWindow();
+}
+
+// The engine's new process needs the toolkit's main loop on its way to the page's request,
+// and a window's first frame holds that loop: a few dozen milliseconds, half a second while
+// no shader is compiled yet. So a start that goes straight to the main page lets the request
+// leave first. An engine that does not get that far still gets the window shown.
+void App::presentOnceThePageIsRequested() {
+  WebViewEvents& events = navigator_->mainPage()->TandemoWebView.events();
+  pageRequested_ = events.loadStarted.subscribe([this](WebView) { presentWindow(); });
+  pageFailed_ = events.loadFailed.subscribe([this](WebView, WebErrorStatus) { presentWindow(); });
+  presentAnyway_ = platform::Subscription(Glib::signal_timeout().connect(
+      [this] {
+        platform::guarded([this] { presentWindow(); });
+        return false;
+      },
+      longestWaitForThePage));
+}
+
+// May run inside a handler it cuts: nothing of the handler's is used after.
+void App::presentWindow() {
+  pageRequested_.disconnect();
+  pageFailed_.disconnect();
+  presentAnyway_.disconnect();
+  platform::Window::get().present();
 }
 
 // The main page handles the window's actions while it shows; the application's own

@@ -26,8 +26,13 @@ class App : public platform::Application {
   void restoreWindowState(platform::Window& window);
   static void addActions(platform::Window& window);
   void trustServiceCertificate();
+  void presentOnceThePageIsRequested();
+  void presentWindow();
+
+  static constexpr unsigned longestWaitForThePage = 1000;  // milliseconds
 
   std::unique_ptr<PageNavigator> navigator_;
+  platform::Subscription pageRequested_, pageFailed_, presentAnyway_;
   platform::Subscriptions subscriptions_;
 };
 

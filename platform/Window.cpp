@@ -178,7 +178,10 @@ void Window::setPageActive(bool active) {
       g_simple_action_set_enabled(G_SIMPLE_ACTION(preferences), active);
 }
 
-void Window::present() { gtk_window_present(window_); }
+void Window::present() {
+  Timeline::mark("window-presented");
+  gtk_window_present(window_);
+}
 
 void Window::setTitle(const std::string& title) { gtk_window_set_title(window_, title.c_str()); }
 

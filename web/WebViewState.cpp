@@ -400,6 +400,7 @@ void WebViewState::loadChanged(int event) {
       if (savedUserAgent_) userAgentLoadStarted_ = true;
       startedUri_ = currentUri();
       startTimeout();
+      platform::Timeline::mark("page-requested");
       raise(events.loadStarted);
       break;
     case WEBKIT_LOAD_REDIRECTED:

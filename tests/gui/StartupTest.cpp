@@ -52,7 +52,8 @@ class StartupTimeline : public testing::TestWithParam<TimelineCase> {};
 }  // namespace
 
 // The real program, as the bench starts it. Asked for, each mark comes once, in
-// the order of a start whose page load leaves before the window is realized and drawn.
+// the order of a start that goes straight to the main page: the window shows once
+// the page's request has left.
 TEST_P(StartupTimeline, IsPrintedOnlyWhenAskedForWithEachMarkOnceInOrder) {
   const TimelineCase& c = GetParam();
   ProcessSetup setup;
@@ -80,7 +81,8 @@ INSTANTIATE_TEST_SUITE_P(
     Table, StartupTimeline,
     testing::Values(TimelineCase{"Asked", "1",
                                  {"process-start", "application-startup", "first-page-built", "load-started",
-                                  "web-view-realized", "first-frame-drawn"}},
+                                  "page-requested", "window-presented", "web-view-realized",
+                                  "first-frame-drawn"}},
                     TimelineCase{"NotSet", nullptr, {}}, TimelineCase{"Zero", "0", {}}),
     [](const testing::TestParamInfo<TimelineCase>& info) { return std::string(info.param.label); });
 
