@@ -23,9 +23,9 @@ const std::string desktopUserAgent = "Mozilla/5.0 (Windows NT 10.0; Win64; x64; 
 std::string secureServiceAddress() { return "https://" + Configuration::current().serviceHost + "/"; }
 std::string plainServiceAddress() { return "http://" + Configuration::current().serviceHost; }
 
-// The start-up frees megabytes of heap that glibc keeps in the process. They go back to
-// the system once, a moment after the first page has loaded: the engine frees the most
-// there, after the load has finished.
+// The start-up frees megabytes of heap that glibc keeps in the process; they go back to the
+// system once, a second after the first page has loaded (the engine frees most of them
+// some 150 ms after the load has finished).
 void giveBackStartUpHeap() {
   static bool done = false;
   if (!std::exchange(done, true)) platform::runLater(1000, [] { malloc_trim(0); });
