@@ -26,8 +26,8 @@
 namespace Velunar {
 
 App::App() {
-  // First: the web process takes longer to start than the window to open. The program
-  // has prepared the engine before the toolkit started; this covers any other start.
+  // First: the web process takes longer to start than the window to open. (The engine
+  // starts the toolkit itself on its first call, so it cannot go ahead of it.)
   WebClient::prepareEngine();
   WebView::startWebProcess();
   subscriptions_ += onShutdown(storeWindowState);

@@ -3,7 +3,6 @@
 #include "app/App.h"
 #include "settings/BuildConfig.h"
 #include "settings/Configuration.h"
-#include "web/WebClient.h"
 
 int main(int argc, char** argv) {
   return platform::Application::run(
@@ -18,6 +17,5 @@ int main(int argc, char** argv) {
         (parsed.exitStatus == 0 ? std::cout : std::cerr) << parsed.output;
         return parsed.exitStatus;
       },
-      [] { Velunar::WebClient::prepareEngine(); },
       [] { return std::make_unique<Velunar::App>(); });
 }

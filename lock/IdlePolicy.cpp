@@ -7,11 +7,7 @@
 namespace Velunar {
 
 std::chrono::minutes IdlePolicy::storedLimit() {
-  try {
-    return parseLimit(Settings::current().get(Settings::LOCK_AFTER_IDLE_MINUTES, ""));
-  } catch (...) {
-    return std::chrono::minutes(0);
-  }
+  return parseLimit(Settings::current().get(Settings::LOCK_AFTER_IDLE_MINUTES, ""));
 }
 
 // Only the pane writes it, and only its choices; anything else was not written by it.

@@ -17,17 +17,11 @@ Application* currentApplication = nullptr;
 
 struct ApplicationCallbacks {
   std::function<int(GVariantDict*)> handleOptions;
-  std::function<void()> beforeToolkit;
   std::function<std::unique_ptr<Application>()> create;
   std::unique_ptr<Application> application;
 
   static int handleLocalOptions(GApplication*, GVariantDict* options, gpointer data) {
     return static_cast<ApplicationCallbacks*>(data)->handleOptions(options);
-  }
-  // Registration comes before the startup signal, whose default handler starts the toolkit.
-  static void registered(GApplication* app, GParamSpec*, gpointer data) {
-    if (g_application_get_is_registered(app) && !g_application_get_is_remote(app))
-      guarded(static_cast<ApplicationCallbacks*>(data)->beforeToolkit);
   }
 
   static void startup(GApplication*, gpointer data) {
@@ -55,7 +49,7 @@ Application::~Application() {
 Application* Application::instance() { return currentApplication; }
 
 int Application::run(const std::string& applicationId, int argc, char** argv, const GOptionEntry* options,
-                     std::function<int(GVariantDict*)> handleOptions, std::function<void()> beforeToolkit,
+                     std::function<int(GVariantDict*)> handleOptions,
                      std::function<std::unique_ptr<Application>()> create) {
   // Without a session bus there is no running instance to find; run alone.
   const bool haveBus = useSessionBusIfReachable();
@@ -63,10 +57,9 @@ int Application::run(const std::string& applicationId, int argc, char** argv, co
   Gtk::init_gtkmm_internals();
   GtkApplication* app =
       gtk_application_new(applicationId.c_str(), haveBus ? G_APPLICATION_DEFAULT_FLAGS : G_APPLICATION_NON_UNIQUE);
-  ApplicationCallbacks callbacks{std::move(handleOptions), std::move(beforeToolkit), std::move(create), nullptr};
+  ApplicationCallbacks callbacks{std::move(handleOptions), std::move(create), nullptr};
   g_application_add_main_option_entries(G_APPLICATION(app), options);
   g_signal_connect(app, "handle-local-options", G_CALLBACK(ApplicationCallbacks::handleLocalOptions), &callbacks);
-  g_signal_connect(app, "notify::is-registered", G_CALLBACK(ApplicationCallbacks::registered), &callbacks);
   g_signal_connect(app, "startup", G_CALLBACK(ApplicationCallbacks::startup), &callbacks);
   g_signal_connect(app, "activate", G_CALLBACK(ApplicationCallbacks::activate), &callbacks);
   g_signal_connect(app, "shutdown", G_CALLBACK(ApplicationCallbacks::shutdown), &callbacks);

@@ -21,12 +21,10 @@ class Application {
   static Application* instance();
   // Parses the command line (argc, argv) with `options` (--help lists them);
   // `handleOptions` gets what was given and answers -1 to go on or a status
-  // to end with. Then runs the main loop; `beforeToolkit` runs in the first
-  // instance once it knows it is the first, before the toolkit starts (work
-  // that needs no display overlaps the toolkit's start that way), and `create`
-  // builds the application object at start-up.
+  // to end with. Then runs the main loop; `create` builds the application
+  // object at start-up.
   static int run(const std::string& applicationId, int argc, char** argv, const GOptionEntry* options,
-                 std::function<int(GVariantDict*)> handleOptions, std::function<void()> beforeToolkit,
+                 std::function<int(GVariantDict*)> handleOptions,
                  std::function<std::unique_ptr<Application>()> create);
 
   // Shows the window: at start, and each time the program is launched again.
